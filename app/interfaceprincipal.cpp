@@ -1,0 +1,406 @@
+#include "app/interfaceprincipal.h"
+
+#include "app/mensagens.h"
+#include "app/tabelaacoes.h"
+#include "scene/cameracena.h"
+#include "scene/cena.h"
+#include "scene/painelogreqt.h"
+#include "scene/sistemaogre.h"
+
+#include <Ogre.h>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+InterfacePrincipal* instancia = nullptr;
+
+// Interface texts live in the "MainWindow" translation context.
+QString T(const char* texto) { return QCoreApplication::translate("MainWindow", texto); }
+} // namespace
+
+InterfacePrincipal* InterfacePrincipal::Instancia() { return instancia; }
+
+InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMainWindow(pai), modo(modo)
+{
+    instancia = this;
+    ConstruirInterface();
+
+    for (QToolBar* tb : {toolBarArquivo, toolBarObjetos, toolBarAnimacaoProjeto, toolBarManipulacao,
+                         toolBarReproducao, toolBarManipulacaoProjeto, toolBarUndoRedo})
+        menuExibirToolBar->addAction(tb->toggleViewAction());
+    for (QDockWidget* d : {dockWidgetProjeto, dockWidgetLinhaTempo, dockWidgetConfiguracaoPasso,
+                           dockWidgetManipulacao, dockWidgetPainelObjetos})
+        menuExibirJanelas->addAction(d->toggleViewAction());
+
+    arquivoProjeto.clear();
+    projetoModificado = false;
+
+    setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+
+    sistema = new SistemaOgre("plugins.cfg", "ogre.cfg", "Ogre.log");
+    LocalizarMedia();
+    painel = sistema->CriarPainel("Autoria", this, true);
+    sistema->InicializarRecursos();
+    cena = sistema->CriarCena("Cena_Autoria", Ogre::ST_GENERIC, true);
+    setCentralWidget(painel);
+
+    camera = cena->CriarCamera("Autoria", "Camera_1", true);
+    painel->DefinirCamera(camera, true);
+    camera->DefinirLuz(true);
+    painel->DefinirModoMouse(1);
+
+    quadrosPorSegundo = 30.0;
+    taxaBits = 3000;
+
+    grupoManipulacao = new QActionGroup(toolBarManipulacao);
+    grupoManipulacao->setExclusive(true);
+    for (const char* n : {"actionAndar", "actionPivoMover", "actionPivoRotacionar", "actionPivoEscalar"}) {
+        Acao(n)->setCheckable(true);
+        grupoManipulacao->addAction(Acao(n));
+    }
+    Acao("actionAndar")->setChecked(true);
+    connect(grupoManipulacao, &QActionGroup::triggered, this, &InterfacePrincipal::CliqueActGrupoManipulacao);
+
+    grupoModoVisualizacao = new QActionGroup(this);
+    grupoModoVisualizacao->setExclusive(true);
+    for (const char* n : {"actionGuiado", "actionAutomatico", "actionLivre"})
+        grupoModoVisualizacao->addAction(Acao(n));
+
+    camera->PosicionarCamera(Ogre::Vector3(0, 50, 70), Ogre::Vector3::ZERO);
+
+    AplicarModo(modo);
+    AtualizarTitulo(QString(), QString());
+}
+
+InterfacePrincipal::~InterfacePrincipal()
+{
+    // The engine goes first: it owns the render panel (a child widget here).
+    delete sistema;
+    sistema = nullptr;
+    painel = nullptr;
+    if (instancia == this)
+        instancia = nullptr;
+}
+
+QAction* InterfacePrincipal::Acao(const char* nome) const { return acoes.value(QString::fromLatin1(nome)); }
+
+QToolBar* InterfacePrincipal::NovaBarra(const char* nome, const char* titulo, const QList<const char*>& nomes)
+{
+    auto* tb = new QToolBar(this);
+    tb->setObjectName(QString::fromLatin1(nome));
+    tb->setWindowTitle(T(titulo));
+    tb->setIconSize(QSize(40, 40));
+    for (const char* n : nomes)
+        tb->addAction(Acao(n));
+    addToolBar(Qt::TopToolBarArea, tb);
+    return tb;
+}
+
+QDockWidget* InterfacePrincipal::NovaDoca(const char* nome, const char* titulo, Qt::DockWidgetArea area,
+                                          Qt::DockWidgetAreas permitidas)
+{
+    auto* d = new QDockWidget(this);
+    d->setObjectName(QString::fromLatin1(nome));
+    d->setWindowTitle(T(titulo));
+    d->setAllowedAreas(permitidas);
+    // Placeholder content; the panels that fill each dock replace it.
+    auto* conteudo = new QWidget(d);
+    conteudo->setObjectName(QString::fromLatin1(nome) + QStringLiteral("Conteudo"));
+    d->setWidget(conteudo);
+    addDockWidget(area, d);
+    return d;
+}
+
+void InterfacePrincipal::ConstruirInterface()
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    resize(1499, 630);
+    setWindowIcon(QIcon(QStringLiteral(":/mopx_logo.png")));
+    setStyleSheet(QString());
+    setAnimated(false);
+    setDockNestingEnabled(false);
+
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Active, QPalette::Highlight, QColor(17, 63, 181));
+    paleta.setColor(QPalette::Disabled, QPalette::Highlight, QColor(10, 36, 106));
+    paleta.setColor(QPalette::Inactive, QPalette::Highlight, QColor(57, 57, 57));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Disabled, QPalette::Inactive})
+        paleta.setColor(g, QPalette::HighlightedText, Qt::white);
+    setPalette(paleta);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("WidgetMundoVirtual"));
+    setCentralWidget(central);
+
+    for (int i = 0; i < kNumeroAcoes; ++i) {
+        const DefinicaoAcao& d = kTabelaAcoes[i];
+        auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(d.nome));
+        a->setText(T(d.texto));
+        if (*d.atalho)
+            a->setShortcut(QKeySequence(QString::fromLatin1(d.atalho)));
+        if (*d.icone)
+            a->setIcon(QIcon(QString::fromLatin1(d.icone)));
+        a->setCheckable(d.marcavel);
+        a->setChecked(d.marcada);
+        a->setEnabled(!d.desabilitada);
+        if (*d.dica)
+            a->setToolTip(T(d.dica));
+        acoes.insert(a->objectName(), a);
+    }
+
+    QMenuBar* barra = menuBar();
+    barra->setObjectName(QStringLiteral("menubar"));
+    auto novoMenu = [this](QWidget* dono, const char* nome, const char* titulo) {
+        auto* m = new QMenu(dono);
+        m->setObjectName(QString::fromLatin1(nome));
+        m->setTitle(T(titulo));
+        return m;
+    };
+    auto preencher = [this](QMenu* m, const QList<const char*>& nomes) {
+        for (const char* n : nomes) {
+            if (*n)
+                m->addAction(Acao(n));
+            else
+                m->addSeparator();
+        }
+    };
+
+    menuArquivo = novoMenu(barra, "menuArquivo", "Arquivo");
+    preencher(menuArquivo, {"actionAdicionarMesh", "actionAdicionarAgrupador", "actionAdicionarParticula",
+                            "actionRemoverObjeto", "", "actionNovoProjeto", "actionAdicionarListaObjetos",
+                            "actionAbrirProjeto", "actionSalvarProjeto", "actionSalvarProjetoComo", "actionSair"});
+    QMenu* menuNavegacao = novoMenu(barra, "menuNavegacao", "Navegação");
+    preencher(menuNavegacao, {"actionPlayPause", "actionPlayPauseSemCamera", "", "actionAndar", "actionPivoMover",
+                              "actionPivoRotacionar", "actionPivoEscalar", "actionAproximarCamera", "",
+                              "actionRetirarSelecaoObjetos"});
+    QMenu* menuFerramentas = novoMenu(barra, "menuFerramentas", "Ferramentas");
+    preencher(menuFerramentas, {"actionSalvarImagem", "actionImprimir", "actionSalvarRelatorioAvaliacao", "",
+                                "actionEditarDescricaoPeca"});
+    QMenu* menuExibir = novoMenu(barra, "menuExibir", "Exibir");
+    preencher(menuExibir, {"actionAtualizarCarregamento"});
+    menuExibirToolBar = novoMenu(menuExibir, "menuExibirToolBar", "Barra de ferramentas");
+    menuExibirJanelas = novoMenu(menuExibir, "menuExibirJanelas", "Janelas");
+    menuExibir->addMenu(menuExibirToolBar);
+    menuExibir->addMenu(menuExibirJanelas);
+    QMenu* menuConfiguracoes = novoMenu(barra, "menuConfiguracoes", "Configurações");
+    preencher(menuConfiguracoes, {"actionMudarCorFundo", "actionExibirCeu", "actionSomAmbiente",
+                                  "actionConfigVelocidadeCamera", "actionConfigVideo"});
+    QMenu* menuModoVisualizacao = novoMenu(menuConfiguracoes, "menuModoVisualizacao", "Modo de visualização");
+    preencher(menuModoVisualizacao, {"actionGuiado", "actionAutomatico", "actionLivre"});
+    menuConfiguracoes->addMenu(menuModoVisualizacao);
+    preencher(menuConfiguracoes, {"actionSelecionarAplicativoAbrirPDF"});
+    QMenu* menuAjuda = novoMenu(barra, "menuAjuda", "Ajuda");
+    preencher(menuAjuda, {"actionRoteiro", "actionReferencialTeorico", "actionManualUsuario"});
+    for (QMenu* m : {menuArquivo, menuNavegacao, menuFerramentas, menuExibir, menuConfiguracoes, menuAjuda})
+        barra->addMenu(m);
+
+    toolBarAnimacaoProjeto = NovaBarra(
+        "toolBarAnimacaoProjeto", "Animações",
+        {"actionMarcadorCamera", "actionMarcadorTranslacaoObjeto", "actionMarcadorRotacaoObjeto",
+         "actionMarcadorEscalaObjeto", "actionMarcadorTransparenciaObjeto", "actionMarcadorSkeletonObjeto",
+         "actionMarcadorContornoObjeto", "actionMarcadorSomObjeto", "actionMarcadorPopupQt", "actionMarcadorPopupOgre",
+         "actionMarcadorSomNarracao", "actionEditarMarcador", "actionRemoverMarcador"});
+    toolBarManipulacao = NovaBarra("toolBarManipulacao", "Manipulação",
+                                   {"actionAndar", "actionPivoMover", "actionPivoRotacionar", "actionPivoEscalar",
+                                    "actionAproximarCamera"});
+    toolBarManipulacaoProjeto = NovaBarra("toolBarManipulacaoProjeto", "Projeto",
+                                          {"actionAdicionarPasso", "actionRemoverPasso", "actionSalvarEstadoInicial",
+                                           "actionUsarCenarioFinalAnterior", "actionColarPasso",
+                                           "actionInverterPasso"});
+    toolBarReproducao = NovaBarra("toolBarReproducao", "Reprodução",
+                                  {"actionPlayPause", "actionPlayProgramado", "actionPlayPauseSemCamera",
+                                   "actionGravaVideo"});
+    toolBarObjetos = NovaBarra("toolBarObjetos", "Objetos",
+                               {"actionAdicionarMesh", "actionAdicionarAgrupador", "actionAdicionarParticula",
+                                "actionRemoverObjeto"});
+    addToolBarBreak(Qt::TopToolBarArea);
+    toolBarArquivo = NovaBarra("toolBarArquivo", "Arquivo",
+                               {"actionNovoProjeto", "actionAbrirProjeto", "actionSalvarProjeto",
+                                "actionSalvarProjetoComo", "actionAdicionarListaObjetos", "actionSair"});
+    toolBarUndoRedo = NovaBarra("toolBarUndoRedo", "toolBar", {"actionDesfazer", "actionRefazer"});
+    toolBarAjuda = NovaBarra("toolBarAjuda", "toolBar", {});
+
+    dockWidgetPainelObjetos = NovaDoca("dockWidgetPainelObjetos", "Árvore de objetos", Qt::LeftDockWidgetArea,
+                                       Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    dockWidgetPainelObjetos->setMinimumSize(100, 80);
+    dockWidgetPainelObjetos->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                                         QDockWidget::DockWidgetFloatable |
+                                         QDockWidget::DockWidgetVerticalTitleBar);
+    dockWidgetLinhaTempo = NovaDoca("dockWidgetLinhaTempo", "Linha do tempo", Qt::TopDockWidgetArea,
+                                    Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
+    dockWidgetManipulacao = NovaDoca("dockWidgetManipulacao", "Configuração da cena", Qt::BottomDockWidgetArea,
+                                     Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
+    dockWidgetManipulacao->setMinimumSize(80, 100);
+    dockWidgetConfiguracaoPasso = NovaDoca("dockWidgetConfiguracaoPasso", "Configuração do passo",
+                                           Qt::RightDockWidgetArea, Qt::AllDockWidgetAreas);
+    dockWidgetConfiguracaoPasso->setFixedHeight(200);
+    dockWidgetProjeto = NovaDoca("dockWidgetProjeto", "Lista de passos", Qt::RightDockWidgetArea,
+                                 Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    dockWidgetProjeto->setMaximumSize(150, 300000);
+
+    QMetaObject::connectSlotsByName(this);
+}
+
+bool InterfacePrincipal::ProcurarDiretorioMedia(const QString& caminho)
+{
+    QDir dir(caminho);
+    if (!dir.exists())
+        return false;
+    if (SistemaOgre* s = SistemaOgre::Instancia())
+        s->AdicionarLocalRecurso(dir.absolutePath().toLatin1().toStdString());
+    const QFileInfoList subpastas =
+        dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& sub : subpastas)
+        ProcurarDiretorioMedia(sub.absoluteFilePath());
+    return true;
+}
+
+void InterfacePrincipal::LocalizarMedia()
+{
+    for (const char* caminho : {"../../media", "../media", "./media"})
+        if (ProcurarDiretorioMedia(QString::fromLatin1(caminho)))
+            return;
+    Mensagens::Critico(T("Diretório de recursos"), T("O diretório media não foi encontrado."), QMessageBox::Abort);
+    Mensagens::Encerrar(0);
+}
+
+void InterfacePrincipal::AplicarModo(ModoAplicacao m)
+{
+    const QList<QToolBar*> todas = {toolBarAnimacaoProjeto, toolBarManipulacao, toolBarManipulacaoProjeto,
+                                    toolBarReproducao, toolBarObjetos, toolBarArquivo, toolBarAjuda};
+    const QList<QAction*> documentos = {Acao("actionRoteiro"), Acao("actionReferencialTeorico"),
+                                        Acao("actionManualUsuario")};
+    auto mostrar = [this](QToolBar* tb) {
+        addToolBar(Qt::TopToolBarArea, tb);
+        tb->show();
+    };
+
+    if (m == ModoAutoria) {
+        for (QToolBar* tb : todas)
+            removeToolBar(tb);
+        for (QToolBar* tb : {toolBarArquivo, toolBarUndoRedo, toolBarObjetos, toolBarReproducao, toolBarManipulacao})
+            mostrar(tb);
+        addToolBarBreak(Qt::TopToolBarArea);
+        toolBarAnimacaoProjeto->addAction(Acao("actionEditarDescricaoPeca"));
+        mostrar(toolBarAnimacaoProjeto);
+        mostrar(toolBarManipulacaoProjeto);
+        toolBarAjuda->addActions(documentos);
+        mostrar(toolBarAjuda);
+
+        addDockWidget(Qt::RightDockWidgetArea, dockWidgetConfiguracaoPasso);
+        addDockWidget(Qt::RightDockWidgetArea, dockWidgetProjeto);
+        addDockWidget(Qt::TopDockWidgetArea, dockWidgetLinhaTempo);
+        addDockWidget(Qt::BottomDockWidgetArea, dockWidgetManipulacao);
+        addDockWidget(Qt::LeftDockWidgetArea, dockWidgetPainelObjetos);
+        // The file menu keeps the full list it was built with.
+        return;
+    }
+
+    for (QToolBar* tb : {toolBarManipulacao, toolBarAnimacaoProjeto, toolBarManipulacaoProjeto, toolBarReproducao,
+                         toolBarAjuda, toolBarObjetos, toolBarUndoRedo})
+        removeToolBar(tb);
+    for (const char* n : {"actionNovoProjeto", "actionSalvarProjeto", "actionSalvarProjetoComo",
+                          "actionAdicionarListaObjetos"})
+        toolBarArquivo->removeAction(Acao(n));
+    toolBarReproducao->removeAction(Acao("actionPlayProgramado"));
+    mostrar(toolBarReproducao);
+    mostrar(toolBarManipulacao);
+    toolBarAjuda->addActions(documentos);
+    mostrar(toolBarAjuda);
+
+    Acao("actionAdicionarMesh")->setEnabled(false);
+
+    for (QDockWidget* d : {dockWidgetPainelObjetos, dockWidgetLinhaTempo, dockWidgetManipulacao,
+                           dockWidgetConfiguracaoPasso, dockWidgetProjeto})
+        removeDockWidget(d);
+    addDockWidget(Qt::RightDockWidgetArea, dockWidgetProjeto);
+    dockWidgetProjeto->show();
+    addDockWidget(Qt::LeftDockWidgetArea, dockWidgetPainelObjetos);
+    dockWidgetPainelObjetos->show();
+
+    for (QAction* a : menuArquivo->actions())
+        if (a != Acao("actionAbrirProjeto") && a != Acao("actionSair"))
+            menuArquivo->removeAction(a);
+}
+
+void InterfacePrincipal::AtualizarAcoes()
+{
+    // Until the project panel exists the project is its single first step.
+    AtualizarAcoes(1, 0, false, 0, false);
+}
+
+void InterfacePrincipal::AtualizarAcoes(int numeroPassos, int passoAtual, bool temPivo, int objetosSelecionados,
+                                        bool marcadorSelecionado)
+{
+    const QList<QAction*> acoesPasso = {Acao("actionRemoverPasso"), Acao("actionUsarCenarioFinalAnterior"),
+                                        Acao("actionInverterPasso"), Acao("actionColarPasso")};
+    if (numeroPassos > 1 && passoAtual > 0) {
+        for (QAction* a : acoesPasso)
+            a->setEnabled(true);
+    } else if (passoAtual == 0) {
+        for (QAction* a : acoesPasso)
+            a->setEnabled(false);
+    }
+    if (!temPivo)
+        return;
+    for (const char* n : {"actionMarcadorTranslacaoObjeto", "actionMarcadorEscalaObjeto",
+                          "actionMarcadorContornoObjeto", "actionMarcadorRotacaoObjeto",
+                          "actionMarcadorSkeletonObjeto", "actionMarcadorTransparenciaObjeto",
+                          "actionMarcadorSomObjeto"})
+        Acao(n)->setEnabled(objetosSelecionados > 0);
+    Acao("actionRemoverMarcador")->setEnabled(marcadorSelecionado);
+    Acao("actionEditarMarcador")->setEnabled(marcadorSelecionado);
+}
+
+void InterfacePrincipal::AtualizarTitulo(const QString& a, const QString& b)
+{
+    const QString base = QStringLiteral("Quorvane");
+    setWindowTitle(a.isEmpty() || b.isEmpty() ? base : base + " - " + a + " - " + b);
+}
+
+void InterfacePrincipal::CliqueActGrupoManipulacao(QAction* acao)
+{
+    if (!painel || !acao->isChecked())
+        return;
+    painel->DefinirModoMouse(3);
+    if (acao == Acao("actionAndar"))
+        painel->DefinirModoMouse(1);
+    else if (acao == Acao("actionPivoMover"))
+        painel->DefinirOperacaoPivo(1);
+    else if (acao == Acao("actionPivoRotacionar"))
+        painel->DefinirOperacaoPivo(2);
+    else if (acao == Acao("actionPivoEscalar"))
+        painel->DefinirOperacaoPivo(3);
+}
+
+void InterfacePrincipal::closeEvent(QCloseEvent* e)
+{
+    // Unsaved work is never dropped silently in the authoring mode, whether the
+    // project was ever saved or not.
+    if (modo == ModoAutoria && projetoModificado) {
+        const auto resposta = Mensagens::Pergunta(T("Fechar programa"), T("Deseja salvar o projeto antes de sair?"),
+                                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (resposta == QMessageBox::Cancel) {
+            e->ignore();
+            return;
+        }
+        if (resposta == QMessageBox::Yes) {
+            Acao("actionSalvarProjeto")->trigger();
+            if (projetoModificado) {
+                // Saving failed or was cancelled: keep the work open.
+                e->ignore();
+                return;
+            }
+        }
+    }
+    e->accept();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/configuracao.h"
+
+#include <QMainWindow>
+#include <QMap>
+
+class QAction;
+class QActionGroup;
+class QDockWidget;
+class QMenu;
+class QToolBar;
+class SistemaOgre;
+class PainelOgreQt;
+class Cena;
+class CameraCena;
+
+// The program's only main window: actions, menus, toolbars and docks around the
+// 3D view, laid out for the authoring or the navigation mode.
+class InterfacePrincipal : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit InterfacePrincipal(ModoAplicacao modo, QWidget* pai = nullptr);
+    ~InterfacePrincipal() override;
+
+    static InterfacePrincipal* Instancia();
+
+    // Registers the folder and every folder below it as resource locations;
+    // false when it does not exist.
+    static bool ProcurarDiretorioMedia(const QString& caminho);
+    // The first media folder that exists, or the critical box and the end of the process.
+    static void LocalizarMedia();
+
+    void AplicarModo(ModoAplicacao modo);
+    void AtualizarAcoes();
+    // n steps, the current one c (from 0), and what the scene and the timeline hold.
+    void AtualizarAcoes(int numeroPassos, int passoAtual, bool temPivo, int objetosSelecionados,
+                        bool marcadorSelecionado);
+    void AtualizarTitulo(const QString& a, const QString& b);
+
+    ModoAplicacao Modo() const { return modo; }
+    bool ProjetoModificado() const { return projetoModificado; }
+    void DefinirProjetoModificado(bool modificado) { projetoModificado = modificado; }
+    const QString& ArquivoProjeto() const { return arquivoProjeto; }
+    double QuadrosPorSegundo() const { return quadrosPorSegundo; }
+    int TaxaBits() const { return taxaBits; }
+
+    SistemaOgre* Sistema() const { return sistema; }
+    PainelOgreQt* Painel() const { return painel; }
+    Cena* CenaAtual() const { return cena; }
+    CameraCena* CameraPadrao() const { return camera; }
+
+public slots:
+    void CliqueActGrupoManipulacao(QAction* acao);
+    void CliqueLinhaTempoGrupoExibir(QAction*) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void ConstruirInterface();
+    QAction* Acao(const char* nome) const;
+    QToolBar* NovaBarra(const char* nome, const char* titulo, const QList<const char*>& acoes);
+    QDockWidget* NovaDoca(const char* nome, const char* titulo, Qt::DockWidgetArea area, Qt::DockWidgetAreas permitidas);
+
+    ModoAplicacao modo;
+    QString arquivoProjeto;
+    bool projetoModificado = false;
+    double quadrosPorSegundo = 30.0;
+    int taxaBits = 3000;
+
+    QMap<QString, QAction*> acoes;
+    QMenu* menuArquivo = nullptr;
+    QMenu* menuExibirToolBar = nullptr;
+    QMenu* menuExibirJanelas = nullptr;
+    QToolBar* toolBarAnimacaoProjeto = nullptr;
+    QToolBar* toolBarManipulacao = nullptr;
+    QToolBar* toolBarManipulacaoProjeto = nullptr;
+    QToolBar* toolBarReproducao = nullptr;
+    QToolBar* toolBarObjetos = nullptr;
+    QToolBar* toolBarArquivo = nullptr;
+    QToolBar* toolBarUndoRedo = nullptr;
+    QToolBar* toolBarAjuda = nullptr;
+    QDockWidget* dockWidgetPainelObjetos = nullptr;
+    QDockWidget* dockWidgetLinhaTempo = nullptr;
+    QDockWidget* dockWidgetManipulacao = nullptr;
+    QDockWidget* dockWidgetConfiguracaoPasso = nullptr;
+    QDockWidget* dockWidgetProjeto = nullptr;
+    QActionGroup* grupoManipulacao = nullptr;
+    QActionGroup* grupoModoVisualizacao = nullptr;
+
+    SistemaOgre* sistema = nullptr;
+    PainelOgreQt* painel = nullptr;
+    Cena* cena = nullptr;
+    CameraCena* camera = nullptr;
+};

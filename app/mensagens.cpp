@@ -1,0 +1,102 @@
+#include "app/mensagens.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <cstdlib>
+
+namespace Mensagens {
+
+namespace {
+Gravador* gravadorAtual = nullptr;
+
+QMessageBox::StandardButton RespostaPadrao(QMessageBox::StandardButtons botoes)
+{
+    for (QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Abort})
+        if (botoes.testFlag(b))
+            return b;
+    for (int bit = 0; bit < 32; ++bit)
+        if (botoes.testFlag(QMessageBox::StandardButton(1u << bit)))
+            return QMessageBox::StandardButton(1u << bit);
+    return QMessageBox::NoButton;
+}
+} // namespace
+
+Gravador::Gravador() : anterior(gravadorAtual) { gravadorAtual = this; }
+Gravador::~Gravador() { gravadorAtual = anterior; }
+Gravador* Gravador::Atual() { return gravadorAtual; }
+
+QMessageBox::StandardButton Mostrar(QMessageBox::Icon icone, const QString& titulo, const QString& texto,
+                                    QMessageBox::StandardButtons botoes, QWidget* pai)
+{
+    if (Gravador* g = gravadorAtual) {
+        g->registros.append({icone, titulo, texto, botoes});
+        return g->respostas.isEmpty() ? RespostaPadrao(botoes) : g->respostas.takeFirst();
+    }
+    QMessageBox caixa(icone, titulo, texto, botoes, pai);
+    return QMessageBox::StandardButton(caixa.exec());
+}
+
+QMessageBox::StandardButton Critico(const QString& titulo, const QString& texto, QMessageBox::StandardButtons botoes)
+{
+    return Mostrar(QMessageBox::Critical, titulo, texto, botoes);
+}
+
+QMessageBox::StandardButton Aviso(const QString& titulo, const QString& texto, QMessageBox::StandardButtons botoes)
+{
+    return Mostrar(QMessageBox::Warning, titulo, texto, botoes);
+}
+
+QMessageBox::StandardButton Informacao(const QString& titulo, const QString& texto, QMessageBox::StandardButtons botoes)
+{
+    return Mostrar(QMessageBox::Information, titulo, texto, botoes);
+}
+
+QMessageBox::StandardButton Pergunta(const QString& titulo, const QString& texto, QMessageBox::StandardButtons botoes)
+{
+    return Mostrar(QMessageBox::Question, titulo, texto, botoes);
+}
+
+void Encerrar(int codigo)
+{
+    if (Gravador* g = gravadorAtual) {
+        g->saidas.append(codigo);
+        throw SaidaSolicitada{codigo};
+    }
+    std::exit(codigo);
+}
+
+QString ArquivoAbrir(QWidget* pai, const QString& titulo, const QString& diretorio, const QString& filtro)
+{
+    if (Gravador* g = gravadorAtual)
+        return g->arquivos.isEmpty() ? QString() : g->arquivos.takeFirst();
+    return QFileDialog::getOpenFileName(pai, titulo, diretorio, filtro);
+}
+
+QString ArquivoSalvar(QWidget* pai, const QString& titulo, const QString& diretorio, const QString& filtro)
+{
+    if (Gravador* g = gravadorAtual)
+        return g->arquivos.isEmpty() ? QString() : g->arquivos.takeFirst();
+    return QFileDialog::getSaveFileName(pai, titulo, diretorio, filtro);
+}
+
+QString Texto(QWidget* pai, const QString& titulo, const QString& rotulo, const QString& inicial, bool* ok)
+{
+    if (Gravador* g = gravadorAtual) {
+        const bool tem = !g->textos.isEmpty();
+        if (ok)
+            *ok = tem;
+        return tem ? g->textos.takeFirst() : QString();
+    }
+    return QInputDialog::getText(pai, titulo, rotulo, QLineEdit::Normal, inicial, ok);
+}
+
+QColor Cor(const QColor& inicial, QWidget* pai, const QString& titulo, bool comAlfa)
+{
+    if (Gravador* g = gravadorAtual)
+        return g->cores.isEmpty() ? QColor() : g->cores.takeFirst();
+    return QColorDialog::getColor(inicial, pai, titulo,
+                                  comAlfa ? QColorDialog::ShowAlphaChannel : QColorDialog::ColorDialogOptions());
+}
+
+} // namespace Mensagens

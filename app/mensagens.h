@@ -1,0 +1,72 @@
+#pragma once
+
+// Every message box, file, text and colour dialog and every fatal exit of the
+// program goes through here, so that tests can record and answer them.
+
+#include <QColor>
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace Mensagens {
+
+QMessageBox::StandardButton Mostrar(QMessageBox::Icon icone, const QString& titulo, const QString& texto,
+                                    QMessageBox::StandardButtons botoes = QMessageBox::Ok,
+                                    QWidget* pai = nullptr);
+QMessageBox::StandardButton Critico(const QString& titulo, const QString& texto,
+                                    QMessageBox::StandardButtons botoes = QMessageBox::Ok);
+QMessageBox::StandardButton Aviso(const QString& titulo, const QString& texto,
+                                  QMessageBox::StandardButtons botoes = QMessageBox::Ok);
+QMessageBox::StandardButton Informacao(const QString& titulo, const QString& texto,
+                                       QMessageBox::StandardButtons botoes = QMessageBox::Ok);
+QMessageBox::StandardButton Pergunta(const QString& titulo, const QString& texto,
+                                     QMessageBox::StandardButtons botoes);
+
+// Ends the process with this exit code; does not return.
+[[noreturn]] void Encerrar(int codigo);
+
+// Dialogs; an empty string / invalid colour / ok == false means cancelled.
+QString ArquivoAbrir(QWidget* pai, const QString& titulo, const QString& diretorio, const QString& filtro);
+QString ArquivoSalvar(QWidget* pai, const QString& titulo, const QString& diretorio, const QString& filtro);
+QString Texto(QWidget* pai, const QString& titulo, const QString& rotulo, const QString& inicial, bool* ok);
+QColor Cor(const QColor& inicial, QWidget* pai, const QString& titulo, bool comAlfa);
+
+struct Registro {
+    QMessageBox::Icon icone;
+    QString titulo;
+    QString texto;
+    QMessageBox::StandardButtons botoes;
+};
+
+// Thrown by Encerrar while a Gravador is installed, in place of ending the process.
+struct SaidaSolicitada {
+    int codigo;
+};
+
+// While one exists, dialogs are not shown: message boxes are recorded and answered
+// from the scripted queues (then with Ok, Cancel or Abort, the first one offered),
+// file and text dialogs take their answers from their queues (empty when none left).
+class Gravador {
+public:
+    Gravador();
+    ~Gravador();
+    Gravador(const Gravador&) = delete;
+    Gravador& operator=(const Gravador&) = delete;
+
+    QList<Registro> registros;
+    QList<QMessageBox::StandardButton> respostas;
+    QStringList arquivos;
+    QStringList textos;
+    QList<QColor> cores;
+    QList<int> saidas;
+
+    static Gravador* Atual();
+
+private:
+    Gravador* anterior;
+};
+
+} // namespace Mensagens

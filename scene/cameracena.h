@@ -1,0 +1,59 @@
+#pragma once
+
+#include <OgreColourValue.h>
+#include <OgrePrerequisites.h>
+#include <OgreVector.h>
+#include <QPointF>
+
+class Cena;
+class CameraFrameListener;
+
+// A camera rig: the engine camera on its node, a target node it looks at, its
+// viewport on a render window, a headlight and the navigation speeds.
+class CameraCena {
+public:
+    CameraCena(const Ogre::String& nome, Cena* cena, Ogre::RenderWindow* janela);
+    ~CameraCena();
+    CameraCena(const CameraCena&) = delete;
+    CameraCena& operator=(const CameraCena&) = delete;
+
+    const Ogre::String& Nome() const { return nome; }
+    Cena* CenaDona() const { return cena; }
+    Ogre::Camera* Camera() const { return camera; }
+    Ogre::SceneNode* NoCamera() const { return noCamera; }
+    Ogre::SceneNode* NoAlvo() const { return noAlvo; }
+    Ogre::Viewport* Viewport() const { return viewport; }
+    CameraFrameListener* FrameListener() const { return frameListener; }
+
+    void DefinirVelocidades(Ogre::Real translacao, Ogre::Real rotacao, Ogre::Real fatorAcelerado);
+    Ogre::Real Translacao() const { return translacao; }
+    Ogre::Real Rotacao() const { return rotacao; }
+    Ogre::Real FatorAcelerado() const { return fatorAcelerado; }
+    void DefinirAcelerar(bool a) { acelerar = a; }
+    bool Acelerar() const { return acelerar; }
+    void DefinirPrimeiroMovimento(bool p) { primeiroMovimento = p; }
+    bool PrimeiroMovimento() const { return primeiroMovimento; }
+    void DefinirUltimoMouse(QPointF p) { ultimoMouse = p; }
+    QPointF UltimoMouse() const { return ultimoMouse; }
+
+    void DefinirLuz(bool ligada);
+    void DefinirCorFundo(const Ogre::ColourValue& cor);
+    Ogre::ColourValue CorFundo() const;
+    void PosicionarCamera(const Ogre::Vector3& posicao, const Ogre::Vector3& alvo);
+    Ogre::Vector3 PontoAFrente(Ogre::Real distancia) const;
+
+private:
+    Ogre::String nome;
+    Cena* cena;
+    Ogre::Camera* camera = nullptr;
+    Ogre::SceneNode* noCamera = nullptr;
+    Ogre::SceneNode* noAlvo = nullptr;
+    Ogre::Viewport* viewport = nullptr;
+    CameraFrameListener* frameListener = nullptr;
+    Ogre::Real translacao = 1.0f;
+    Ogre::Real rotacao = 0.1f;
+    Ogre::Real fatorAcelerado = 50.0f;
+    bool acelerar = false;
+    bool primeiroMovimento = true;
+    QPointF ultimoMouse{0, 0};
+};

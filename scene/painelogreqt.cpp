@@ -1,0 +1,346 @@
+#include "scene/painelogreqt.h"
+
+#include "scene/cameracena.h"
+#include "scene/cameraframelistener.h"
+#include "scene/registroedicao.h"
+#include "scene/sistemaogre.h"
+
+#include <Ogre.h>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimerEvent>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace {
+// Up, Down, Left, Right, Page Up, Page Down.
+int IndiceTecla(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_Up: return 0;
+    case Qt::Key_Down: return 1;
+    case Qt::Key_Left: return 2;
+    case Qt::Key_Right: return 3;
+    case Qt::Key_PageUp: return 4;
+    case Qt::Key_PageDown: return 5;
+    default: return -1;
+    }
+}
+
+const char* kTexturaCaptura = "RttTex";
+} // namespace
+
+PainelOgreQt::PainelOgreQt(const Ogre::String& nome, QWidget* pai) : QWidget(pai), nome(nome)
+{
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+
+    Ogre::NameValuePairList parametros;
+    parametros["externalWindowHandle"] = Ogre::StringConverter::toString(static_cast<unsigned long>(winId()));
+    janelaRender = Ogre::Root::getSingleton().createRenderWindow(nome, 320, 180, false, &parametros);
+    janelaRender->setAutoUpdated(false);
+
+    timerGravacao = startTimer(500);
+    timerOcioso = startTimer(0);
+}
+
+PainelOgreQt::~PainelOgreQt()
+{
+    if (janelaRender && Ogre::Root::getSingletonPtr())
+        Ogre::Root::getSingleton().destroyRenderTarget(janelaRender);
+    janelaRender = nullptr;
+}
+
+void PainelOgreQt::DefinirCamera(CameraCena* camera, bool controle)
+{
+    this->camera = camera;
+    controleCamera = controle;
+}
+
+void PainelOgreQt::RenderizarQuadro(Ogre::Real dt)
+{
+    Ogre::Root& root = Ogre::Root::getSingleton();
+    if (dt < 0)
+        root.renderOneFrame();
+    else
+        root.renderOneFrame(dt);
+    if (atualizarJanela && janelaRender) {
+        janelaRender->update(false);
+        janelaRender->swapBuffers();
+    }
+}
+
+void PainelOgreQt::timerEvent(QTimerEvent* e)
+{
+    const int id = e->timerId();
+    if (id == timerOcioso) {
+        if (renderizacaoAtiva && !gravando)
+            RenderizarQuadro();
+    } else if (id == timerGravacao) {
+        if (gravando) {
+            RenderizarQuadro();
+            quadroCapturado = false;
+        }
+    } else if (id == timerCaptura) {
+        if (gravando && !quadroCapturado) {
+            SalvarQuadro("fig" + Ogre::StringConverter::toString(numeroQuadro) + ".png");
+            ++numeroQuadro;
+            quadroCapturado = true;
+        }
+    } else {
+        QWidget::timerEvent(e);
+    }
+}
+
+void PainelOgreQt::DefinirGravacao(bool ligar, int quadrosPorSegundo)
+{
+    if (ligar) {
+        numeroQuadro = 1;
+        if (timerCaptura != -1)
+            killTimer(timerCaptura);
+        timerCaptura = startTimer(1000 / std::max(1, quadrosPorSegundo));
+    } else if (timerCaptura != -1) {
+        killTimer(timerCaptura);
+        timerCaptura = -1;
+    }
+    gravando = ligar;
+}
+
+void PainelOgreQt::ApagarQuadrosGravados()
+{
+    for (int n = numeroQuadro; n >= 1; --n) {
+        const QString arquivo = QStringLiteral("fig%1.png").arg(n);
+        if (QFile::exists(arquivo))
+            QFile::remove(arquivo);
+    }
+}
+
+void PainelOgreQt::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int w = width(), h = height();
+    if (!janelaRender || w <= 0 || h <= 0)
+        return;
+    janelaRender->resize(w, h);
+    janelaRender->windowMovedOrResized();
+    for (unsigned short i = 0; i < janelaRender->getNumViewports(); ++i) {
+        Ogre::Camera* cam = janelaRender->getViewport(i)->getCamera();
+        if (!cam)
+            continue;
+        cam->setAspectRatio(Ogre::Real(w) / Ogre::Real(h));
+        cam->setFOVy(Ogre::Radian(2.0f * std::atan(Ogre::Real(h) / Ogre::Real(w))));
+    }
+}
+
+bool PainelOgreQt::RenderizarPara(Ogre::uint largura, Ogre::uint altura, const Ogre::String& arquivo)
+{
+    if (!camera || largura == 0 || altura == 0)
+        return false;
+    Ogre::TextureManager& texturas = Ogre::TextureManager::getSingleton();
+    Ogre::TexturePtr textura = texturas.createManual(
+        kTexturaCaptura, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, Ogre::TEX_TYPE_2D, largura, altura,
+        0, Ogre::PF_R8G8B8, Ogre::TU_RENDERTARGET);
+    bool ok = true;
+    try {
+        Ogre::RenderTexture* alvo = textura->getBuffer()->getRenderTarget();
+        alvo->setAutoUpdated(false);
+        Ogre::Viewport* vp = alvo->addViewport(camera->Camera(), 0, 0, 0, 1, 1);
+        vp->setClearEveryFrame(true, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH);
+        if (janelaRender && janelaRender->getNumViewports() > 0)
+            vp->setBackgroundColour(janelaRender->getViewport(0)->getBackgroundColour());
+        vp->setOverlaysEnabled(true);
+        alvo->update();
+        alvo->writeContentsToFile(arquivo);
+    } catch (const Ogre::Exception& e) {
+        Ogre::LogManager::getSingleton().logMessage("Falha ao capturar a imagem: " + e.getDescription());
+        ok = false;
+    }
+    texturas.remove(textura);
+    return ok;
+}
+
+QPixmap PainelOgreQt::CapturarImagem(int largura, int altura)
+{
+    RenderizarQuadro();
+    const int w = largura < 0 ? width() : largura;
+    const int h = altura < 0 ? height() : altura;
+    QPixmap imagem;
+    if (RenderizarPara(Ogre::uint(w), Ogre::uint(h), "temp.png"))
+        imagem.load(QStringLiteral("temp.png"));
+    QFile::remove(QStringLiteral("temp.png"));
+    return imagem;
+}
+
+bool PainelOgreQt::SalvarQuadro(const Ogre::String& arquivo)
+{
+    return RenderizarPara(Ogre::uint(width()), Ogre::uint(height()), arquivo);
+}
+
+float PainelOgreQt::UltimoFPS() const { return janelaRender ? janelaRender->getStatistics().lastFPS : 0.0f; }
+
+float PainelOgreQt::FPSMedio() const { return janelaRender ? janelaRender->getStatistics().avgFPS : 0.0f; }
+
+void PainelOgreQt::AbrirRegistroCamera()
+{
+    if (registroCameraAberto)
+        return;
+    registroCameraAberto = true;
+    if (historico)
+        historico->RegistrarCamera(true);
+}
+
+void PainelOgreQt::FecharRegistroCamera()
+{
+    if (!registroCameraAberto)
+        return;
+    registroCameraAberto = false;
+    if (historico)
+        historico->RegistrarCamera(false);
+}
+
+Ogre::Real PainelOgreQt::FatorTranslacao() const
+{
+    return camera->Acelerar() ? camera->FatorAcelerado() : 1.0f;
+}
+
+Ogre::Real PainelOgreQt::FatorRotacao() const
+{
+    return camera->Acelerar() ? camera->FatorAcelerado() / 3.0f : 1.0f;
+}
+
+void PainelOgreQt::Andar(Ogre::Real sentido)
+{
+    camera->FrameListener()->DefinirVelocidadeEixo(2, sentido * FatorTranslacao() * camera->Translacao());
+}
+
+void PainelOgreQt::keyPressEvent(QKeyEvent* e)
+{
+    if (!controleCamera || !camera) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (e->key() == Qt::Key_Shift || e->modifiers() == Qt::ShiftModifier) {
+        shiftPressionado = true;
+        camera->DefinirAcelerar(true);
+    }
+    const int indice = IndiceTecla(e->key());
+    if (indice < 0) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (!registroCameraAberto) {
+        AbrirRegistroCamera();
+        navegandoTeclado = true;
+    }
+    teclaPressionada[indice] = true;
+
+    CameraFrameListener* listener = camera->FrameListener();
+    const bool ctrl = e->modifiers() == Qt::ControlModifier;
+    const Ogre::Real passo = FatorTranslacao() * camera->Translacao();
+    const Ogre::Real giro = camera->Rotacao() * FatorRotacao();
+    switch (indice) {
+    case 0: ctrl ? listener->AdicionarGiro(0, giro) : listener->DefinirVelocidadeEixo(2, -passo); break;
+    case 1: ctrl ? listener->AdicionarGiro(0, -giro) : listener->DefinirVelocidadeEixo(2, passo); break;
+    case 2: ctrl ? listener->AdicionarGiro(giro, 0) : listener->DefinirVelocidadeEixo(0, -passo); break;
+    case 3: ctrl ? listener->AdicionarGiro(-giro, 0) : listener->DefinirVelocidadeEixo(0, passo); break;
+    case 4: listener->DefinirVelocidadeEixo(1, passo); break;
+    case 5: listener->DefinirVelocidadeEixo(1, -passo); break;
+    }
+}
+
+void PainelOgreQt::keyReleaseEvent(QKeyEvent* e)
+{
+    if (!controleCamera || !camera) {
+        QWidget::keyReleaseEvent(e);
+        return;
+    }
+    if (e->key() == Qt::Key_Shift || e->modifiers() == Qt::ShiftModifier) {
+        shiftPressionado = false;
+        camera->DefinirAcelerar(false);
+    }
+    const int indice = IndiceTecla(e->key());
+    if (indice < 0) {
+        QWidget::keyReleaseEvent(e);
+        return;
+    }
+    static const int eixo[6] = {2, 2, 0, 0, 1, 1};
+    camera->FrameListener()->DefinirVelocidadeEixo(eixo[indice], 0);
+    if (e->isAutoRepeat())
+        return;
+    teclaPressionada[indice] = false;
+    if (std::none_of(teclaPressionada.begin(), teclaPressionada.end(), [](bool b) { return b; })) {
+        navegandoTeclado = false;
+        if (botaoPressionado == 0)
+            FecharRegistroCamera();
+    }
+}
+
+void PainelOgreQt::mousePressEvent(QMouseEvent* e)
+{
+    setFocus();
+    botaoPressionado = int(e->button());
+    if (!camera)
+        return;
+    if (controleCamera)
+        camera->DefinirPrimeiroMovimento(true);
+    if (modoMouse == 1 && controleCamera) {
+        if (e->button() == Qt::LeftButton) {
+            Andar(-1);
+            AbrirRegistroCamera();
+        } else if (e->button() == Qt::MiddleButton) {
+            Andar(1);
+            AbrirRegistroCamera();
+        }
+    }
+}
+
+void PainelOgreQt::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!camera || !controleCamera || e->buttons() == Qt::NoButton)
+        return;
+    const bool girar = modoMouse == 1 || (modoMouse == 3 && (e->buttons() & Qt::RightButton));
+    if (!girar)
+        return;
+    const QPointF pos = e->position();
+    if (camera->PrimeiroMovimento()) {
+        camera->DefinirUltimoMouse(pos);
+        camera->DefinirPrimeiroMovimento(false);
+        return;
+    }
+    const QPointF ultimo = camera->UltimoMouse();
+    const Ogre::Real fator = camera->Rotacao() * FatorRotacao();
+    camera->FrameListener()->AdicionarGiro(Ogre::Real(ultimo.x() - pos.x()) * fator,
+                                           Ogre::Real(ultimo.y() - pos.y()) * fator);
+    camera->DefinirUltimoMouse(pos);
+    AbrirRegistroCamera();
+}
+
+void PainelOgreQt::mouseReleaseEvent(QMouseEvent*)
+{
+    botaoPressionado = 0;
+    if (camera && modoMouse == 1)
+        camera->FrameListener()->DefinirVelocidadeEixo(2, 0);
+    if (!navegandoTeclado)
+        FecharRegistroCamera();
+}
+
+void PainelOgreQt::wheelEvent(QWheelEvent* e)
+{
+    if (!controleCamera || !camera || !camera->FrameListener()->NavegacaoHabilitada())
+        return;
+    // One step per whole standard notch (120): two notches move twice as far as one.
+    const int passos = e->angleDelta().y() / 120;
+    if (passos == 0)
+        return;
+    camera->NoCamera()->translate(Ogre::Vector3(0, 0, -(passos * camera->Translacao() * camera->FatorAcelerado())),
+                                  Ogre::Node::TS_LOCAL);
+}
+
+bool PainelOgreQt::event(QEvent* e)
+{
+    return QWidget::event(e);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <OgrePrerequisites.h>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+
+class CameraCena;
+class RegistroEdicao;
+class QTextEdit;
+
+// The widget the 3D scene is drawn in: one engine render window on the widget's
+// native window, rendered from Qt timers; keys, mouse and wheel drive the camera.
+class PainelOgreQt : public QWidget {
+public:
+    PainelOgreQt(const Ogre::String& nome, QWidget* pai = nullptr);
+    ~PainelOgreQt() override;
+
+    const Ogre::String& Nome() const { return nome; }
+    Ogre::RenderWindow* JanelaRender() const { return janelaRender; }
+
+    void DefinirCamera(CameraCena* camera, bool controle);
+    CameraCena* Camera() const { return camera; }
+    void DefinirModoMouse(int modo) { modoMouse = modo; }
+    int ModoMouse() const { return modoMouse; }
+    void DefinirOperacaoPivo(int operacao) { operacaoPivo = operacao; }
+    int OperacaoPivo() const { return operacaoPivo; }
+    void DefinirRenderizacaoAtiva(bool ativa) { renderizacaoAtiva = ativa; }
+    bool RenderizacaoAtiva() const { return renderizacaoAtiva; }
+    void DefinirDescricao(QTextEdit* vista) { vistaDescricao = vista; }
+    void DefinirHistorico(RegistroEdicao* historico) { this->historico = historico; }
+    bool RegistroCameraAberto() const { return registroCameraAberto; }
+
+    void DefinirGravacao(bool ligar, int quadrosPorSegundo);
+    bool EstaGravando() const { return gravando; }
+    int NumeroQuadro() const { return numeroQuadro; }
+    void ApagarQuadrosGravados();
+
+    // One engine frame (all frame listeners run), then the window is drawn.
+    // dt < 0 takes the time elapsed since the last frame.
+    void RenderizarQuadro(Ogre::Real dt = -1);
+    QPixmap CapturarImagem(int largura = -1, int altura = -1);
+    bool SalvarQuadro(const Ogre::String& arquivo);
+
+    float UltimoFPS() const;
+    float FPSMedio() const;
+
+    QPaintEngine* paintEngine() const override { return nullptr; }
+
+protected:
+    bool event(QEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    bool RenderizarPara(Ogre::uint largura, Ogre::uint altura, const Ogre::String& arquivo);
+    void AbrirRegistroCamera();
+    void FecharRegistroCamera();
+    Ogre::Real FatorTranslacao() const;
+    Ogre::Real FatorRotacao() const;
+    void Andar(Ogre::Real sentido);
+
+    Ogre::String nome;
+    Ogre::RenderWindow* janelaRender = nullptr;
+    CameraCena* camera = nullptr;
+    RegistroEdicao* historico = nullptr;
+    QTextEdit* vistaDescricao = nullptr;
+    bool controleCamera = false;
+    bool shiftPressionado = false;
+    int modoMouse = 3;
+    int operacaoPivo = 1;
+    int botaoPressionado = 0;
+    bool renderizacaoAtiva = true;
+    bool registroCameraAberto = false;
+    bool navegandoTeclado = false;
+    std::array<bool, 6> teclaPressionada{};
+    bool atualizarJanela = true;
+    bool gravando = false;
+    int numeroQuadro = 1;
+    int timerCaptura = -1;
+    int timerGravacao = -1;
+    int timerOcioso = -1;
+    bool quadroCapturado = true;
+};

@@ -1,5 +1,6 @@
 #include "app/configuracao.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -27,4 +28,9 @@ ConfiguracaoInicial LerConfiguracao(const QString& caminho)
     if (linhas.size() > 2)
         c.estilo = linhas[2];
     return c;
+}
+
+bool AplicarEstilo(const QString& nome)
+{
+    return !nome.isEmpty() && QApplication::setStyle(nome) != nullptr;
 }

@@ -13,3 +13,6 @@ struct ConfiguracaoInicial {
 
 // Reads the first three lines of the start-up file; missing file or lines give the defaults.
 ConfiguracaoInicial LerConfiguracao(const QString& caminho = QStringLiteral("config.txt"));
+
+// Applies a Qt style by name; an empty or unknown name leaves the current style.
+bool AplicarEstilo(const QString& nome);

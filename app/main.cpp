@@ -30,8 +30,7 @@ int main(int argc, char** argv)
     janela.setGeometry(30, 30, 800, 600);
     janela.showMaximized();
 
-    if (!config.estilo.isEmpty())
-        QApplication::setStyle(config.estilo);
+    AplicarEstilo(config.estilo);
     app.setQuitOnLastWindowClosed(true);
     splash.finish(&janela);
     return app.exec();

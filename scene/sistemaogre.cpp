@@ -27,6 +27,11 @@ SistemaOgre::SistemaOgre(const Ogre::String& arquivoPlugins, const Ogre::String&
                          const Ogre::String& arquivoLog, const Ogre::String& diretorioPlugins)
 {
     instancia = this;
+    // Our own log manager: the log goes to the file only, not to the console.
+    if (!Ogre::LogManager::getSingletonPtr()) {
+        gerenteLog = new Ogre::LogManager();
+        gerenteLog->createLog(arquivoLog, true, false, false);
+    }
     root = new Ogre::Root(arquivoPlugins, arquivoConfiguracao, arquivoLog);
     // The overlay system registers the overlay and font script loaders, so it must
     // exist before the resource groups are initialised.
@@ -46,6 +51,7 @@ SistemaOgre::~SistemaOgre()
     cenas.clear();
     delete overlays;
     delete root;
+    delete gerenteLog;
     if (instancia == this)
         instancia = nullptr;
 }
@@ -179,7 +185,8 @@ std::vector<Ogre::Real> SistemaOgre::ListaReais(const Ogre::String& texto)
 {
     std::vector<Ogre::Real> valores;
     for (const Ogre::String& parte : Ogre::StringUtil::split(texto, "*"))
-        valores.push_back(Ogre::StringConverter::parseReal(parte));
+        if (!parte.empty())
+            valores.push_back(Ogre::StringConverter::parseReal(parte));
     return valores;
 }
 
@@ -187,6 +194,7 @@ std::vector<Ogre::Vector3> SistemaOgre::ListaVetores(const Ogre::String& texto)
 {
     std::vector<Ogre::Vector3> valores;
     for (const Ogre::String& parte : Ogre::StringUtil::split(texto, "*"))
-        valores.push_back(Ogre::StringConverter::parseVector3(parte));
+        if (!parte.empty())
+            valores.push_back(Ogre::StringConverter::parseVector3(parte));
     return valores;
 }

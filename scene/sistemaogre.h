@@ -55,6 +55,7 @@ private:
     void CarregarPlugins(const Ogre::String& diretorio);
     void EscolherSistemaRender();
 
+    Ogre::LogManager* gerenteLog = nullptr;
     Ogre::Root* root = nullptr;
     Ogre::OverlaySystem* overlays = nullptr;
     QList<PainelOgreQt*> paineis;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/interfaceprincipal.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolBar>
+
+// The one main window of a test program, built in the mode the program was compiled for.
+InterfacePrincipal* Janela();
+
+template <typename T>
+T* Filho(const char* nome)
+{
+    return Janela()->findChild<T*>(QString::fromLatin1(nome));
+}
+
+inline QAction* AcaoJanela(const char* nome) { return Filho<QAction>(nome); }
+
+// Object names of a menu's or toolbar's actions in order; separators as "-", sub-menus by their name.
+QStringList NomesAcoes(const QWidget* w);

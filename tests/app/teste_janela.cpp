@@ -1,0 +1,41 @@
+#include "tests/app/janela_teste.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+InterfacePrincipal* janela = nullptr;
+
+class AmbienteJanela : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        janela = new InterfacePrincipal(QUORVANE_MODO_TESTE);
+        janela->setGeometry(30, 30, 1400, 850);
+        janela->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela));
+    }
+    void TearDown() override
+    {
+        delete janela;
+        janela = nullptr;
+    }
+};
+const auto* ambiente = ::testing::AddGlobalTestEnvironment(new AmbienteJanela);
+} // namespace
+
+InterfacePrincipal* Janela() { return janela; }
+
+QStringList NomesAcoes(const QWidget* w)
+{
+    QStringList nomes;
+    for (QAction* a : w->actions()) {
+        if (a->isSeparator())
+            nomes << "-";
+        else if (a->menu())
+            nomes << a->menu()->objectName();
+        else
+            nomes << a->objectName();
+    }
+    return nomes;
+}

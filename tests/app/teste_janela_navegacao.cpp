@@ -1,0 +1,72 @@
+// The main window in the navigation mode.
+#include "app/mensagens.h"
+#include "tests/app/janela_teste.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Navegacao, BarrasDocasEMenuArquivo)
+{
+    QStringList visiveis;
+    for (QToolBar* t : Janela()->findChildren<QToolBar*>())
+        if (t->isVisible())
+            visiveis << t->objectName();
+    visiveis.sort();
+    EXPECT_EQ(visiveis, QStringList({"toolBarAjuda", "toolBarArquivo", "toolBarManipulacao", "toolBarReproducao"}));
+    EXPECT_EQ(NomesAcoes(Filho<QToolBar>("toolBarArquivo")), QStringList({"actionAbrirProjeto", "actionSair"}));
+    EXPECT_EQ(NomesAcoes(Filho<QToolBar>("toolBarReproducao")),
+              QStringList({"actionPlayPause", "actionPlayPauseSemCamera", "actionGravaVideo"}));
+    EXPECT_EQ(NomesAcoes(Filho<QToolBar>("toolBarAjuda")),
+              QStringList({"actionRoteiro", "actionReferencialTeorico", "actionManualUsuario"}));
+    EXPECT_EQ(NomesAcoes(Filho<QMenu>("menuArquivo")), QStringList({"actionAbrirProjeto", "actionSair"}));
+    EXPECT_EQ(NomesAcoes(Filho<QMenu>("menuNavegacao")).size(), 10);
+    EXPECT_FALSE(AcaoJanela("actionAdicionarMesh")->isEnabled());
+
+    QStringList docas;
+    for (QDockWidget* d : Janela()->findChildren<QDockWidget*>())
+        if (d->isVisible())
+            docas << d->objectName();
+    docas.sort();
+    EXPECT_EQ(docas, QStringList({"dockWidgetPainelObjetos", "dockWidgetProjeto"}));
+    EXPECT_EQ(Janela()->dockWidgetArea(Filho<QDockWidget>("dockWidgetProjeto")), Qt::RightDockWidgetArea);
+    EXPECT_EQ(Janela()->dockWidgetArea(Filho<QDockWidget>("dockWidgetPainelObjetos")), Qt::LeftDockWidgetArea);
+}
+
+TEST(Navegacao, DelEInsNaoAlcancamAcoesRemovidas)
+{
+    Janela()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Janela()));
+    int disparos = 0;
+    QObject contexto;
+    for (const char* n : {"actionRemoverObjeto", "actionAdicionarMesh", "actionNovoProjeto", "actionSalvarProjeto"})
+        QObject::connect(AcaoJanela(n), &QAction::triggered, &contexto, [&] { ++disparos; });
+    QTest::keyClick(Janela(), Qt::Key_Delete);
+    QTest::keyClick(Janela(), Qt::Key_Insert);
+    QTest::keyClick(Janela(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(Janela(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(disparos, 0);
+
+    // A placed action still answers its shortcut.
+    int abrir = 0;
+    QObject::connect(AcaoJanela("actionAbrirProjeto"), &QAction::triggered, &contexto, [&] { ++abrir; });
+    QTest::keyClick(Janela(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(abrir, 1);
+}
+
+TEST(Navegacao, FecharNuncaPergunta)
+{
+    Mensagens::Gravador gravador;
+    Janela()->DefinirProjetoModificado(true);
+    QCloseEvent e;
+    QApplication::sendEvent(Janela(), &e);
+    EXPECT_TRUE(e.isAccepted());
+    EXPECT_TRUE(gravador.registros.isEmpty());
+    Janela()->DefinirProjetoModificado(false);
+}
+
+} // namespace

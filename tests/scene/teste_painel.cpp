@@ -1,0 +1,325 @@
+// The render panel inside the authoring window: resize, navigation, captures,
+// recording, and real pictures of the scene.
+#include "scene/cameracena.h"
+#include "scene/cameraframelistener.h"
+#include "scene/cena.h"
+#include "scene/painelogreqt.h"
+#include "scene/registroedicao.h"
+#include "tests/app/janela_teste.h"
+
+#include <Ogre.h>
+#include <OgreFont.h>
+#include <OgreFontManager.h>
+#include <OgreOverlay.h>
+#include <OgreOverlayContainer.h>
+#include <OgreOverlayManager.h>
+#include <OgreTextAreaOverlayElement.h>
+#include <QApplication>
+#include <QFile>
+#include <QLayout>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Historico : RegistroEdicao {
+    QStringList chamadas;
+    void RegistrarCamera(bool abrir) override { chamadas << (abrir ? "+CAMERA" : "-CAMERA"); }
+    void RegistrarSelecao(bool abrir) override { chamadas << (abrir ? "+SELECAO" : "-SELECAO"); }
+    void RegistrarTranslacao(bool abrir) override { chamadas << (abrir ? "+TRANSLACAO" : "-TRANSLACAO"); }
+    void RegistrarRotacao(bool abrir) override { chamadas << (abrir ? "+ROTACAO" : "-ROTACAO"); }
+    void RegistrarEscala(bool abrir) override { chamadas << (abrir ? "+ESCALAMENTO" : "-ESCALAMENTO"); }
+};
+
+// Angle in degrees between two directions projected on the horizontal plane.
+double AnguloHorizontal(const Ogre::Vector3& a, const Ogre::Vector3& b)
+{
+    const double cruz = double(a.z) * b.x - double(a.x) * b.z;
+    const double ponto = double(a.x) * b.x + double(a.z) * b.z;
+    return std::abs(std::atan2(cruz, ponto)) * 180.0 / M_PI;
+}
+
+class Painel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        painel = Janela()->Painel();
+        camera = Janela()->CameraPadrao();
+        ASSERT_NE(painel, nullptr);
+        ASSERT_NE(camera, nullptr);
+        // Frames are driven by the tests, with exact time steps.
+        painel->DefinirRenderizacaoAtiva(false);
+        camera->PosicionarCamera(Ogre::Vector3(0, 50, 70), Ogre::Vector3::ZERO);
+        painel->DefinirHistorico(&historico);
+    }
+    void TearDown() override
+    {
+        painel->DefinirHistorico(nullptr);
+        painel->DefinirRenderizacaoAtiva(true);
+    }
+    Ogre::Vector3 Posicao() const { return camera->NoCamera()->getPosition(); }
+    Ogre::Vector3 Direcao() const { return camera->NoCamera()->getOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Z; }
+
+    PainelOgreQt* painel = nullptr;
+    CameraCena* camera = nullptr;
+    Historico historico;
+};
+
+TEST_F(Painel, CenaPadraoECamera)
+{
+    EXPECT_EQ(painel->Nome(), "Autoria");
+    EXPECT_EQ(Janela()->CenaAtual()->Nome(), "Cena_Autoria");
+    EXPECT_EQ(camera->Nome(), "Camera_1");
+    EXPECT_EQ(painel->Camera(), camera);
+    EXPECT_TRUE(Janela()->CenaAtual()->GerenciadorCena()->hasLight("Luz_Camera_1"));
+    EXPECT_EQ(camera->CorFundo(), Ogre::ColourValue(0.3f, 0.3f, 0.3f, 1.0f));
+}
+
+TEST_F(Painel, RedimensionarAjustaAspectoECampoDeVisao)
+{
+    // The window's layout sizes the panel again later; the resize event comes at once.
+    painel->resize(1000, 500);
+    Ogre::Camera* cam = camera->Camera();
+    EXPECT_FLOAT_EQ(cam->getAspectRatio(), 2.0f);
+    EXPECT_NEAR(cam->getFOVy().valueDegrees(), 53.13f, 0.01f);
+    EXPECT_EQ(painel->JanelaRender()->getWidth(), 1000u);
+    EXPECT_EQ(painel->JanelaRender()->getHeight(), 500u);
+
+    painel->resize(800, 600);
+    EXPECT_NEAR(cam->getFOVy().valueDegrees(), 73.74f, 0.01f);
+    Janela()->layout()->invalidate();
+    Janela()->layout()->activate();
+}
+
+void Roda(QWidget* w, int delta)
+{
+    const QPointF centro(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(centro, w->mapToGlobal(centro), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(Painel, RodaAvancaUmPassoPorEntalhe)
+{
+    const Ogre::Vector3 inicio = Posicao(), direcao = Direcao();
+    Roda(painel, 60);
+    EXPECT_EQ(Posicao(), inicio) << "less than a notch moves nothing";
+    Roda(painel, 240);
+    // Two notches: two steps of translation (1) times the accelerated factor (50).
+    const Ogre::Vector3 movimento = Posicao() - inicio;
+    EXPECT_NEAR(movimento.length(), 100.0f, 1e-3);
+    EXPECT_NEAR(movimento.normalisedCopy().dotProduct(direcao), 1.0f, 1e-5);
+    Roda(painel, -120);
+    EXPECT_NEAR((Posicao() - inicio).length(), 50.0f, 1e-3);
+
+    camera->FrameListener()->DefinirNavegacaoHabilitada(false);
+    const Ogre::Vector3 parada = Posicao();
+    Roda(painel, 120);
+    EXPECT_EQ(Posicao(), parada) << "the wheel obeys the camera's navigation switch";
+    camera->FrameListener()->DefinirNavegacaoHabilitada(true);
+}
+
+TEST_F(Painel, TeclaPressionadaMoveACamera)
+{
+    const Ogre::Vector3 inicio = Posicao(), direcao = Direcao();
+    QTest::keyPress(painel, Qt::Key_Up);
+    painel->RenderizarQuadro(0.5f);
+    painel->RenderizarQuadro(0.5f);
+    // One unit per second forward, for one second.
+    EXPECT_NEAR((Posicao() - inicio).dotProduct(direcao), 1.0f, 1e-4);
+    EXPECT_NEAR((Posicao() - inicio).length(), 1.0f, 1e-4);
+    QTest::keyRelease(painel, Qt::Key_Up);
+    const Ogre::Vector3 parada = Posicao();
+    painel->RenderizarQuadro(0.5f);
+    EXPECT_EQ(Posicao(), parada);
+
+    // Shift accelerates by the accelerated factor; Page Down sinks.
+    QTest::keyPress(painel, Qt::Key_PageDown, Qt::ShiftModifier);
+    painel->RenderizarQuadro(0.1f);
+    QTest::keyRelease(painel, Qt::Key_PageDown, Qt::ShiftModifier);
+    EXPECT_NEAR(parada.y - Posicao().y, 0.1f * 50.0f * std::sqrt(1 - direcao.y * direcao.y), 1e-3);
+    EXPECT_FALSE(camera->Acelerar());
+    EXPECT_EQ(camera->FrameListener()->Velocidade(), Ogre::Vector3::ZERO);
+}
+
+TEST_F(Painel, CtrlSetaGiraUmaVezPorTecla)
+{
+    const Ogre::Vector3 direcao = Direcao();
+    QTest::keyPress(painel, Qt::Key_Left, Qt::ControlModifier);
+    painel->RenderizarQuadro(0.1f);
+    painel->RenderizarQuadro(0.1f);
+    QTest::keyRelease(painel, Qt::Key_Left, Qt::ControlModifier);
+    // Turn left by rotation (0.1) degrees about the vertical, once.
+    EXPECT_NEAR(AnguloHorizontal(direcao, Direcao()), 0.1, 1e-4);
+    EXPECT_LT(Direcao().x, 0.0f) << "left turn";
+    EXPECT_EQ(Posicao(), Ogre::Vector3(0, 50, 70));
+}
+
+TEST_F(Painel, RegistroDaCameraDuraEnquantoUmaTeclaEstiverPressionada)
+{
+    QTest::keyPress(painel, Qt::Key_Up);
+    QTest::keyPress(painel, Qt::Key_Left);
+    EXPECT_EQ(historico.chamadas, QStringList({"+CAMERA"}));
+    QTest::keyRelease(painel, Qt::Key_Left);
+    EXPECT_TRUE(painel->RegistroCameraAberto());
+    EXPECT_EQ(historico.chamadas, QStringList({"+CAMERA"}));
+    QTest::keyRelease(painel, Qt::Key_Up);
+    EXPECT_FALSE(painel->RegistroCameraAberto());
+    EXPECT_EQ(historico.chamadas, QStringList({"+CAMERA", "-CAMERA"}));
+}
+
+TEST_F(Painel, AndarComOMouse)
+{
+    ASSERT_EQ(painel->ModoMouse(), 1);
+    const QPoint centro(painel->width() / 2, painel->height() / 2);
+    QTest::mousePress(painel, Qt::LeftButton, Qt::NoModifier, centro);
+    EXPECT_FLOAT_EQ(camera->FrameListener()->Velocidade().z, -1.0f);
+    EXPECT_EQ(historico.chamadas, QStringList({"+CAMERA"}));
+
+    // First move takes the reference; the second turns by (last - current) * rotation.
+    const Ogre::Vector3 direcao = Direcao();
+    QMouseEvent m1(QEvent::MouseMove, QPointF(centro), painel->mapToGlobal(QPointF(centro)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(painel, &m1);
+    const QPointF destino = QPointF(centro) + QPointF(20, 0);
+    QMouseEvent m2(QEvent::MouseMove, destino, painel->mapToGlobal(destino), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(painel, &m2);
+    QTest::mouseRelease(painel, Qt::LeftButton, Qt::NoModifier, destino.toPoint());
+    EXPECT_EQ(camera->FrameListener()->Velocidade(), Ogre::Vector3::ZERO);
+    EXPECT_EQ(historico.chamadas, QStringList({"+CAMERA", "-CAMERA"}));
+
+    camera->FrameListener()->DefinirVelocidadeEixo(2, 0);
+    painel->RenderizarQuadro(0.0f);
+    EXPECT_NEAR(AnguloHorizontal(direcao, Direcao()), 2.0, 1e-4);  // 20 px * 0.1 degree
+    EXPECT_GT(Direcao().x, 0.0f) << "dragging right turns right";
+}
+
+TEST_F(Painel, DuasCapturasSeguidasSemArquivoTemporario)
+{
+    const QPixmap a = painel->CapturarImagem();
+    const QPixmap b = painel->CapturarImagem(320, 200);
+    ASSERT_FALSE(a.isNull());
+    ASSERT_FALSE(b.isNull());
+    EXPECT_EQ(a.size(), painel->size());
+    EXPECT_EQ(b.size(), QSize(320, 200));
+    EXPECT_FALSE(QFile::exists("temp.png"));
+    // The background of the default view: (0.3, 0.3, 0.3).
+    const QColor fundo = a.toImage().pixelColor(3, 3);
+    EXPECT_NEAR(fundo.red(), 77, 2);
+    EXPECT_NEAR(fundo.green(), 77, 2);
+    EXPECT_NEAR(fundo.blue(), 77, 2);
+}
+
+TEST_F(Painel, GravacaoEscreveCadaQuadroUmaVezEApagaDepois)
+{
+    for (int n = 1; n < 10; ++n)
+        QFile::remove(QStringLiteral("fig%1.png").arg(n));
+    painel->DefinirGravacao(true, 30);
+    EXPECT_TRUE(painel->EstaGravando());
+    QTest::qWait(1700);
+    painel->DefinirGravacao(false, 30);
+    const int n = painel->NumeroQuadro() - 1;
+    ASSERT_GE(n, 2) << "a frame every 500 ms";
+    ASSERT_LE(n, 4);
+    for (int i = 1; i <= n; ++i) {
+        const QImage quadro(QStringLiteral("fig%1.png").arg(i));
+        EXPECT_EQ(quadro.size(), painel->size()) << i;
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("fig%1.png").arg(n + 1)));
+    painel->ApagarQuadrosGravados();
+    for (int i = 1; i <= n; ++i)
+        EXPECT_FALSE(QFile::exists(QStringLiteral("fig%1.png").arg(i)));
+}
+
+bool DiferenteDoFundo(const QColor& c)
+{
+    return std::abs(c.red() - 77) > 20 || std::abs(c.green() - 77) > 20 || std::abs(c.blue() - 77) > 20;
+}
+
+TEST_F(Painel, MalhaGeradaApareceOndeACameraOlha)
+{
+    Ogre::SceneManager* sm = Janela()->CenaAtual()->GerenciadorCena();
+    Ogre::Entity* caixa = sm->createEntity("TesteCaixa", "CaixaGrupo.mesh");
+    Ogre::SceneNode* no = sm->getRootSceneNode()->createChildSceneNode("TesteNoCaixa");
+    no->attachObject(caixa);
+    no->setScale(20, 20, 20);
+    Ogre::Entity* seta = sm->createEntity("TesteSeta", "SetaX.mesh");
+    Ogre::SceneNode* noSeta = sm->getRootSceneNode()->createChildSceneNode("TesteNoSeta", Ogre::Vector3(15, 0, 0));
+    noSeta->attachObject(seta);
+    noSeta->setScale(40, 40, 40);
+
+    const QImage img = painel->CapturarImagem().toImage();
+    ASSERT_FALSE(img.isNull());
+    const QPoint centro(img.width() / 2, img.height() / 2);
+    EXPECT_TRUE(DiferenteDoFundo(img.pixelColor(centro))) << "the box sits where the camera looks";
+    EXPECT_FALSE(DiferenteDoFundo(img.pixelColor(2, 2)));
+    EXPECT_FALSE(DiferenteDoFundo(img.pixelColor(img.width() - 3, img.height() - 3)));
+    // The red X arrow runs to the right of the centre.
+    int vermelhos = 0;
+    for (int x = centro.x(); x < img.width(); ++x)
+        for (int y = centro.y() - 20; y <= centro.y() + 20; ++y) {
+            const QColor c = img.pixelColor(x, y);
+            vermelhos += c.red() > c.green() + 60 && c.red() > c.blue() + 60;
+        }
+    EXPECT_GT(vermelhos, 50);
+
+    sm->destroySceneNode(no);
+    sm->destroySceneNode(noSeta);
+    sm->destroyEntity(caixa);
+    sm->destroyEntity(seta);
+    EXPECT_FALSE(DiferenteDoFundo(painel->CapturarImagem().toImage().pixelColor(centro)));
+}
+
+TEST_F(Painel, TextoAcentuadoComAFonteBerlin)
+{
+    Ogre::FontPtr fonte = Ogre::FontManager::getSingleton().getByName("berlin");
+    ASSERT_TRUE(fonte);
+    fonte->load();
+    for (Ogre::Font::CodePoint cp : {Ogre::Font::CodePoint('a'), Ogre::Font::CodePoint(0xE7), Ogre::Font::CodePoint(0xE3),
+                                     Ogre::Font::CodePoint(0xE1), Ogre::Font::CodePoint(0xFF)})
+        EXPECT_NO_THROW(fonte->getGlyphInfo(cp)) << cp;
+
+    Ogre::OverlayManager& om = Ogre::OverlayManager::getSingleton();
+    Ogre::Overlay* overlay = om.create("TesteTexto");
+    auto* painelTexto = static_cast<Ogre::OverlayContainer*>(om.createOverlayElement("Panel", "TesteTexto/Painel"));
+    painelTexto->setMetricsMode(Ogre::GMM_PIXELS);
+    painelTexto->setPosition(10, 10);
+    painelTexto->setDimensions(400, 120);
+    auto* texto = static_cast<Ogre::TextAreaOverlayElement*>(om.createOverlayElement("TextArea", "TesteTexto/Texto"));
+    texto->setMetricsMode(Ogre::GMM_PIXELS);
+    texto->setPosition(0, 0);
+    texto->setDimensions(400, 120);
+    texto->setFontName("berlin");
+    texto->setCharHeight(80);
+    texto->setColour(Ogre::ColourValue::White);
+    painelTexto->addChild(texto);
+    overlay->add2D(painelTexto);
+    overlay->show();
+
+    auto brancos = [](const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < 140; ++y)
+            for (int x = 0; x < 420; ++x)
+                n += qGray(img.pixel(x, y)) > 200;
+        return n;
+    };
+    texto->setCaption("a\xC3\xA7\xC3\xA3o");  // "ação", UTF-8
+    const QImage comAcento = painel->CapturarImagem().toImage();
+    texto->setCaption("acao");
+    const QImage semAcento = painel->CapturarImagem().toImage();
+    texto->setCaption("Ol\xC3\xA1");
+    const QImage ola = painel->CapturarImagem().toImage();
+
+    EXPECT_GT(brancos(semAcento), 300);
+    // The cedilla and the tilde add ink: the accented word is drawn, not dropped or boxed.
+    EXPECT_GT(brancos(comAcento), brancos(semAcento) + 30);
+    EXPECT_GT(brancos(ola), 200);
+
+    overlay->hide();
+    om.destroyAllOverlayElements();
+    om.destroy(overlay);
+}
+
+} // namespace

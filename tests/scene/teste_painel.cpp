@@ -323,3 +323,69 @@ TEST_F(Painel, TextoAcentuadoComAFonteBerlin)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Midia, RecursosQueOProgramaEsperaPorNome)
+{
+    for (const char* m : {"preto_total", "FundoTexto", "Ceu1", "SetaX", "SetaY", "SetaZ", "CaixaGrupo"})
+        EXPECT_TRUE(Ogre::MaterialManager::getSingleton().resourceExists(m)) << m;
+    for (const char* m : {"SetaX.mesh", "SetaY.mesh", "SetaZ.mesh", "CaixaGrupo.mesh"}) {
+        Ogre::MeshPtr malha = Ogre::MeshManager::getSingleton().load(
+            m, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+        EXPECT_GT(malha->getNumSubMeshes(), 0u) << m;
+        EXPECT_GT(malha->getBounds().getSize().length(), 0.5f) << m;
+    }
+    // Each arrow points along its own axis.
+    const std::pair<const char*, Ogre::Vector3> eixos[] = {
+        {"SetaX.mesh", Ogre::Vector3::UNIT_X}, {"SetaY.mesh", Ogre::Vector3::UNIT_Y}, {"SetaZ.mesh", Ogre::Vector3::UNIT_Z}};
+    for (const auto& [m, eixo] : eixos) {
+        const Ogre::AxisAlignedBox caixa = Ogre::MeshManager::getSingleton().getByName(m)->getBounds();
+        EXPECT_NEAR(caixa.getMaximum().dotProduct(eixo), 1.0f, 0.02f) << m;
+        EXPECT_NEAR(caixa.getMinimum().dotProduct(eixo), 0.0f, 0.02f) << m;
+    }
+
+    Ogre::Overlay* preto = Ogre::OverlayManager::getSingleton().getByName("overlay_preto_total");
+    ASSERT_NE(preto, nullptr);
+    ASSERT_EQ(preto->get2DElements().size(), 1u);
+    Ogre::OverlayContainer* painel = preto->get2DElements().front();
+    EXPECT_EQ(painel->getTypeName(), "Panel");
+    EXPECT_EQ(painel->getMaterialName(), "preto_total");
+    EXPECT_FLOAT_EQ(painel->getWidth(), 1.0f);
+    EXPECT_FLOAT_EQ(painel->getHeight(), 1.0f);
+    Ogre::MaterialPtr pretoTotal = Ogre::MaterialManager::getSingleton().getByName("preto_total");
+    EXPECT_NE(pretoTotal->getTechnique(0)->getPass(0)->getTextureUnitState(0), nullptr)
+        << "the fades drive texture unit 0 of pass 0";
+
+    int modelos = 0;
+    auto it = Ogre::ParticleSystemManager::getSingleton().getTemplateIterator();
+    while (it.hasMoreElements()) {
+        it.getNext();
+        ++modelos;
+    }
+    EXPECT_GE(modelos, 3);
+
+    Ogre::StringVectorPtr sons = Ogre::ResourceGroupManager::getSingleton().findResourceNames("audio", "*.wav");
+    EXPECT_GE(sons->size(), 2u);
+}
+
+TEST(Midia, CeuPareceCeu)
+{
+    Ogre::SceneManager* sm = Janela()->CenaAtual()->GerenciadorCena();
+    CameraCena* camera = Janela()->CameraPadrao();
+    // Looking at the horizon: sky above, ground below.
+    camera->PosicionarCamera(Ogre::Vector3(0, 10, 0), Ogre::Vector3(0, 10, -100));
+    sm->setSkyBox(true, "Ceu1", 5000, true, Ogre::Quaternion::IDENTITY,
+                  Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+    const QImage img = Janela()->Painel()->CapturarImagem().toImage();
+    sm->setSkyBox(false, "");
+    camera->PosicionarCamera(Ogre::Vector3(0, 50, 70), Ogre::Vector3::ZERO);
+    ASSERT_FALSE(img.isNull());
+    const QColor alto = img.pixelColor(img.width() / 2, 5);
+    const QColor baixo = img.pixelColor(img.width() / 2, img.height() - 5);
+    EXPECT_GT(alto.blue(), alto.red() + 60) << "a blue sky";
+    EXPECT_LT(std::abs(baixo.blue() - baixo.red()), 40) << "a grey ground";
+    EXPECT_GT(alto.blue(), baixo.blue());
+}
+
+} // namespace

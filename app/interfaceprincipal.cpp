@@ -2,6 +2,7 @@
 
 #include "app/mensagens.h"
 #include "app/tabelaacoes.h"
+#include "project/avisos.h"
 #include "scene/cameracena.h"
 #include "scene/cena.h"
 #include "scene/painelogreqt.h"
@@ -28,6 +29,8 @@ InterfacePrincipal* InterfacePrincipal::Instancia() { return instancia; }
 InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMainWindow(pai), modo(modo)
 {
     instancia = this;
+    // The model's warnings (index errors of the step list) become warning boxes.
+    AvisosModelo::DefinirFuncao([](const QString& titulo, const QString& texto) { Mensagens::Aviso(titulo, texto); });
     ConstruirInterface();
 
     for (QToolBar* tb : {toolBarArquivo, toolBarObjetos, toolBarAnimacaoProjeto, toolBarManipulacao,

@@ -1,0 +1,92 @@
+#include "project/marcadorespasso.h"
+
+#include "project/interfacecena.h"
+#include "project/propriedades.h"
+
+#include <algorithm>
+
+Marcador* MarcadoresPasso::Adicionar(Registros& l, const std::string& nome, const std::string& props,
+                                     TipoMarcador tipo)
+{
+    auto novo = std::make_unique<Marcador>(nome, props, tipo);
+    auto existente = std::find_if(l.begin(), l.end(), [&](const std::unique_ptr<Marcador>& m) {
+        return m->Tipo() == tipo && m->Nome() == nome;
+    });
+    if (existente != l.end())
+        l.erase(existente);
+
+    auto posicao = l.end();
+    if (cena && cena->EhGrupo(nome)) {
+        // A group's record goes before the first record of one of its children.
+        posicao = std::find_if(l.begin(), l.end(), [&](const std::unique_ptr<Marcador>& m) {
+            return cena->ExisteObjeto(m->Nome()) && cena->GrupoPai(m->Nome()) == nome;
+        });
+    }
+    return l.insert(posicao, std::move(novo))->get();
+}
+
+Marcador* MarcadoresPasso::Buscar(const Registros& l, TipoMarcador tipo, const std::string& nome)
+{
+    for (const auto& m : l)
+        if (m->Tipo() == tipo && m->Nome() == nome)
+            return m.get();
+    return nullptr;
+}
+
+void MarcadoresPasso::RemoverTipo(Registros& l, TipoMarcador tipo)
+{
+    l.erase(std::remove_if(l.begin(), l.end(), [&](const std::unique_ptr<Marcador>& m) { return m->Tipo() == tipo; }),
+            l.end());
+}
+
+void MarcadoresPasso::RemoverObjeto(Registros& l, const std::string& nome)
+{
+    l.erase(std::remove_if(l.begin(), l.end(), [&](const std::unique_ptr<Marcador>& m) { return m->Nome() == nome; }),
+            l.end());
+}
+
+void MarcadoresPasso::RemoverInicial(TipoMarcador tipo, const std::string& nome)
+{
+    auto it = std::find_if(iniciais.begin(), iniciais.end(), [&](const std::unique_ptr<Marcador>& m) {
+        return m->Tipo() == tipo && m->Nome() == nome;
+    });
+    if (it != iniciais.end())
+        iniciais.erase(it);
+}
+
+void MarcadoresPasso::RenomearObjeto(const std::string& antigo, const std::string& novo)
+{
+    for (Registros* l : {&animacoes, &iniciais})
+        for (auto& m : *l)
+            if (m->Nome() == antigo)
+                m->DefinirNome(novo);
+}
+
+std::string MarcadoresPasso::ListaParaTexto(Lista lista, TipoMarcador tipo) const
+{
+    const Registros& l = lista == Animacoes ? animacoes : iniciais;
+    std::string texto;
+    bool primeiro = true;
+    for (const auto& m : l) {
+        if (m->Tipo() != tipo)
+            continue;
+        if (!primeiro)
+            texto += "\\\\";
+        primeiro = false;
+        texto += m->Nome();
+        texto += "@@";
+        texto += m->Props();
+    }
+    return texto;
+}
+
+void MarcadoresPasso::TextoParaLista(Lista lista, TipoMarcador tipo, const std::string& texto)
+{
+    Registros& l = lista == Animacoes ? animacoes : iniciais;
+    RemoverTipo(l, tipo);
+    for (const std::string& registro : Propriedades::Dividir(texto, "\\")) {
+        const std::vector<std::string> partes = Propriedades::Dividir(registro, "@");
+        if (partes.size() == 2)
+            Adicionar(l, partes[0], partes[1], tipo);
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "project/marcador.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class InterfaceCenaModelo;
+
+// The two lists of a step: animation markers and initial states. Each holds at
+// most one record per (kind, name), and a group's record stands before those of
+// its direct children.
+class MarcadoresPasso {
+public:
+    enum Lista { Animacoes, Iniciais };
+
+    explicit MarcadoresPasso(const InterfaceCenaModelo* cena = nullptr) : cena(cena) {}
+    MarcadoresPasso(const MarcadoresPasso&) = delete;
+    MarcadoresPasso& operator=(const MarcadoresPasso&) = delete;
+
+    int NumeroAnimacoes() const { return int(animacoes.size()); }
+    int NumeroIniciais() const { return int(iniciais.size()); }
+    Marcador* Animacao(int i) const { return Em(animacoes, i); }
+    Marcador* Inicial(int i) const { return Em(iniciais, i); }
+
+    Marcador* AdicionarAnimacao(const std::string& nome, const std::string& props, TipoMarcador tipo)
+    {
+        return Adicionar(animacoes, nome, props, tipo);
+    }
+    Marcador* AdicionarEstadoInicial(const std::string& nome, const std::string& props, TipoMarcador tipo)
+    {
+        return Adicionar(iniciais, nome, props, tipo);
+    }
+    Marcador* BuscarAnimacao(TipoMarcador tipo, const std::string& nome) const { return Buscar(animacoes, tipo, nome); }
+    Marcador* BuscarInicial(TipoMarcador tipo, const std::string& nome) const { return Buscar(iniciais, tipo, nome); }
+
+    void RemoverAnimacoesTipo(TipoMarcador tipo) { RemoverTipo(animacoes, tipo); }
+    void RemoverIniciaisTipo(TipoMarcador tipo) { RemoverTipo(iniciais, tipo); }
+    void RemoverAnimacoesObjeto(const std::string& nome) { RemoverObjeto(animacoes, nome); }
+    void RemoverIniciaisObjeto(const std::string& nome) { RemoverObjeto(iniciais, nome); }
+    void RemoverInicial(TipoMarcador tipo, const std::string& nome);
+    void RenomearObjeto(const std::string& antigo, const std::string& novo);
+    void EsvaziarAnimacoes() { animacoes.clear(); }
+    void EsvaziarIniciais() { iniciais.clear(); }
+
+    // One kind of one list as "name@@props" records joined by two backslashes.
+    std::string ListaParaTexto(Lista lista, TipoMarcador tipo) const;
+    // Replaces the records of one kind by those of the text; malformed entries are dropped.
+    void TextoParaLista(Lista lista, TipoMarcador tipo, const std::string& texto);
+
+private:
+    using Registros = std::vector<std::unique_ptr<Marcador>>;
+
+    static Marcador* Em(const Registros& l, int i)
+    {
+        return i >= 0 && i < int(l.size()) ? l[size_t(i)].get() : nullptr;
+    }
+    Marcador* Adicionar(Registros& l, const std::string& nome, const std::string& props, TipoMarcador tipo);
+    static Marcador* Buscar(const Registros& l, TipoMarcador tipo, const std::string& nome);
+    static void RemoverTipo(Registros& l, TipoMarcador tipo);
+    static void RemoverObjeto(Registros& l, const std::string& nome);
+
+    const InterfaceCenaModelo* cena;
+    Registros animacoes;
+    Registros iniciais;
+};

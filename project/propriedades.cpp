@@ -1,0 +1,101 @@
+#include "project/propriedades.h"
+
+#include <OgreStringConverter.h>
+
+namespace Propriedades {
+
+namespace {
+const char* const kBrancos = " \t\r";
+}
+
+std::vector<std::string> Dividir(const std::string& texto, const std::string& delimitadores)
+{
+    std::vector<std::string> partes;
+    std::string::size_type inicio = texto.find_first_not_of(delimitadores);
+    while (inicio != std::string::npos) {
+        const std::string::size_type fim = texto.find_first_of(delimitadores, inicio);
+        partes.push_back(texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
+        if (fim == std::string::npos)
+            break;
+        inicio = texto.find_first_not_of(delimitadores, fim);
+    }
+    return partes;
+}
+
+std::string Aparar(const std::string& texto)
+{
+    const std::string::size_type a = texto.find_first_not_of(kBrancos);
+    if (a == std::string::npos)
+        return std::string();
+    const std::string::size_type b = texto.find_last_not_of(kBrancos);
+    return texto.substr(a, b - a + 1);
+}
+
+std::string ObterValor(const std::string& props, const std::string& chave)
+{
+    for (const std::string& peca : Dividir(props, "\xA8")) {
+        const std::vector<std::string> partes = Dividir(peca, "&");
+        if (partes.empty())
+            continue;
+        if (Aparar(partes[0]) == chave)
+            return partes.size() == 2 ? partes[1] : std::string();
+    }
+    return std::string();
+}
+
+std::string ObterValorEstrito(const std::string& props, const std::string& chave)
+{
+    for (const std::string& peca : Dividir(props, "\xA8")) {
+        const std::vector<std::string> partes = Dividir(peca, "&");
+        if (partes.size() != 2)
+            return std::string();
+        if (Aparar(partes[0]) == chave)
+            return Aparar(partes[1]);
+    }
+    return std::string();
+}
+
+std::string ObterValorExato(const std::string& props, const std::string& chave)
+{
+    for (const std::string& peca : Dividir(props, "\xA8")) {
+        const std::vector<std::string> partes = Dividir(peca, "&");
+        if (partes.size() != 2)
+            return std::string();
+        if (partes[0] == chave)
+            return partes[1];
+    }
+    return std::string();
+}
+
+void DefinirValor(std::string& props, const std::string& chave, const std::string& valor)
+{
+    std::string resultado;
+    resultado.reserve(props.size() + chave.size() + valor.size() + 4);
+    for (const std::string& peca : Dividir(props, "\xA8")) {
+        const std::vector<std::string> partes = Dividir(peca, "&");
+        if (partes.empty() || Aparar(partes[0]) != chave) {
+            resultado += peca;
+            resultado += kSeparadorPecas;
+        }
+    }
+    resultado += chave;
+    resultado += kSeparadorChave;
+    resultado += valor;
+    props = std::move(resultado);
+}
+
+std::string TextoReal(Ogre::Real valor) { return Ogre::StringConverter::toString(valor); }
+std::string TextoInteiro(int valor) { return Ogre::StringConverter::toString(valor); }
+std::string TextoBool(bool valor) { return valor ? "true" : "false"; }
+std::string TextoVetor(const Ogre::Vector3& valor) { return Ogre::StringConverter::toString(valor); }
+std::string TextoQuaternion(const Ogre::Quaternion& valor) { return Ogre::StringConverter::toString(valor); }
+std::string TextoCor(const Ogre::ColourValue& valor) { return Ogre::StringConverter::toString(valor); }
+
+Ogre::Real LerReal(const std::string& texto) { return Ogre::StringConverter::parseReal(texto); }
+int LerInteiro(const std::string& texto) { return Ogre::StringConverter::parseInt(texto); }
+bool LerBool(const std::string& texto) { return Ogre::StringConverter::parseBool(texto); }
+Ogre::Vector3 LerVetor(const std::string& texto) { return Ogre::StringConverter::parseVector3(texto); }
+Ogre::Quaternion LerQuaternion(const std::string& texto) { return Ogre::StringConverter::parseQuaternion(texto); }
+Ogre::ColourValue LerCor(const std::string& texto) { return Ogre::StringConverter::parseColourValue(texto); }
+
+} // namespace Propriedades

@@ -1,0 +1,51 @@
+#pragma once
+
+// Property strings: "KEY&&value" pieces joined by the bytes A8 A8. All texts here
+// are 8-bit (Latin-1) byte strings.
+
+#include <OgreColourValue.h>
+#include <OgreQuaternion.h>
+#include <OgreVector.h>
+#include <string>
+#include <vector>
+
+class Marcador;
+
+namespace Propriedades {
+
+inline const std::string kSeparadorPecas = "\xA8\xA8";
+inline const std::string kSeparadorChave = "&&";
+inline const std::string kSeparadorLista = "**";
+
+// Cuts text at every character of the set `delimitadores`; empty pieces are dropped.
+std::vector<std::string> Dividir(const std::string& texto, const std::string& delimitadores);
+// Removes blanks, tabs and carriage returns at both ends.
+std::string Aparar(const std::string& texto);
+
+// First piece whose trimmed key matches; its value when the piece is well formed,
+// else empty. Malformed pieces of other keys are skipped.
+std::string ObterValor(const std::string& props, const std::string& chave);
+// Stop at the first malformed piece; keys and value trimmed.
+std::string ObterValorEstrito(const std::string& props, const std::string& chave);
+// Stop at the first malformed piece; key compared untrimmed, value unchanged.
+std::string ObterValorExato(const std::string& props, const std::string& chave);
+// Drops every piece of the key and appends "key&&value" as the last piece.
+void DefinirValor(std::string& props, const std::string& chave, const std::string& valor);
+
+// Written forms of the value encodings.
+std::string TextoReal(Ogre::Real valor);
+std::string TextoInteiro(int valor);
+std::string TextoBool(bool valor);
+std::string TextoVetor(const Ogre::Vector3& valor);
+std::string TextoQuaternion(const Ogre::Quaternion& valor);
+std::string TextoCor(const Ogre::ColourValue& valor);
+
+// Parsers with the engine's fallbacks (0, false, 0 0 0, identity, opaque black).
+Ogre::Real LerReal(const std::string& texto);
+int LerInteiro(const std::string& texto);
+bool LerBool(const std::string& texto);
+Ogre::Vector3 LerVetor(const std::string& texto);
+Ogre::Quaternion LerQuaternion(const std::string& texto);
+Ogre::ColourValue LerCor(const std::string& texto);
+
+} // namespace Propriedades

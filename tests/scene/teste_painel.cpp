@@ -318,8 +318,10 @@ TEST_F(Painel, TextoAcentuadoComAFonteBerlin)
     EXPECT_GT(brancos(ola), 200);
 
     overlay->hide();
-    om.destroyAllOverlayElements();
     om.destroy(overlay);
+    painelTexto->removeChild("TesteTexto/Texto");
+    om.destroyOverlayElement(texto);
+    om.destroyOverlayElement(painelTexto);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <QXmlStreamReader>
 
 namespace ArquivoProjeto {
 
@@ -25,58 +26,6 @@ void Filho(QDomDocument& doc, QDomElement& pai, const QString& nome, const QStri
 }
 
 QString Numero(double valor) { return QString::number(valor, 'g', 6); }
-
-// Text of the first descendant element with that name (document order), or a null
-// string. Iterative, so a deeply nested file cannot exhaust the stack.
-QString TextoDescendente(const QDomElement& raiz, const QString& nome)
-{
-    QDomElement e = raiz.firstChildElement();
-    while (!e.isNull()) {
-        if (e.tagName() == nome)
-            return e.text();
-        QDomElement proximo = e.firstChildElement();
-        if (proximo.isNull()) {
-            // climb until a following sibling exists or the root is reached
-            QDomElement atual = e;
-            while (!atual.isNull() && atual != raiz) {
-                proximo = atual.nextSiblingElement();
-                if (!proximo.isNull())
-                    break;
-                atual = atual.parentNode().toElement();
-            }
-            if (atual.isNull() || atual == raiz)
-                return QString();
-        }
-        e = proximo;
-    }
-    return QString();
-}
-
-DescricaoObjeto LerObjeto(const QDomElement& e)
-{
-    auto campo = [&](const char* nome) { return Propriedades::Aparar(Bytes(TextoDescendente(e, QLatin1String(nome)))); };
-    DescricaoObjeto o;
-    o.marca = Bytes(e.tagName());
-    o.nome = campo("NOME");
-    o.tipo = campo("TIPO");
-    o.mesh = campo("MESH");
-    o.pai = campo("PAI");
-    o.descricao = campo("DESCRICAO");
-    o.particula = campo("PARTICULA");
-    o.posicao = Ogre::Vector3(Propriedades::LerReal(campo("POSX")), Propriedades::LerReal(campo("POSY")),
-                              Propriedades::LerReal(campo("POSZ")));
-    o.orientacao = Propriedades::LerQuaternion(campo("ROT"));
-    return o;
-}
-
-bool LerDouble(const QDomElement& pai, const char* nome, double& valor)
-{
-    const QDomElement e = pai.firstChildElement(QLatin1String(nome));
-    if (e.isNull())
-        return false;
-    valor = e.text().trimmed().toDouble();
-    return true;
-}
 
 const char* const kMarcaReparada = "OBJETO_INVALIDO";
 
@@ -135,34 +84,277 @@ QByteArray RepararMarcas(const QByteArray& bytes, bool& mudou)
     return r;
 }
 
-Resultado Analisar(const QByteArray& bytes, QDomDocument& doc, bool& reparado, QString* erro)
+// Reading streams through the XML once, with the DOM's rules: whitespace-only
+// text is not content, an element's text is all the text inside it.
+class Leitor {
+public:
+    explicit Leitor(const QByteArray& bytes) : r(bytes) { r.setNamespaceProcessing(false); }
+
+    // Next start element among the children of the current one; false at its end.
+    bool Filho() { return r.readNextStartElement(); }
+    QStringView Nome() const { return r.name(); }
+    void Pular() { r.skipCurrentElement(); }
+
+    // Text of the current element and everything inside it; leaves it consumed.
+    QString Texto()
+    {
+        QString texto;
+        int profundidade = 1;
+        while (profundidade > 0 && !r.atEnd()) {
+            switch (r.readNext()) {
+            case QXmlStreamReader::StartElement: ++profundidade; break;
+            case QXmlStreamReader::EndElement: --profundidade; break;
+            case QXmlStreamReader::Characters:
+                if (r.isCDATA() || !r.isWhitespace())
+                    texto += r.text();
+                break;
+            default: break;
+            }
+        }
+        return texto;
+    }
+
+    // An object element: each field is the text of the first element of its name
+    // anywhere inside it, in document order.
+    DescricaoObjeto Objeto()
+    {
+        static const QLatin1StringView kCampos[] = {
+            QLatin1StringView("NOME"), QLatin1StringView("TIPO"), QLatin1StringView("MESH"),
+            QLatin1StringView("PAI"), QLatin1StringView("DESCRICAO"), QLatin1StringView("PARTICULA"),
+            QLatin1StringView("POSX"), QLatin1StringView("POSY"), QLatin1StringView("POSZ"),
+            QLatin1StringView("ROT")};
+        constexpr int n = int(std::size(kCampos));
+        DescricaoObjeto o;
+        o.marca = Bytes(r.name().toString());
+        QString valores[n];
+        bool achado[n] = {};
+        std::vector<int> abertos;  // one entry per open element: the field it captures, or -1
+        while (!r.atEnd()) {
+            const QXmlStreamReader::TokenType t = r.readNext();
+            if (t == QXmlStreamReader::StartElement) {
+                int campo = -1;
+                for (int i = 0; i < n; ++i)
+                    if (!achado[i] && r.name() == kCampos[i]) {
+                        achado[i] = true;
+                        campo = i;
+                        break;
+                    }
+                abertos.push_back(campo);
+            } else if (t == QXmlStreamReader::EndElement) {
+                if (abertos.empty())
+                    break;
+                abertos.pop_back();
+            } else if (t == QXmlStreamReader::Characters && (r.isCDATA() || !r.isWhitespace())) {
+                for (int campo : abertos)
+                    if (campo >= 0)
+                        valores[campo] += r.text();
+            }
+        }
+        auto campo = [&](int i) { return Propriedades::Aparar(Bytes(valores[i])); };
+        o.nome = campo(0);
+        o.tipo = campo(1);
+        o.mesh = campo(2);
+        o.pai = campo(3);
+        o.descricao = campo(4);
+        o.particula = campo(5);
+        o.posicao = Ogre::Vector3(Propriedades::LerReal(campo(6)), Propriedades::LerReal(campo(7)),
+                                  Propriedades::LerReal(campo(8)));
+        o.orientacao = Propriedades::LerQuaternion(campo(9));
+        return o;
+    }
+
+    std::vector<DescricaoObjeto> Objetos()
+    {
+        std::vector<DescricaoObjeto> lista;
+        while (Filho())
+            lista.push_back(Objeto());
+        return lista;
+    }
+
+    // Reads on to the end so that any error in the rest of the file is seen.
+    Resultado Terminar(QString* erro)
+    {
+        while (!r.atEnd())
+            r.readNext();
+        if (!r.hasError())
+            return Resultado::Ok;
+        if (erro)
+            *erro = QStringLiteral("%1 (linha %2, coluna %3)")
+                        .arg(r.errorString())
+                        .arg(r.lineNumber())
+                        .arg(r.columnNumber());
+        return Resultado::NaoAnalisou;
+    }
+
+    QXmlStreamReader r;
+};
+
+double Double(const QString& texto) { return texto.trimmed().toDouble(); }
+
+DescricaoPasso LerPasso(Leitor& l)
+{
+    DescricaoPasso d;
+    bool visto[64] = {};
+    auto primeiro = [&](int i) {
+        if (visto[i])
+            return false;
+        visto[i] = true;
+        return true;
+    };
+    bool temEntrada = false, temSaida = false;
+    while (l.Filho()) {
+        const QStringView nome = l.Nome();
+        if (nome == u"NOME" && primeiro(0)) {
+            d.nome = Bytes(l.Texto());
+        } else if (nome == u"DURACAO" && primeiro(1)) {
+            d.duracao = Double(l.Texto());
+        } else if (nome == u"TRANSICAO" && primeiro(2)) {
+            bool ok = false;
+            const int tipo = l.Texto().trimmed().toInt(&ok);
+            d.transicao = ok ? tipo : TransicaoNormal;
+        } else if (nome == u"OBJETOS_TRANSICAO" && primeiro(3)) {
+            d.objetosTransicao = Bytes(l.Texto());
+        } else if (nome == u"FADE_IN" && primeiro(4)) {
+            d.fadeIn = Double(l.Texto());
+            temEntrada = true;
+        } else if (nome == u"FADE_OUT" && primeiro(5)) {
+            d.fadeOut = Double(l.Texto());
+            temSaida = true;
+        } else {
+            bool lido = false;
+            for (int t = 1; t <= kNumeroTiposMarcador && !lido; ++t) {
+                const char* inicial = NomeListaInicial(TipoMarcador(t));
+                if (inicial && nome == QLatin1StringView(inicial) && primeiro(10 + t)) {
+                    d.iniciais[t] = Bytes(l.Texto());
+                    lido = true;
+                } else if (nome == QLatin1StringView(NomeListaAnimacao(TipoMarcador(t))) && primeiro(30 + t)) {
+                    d.animacoes[t] = Bytes(l.Texto());
+                    lido = true;
+                }
+            }
+            if (!lido)
+                l.Pular();
+        }
+    }
+    d.temFades = temEntrada || temSaida;
+    return d;
+}
+
+Resultado LerProjetoUmaVez(const QByteArray& bytes, DescricaoProjeto& p, QString* erro)
+{
+    Leitor l(bytes);
+    bool temProjeto = false, temSecao = false;
+    if (l.Filho()) {  // the document element, whatever its name
+        // Its first child element stands for "PROJETO", whatever its name.
+        if (l.Filho()) {
+            temProjeto = true;
+            bool conf = false, objetos = false, passos = false;
+            while (l.Filho()) {
+                const QStringView nome = l.Nome();
+                if (nome == u"CONFIGURACAO" && !conf) {
+                    conf = true;
+                    bool vNome = false, vCor = false, vCeu = false;
+                    while (l.Filho()) {
+                        if (l.Nome() == u"NOME" && !vNome) {
+                            vNome = true;
+                            p.nome = Bytes(l.Texto());
+                        } else if (l.Nome() == u"CORFUNDO" && !vCor) {
+                            vCor = p.temCorFundo = true;
+                            p.corFundo = Propriedades::LerCor(Bytes(l.Texto()));
+                        } else if (l.Nome() == u"CEU" && !vCeu) {
+                            vCeu = p.temCeu = true;
+                            p.ceu = Propriedades::LerBool(Bytes(l.Texto()));
+                        } else {
+                            l.Pular();
+                        }
+                    }
+                } else if (nome == u"OBJETOS" && !objetos) {
+                    objetos = true;
+                    p.objetos = l.Objetos();
+                } else if (nome == u"PASSOS" && !passos) {
+                    passos = true;
+                    while (l.Filho())
+                        p.passos.push_back(LerPasso(l));
+                } else {
+                    l.Pular();
+                }
+            }
+            temSecao = conf || objetos || passos;
+        }
+    }
+    const Resultado r = l.Terminar(erro);
+    if (r != Resultado::Ok)
+        return r;
+    if (!temProjeto || !temSecao) {
+        if (erro)
+            *erro = QStringLiteral("O arquivo não contém um projeto.");
+        return Resultado::SemProjeto;
+    }
+    return Resultado::Ok;
+}
+
+Resultado LerListaUmaVez(const QByteArray& bytes, std::vector<DescricaoObjeto>& objetos, QString* erro)
+{
+    Leitor l(bytes);
+    if (l.Filho() && l.Filho()) {
+        const QStringView primeiro = l.Nome();
+        if (primeiro == u"PROJETO" || primeiro == u"OBJETOS" || primeiro == u"PASSOS" || primeiro == u"CONFIGURACAO") {
+            // Objects of the document's "PROJETO" / "OBJETOS".
+            bool achou = false;
+            do {
+                if (!achou && l.Nome() == u"PROJETO") {
+                    achou = true;
+                    bool lidos = false;
+                    while (l.Filho()) {
+                        if (!lidos && l.Nome() == u"OBJETOS") {
+                            lidos = true;
+                            objetos = l.Objetos();
+                        } else {
+                            l.Pular();
+                        }
+                    }
+                } else {
+                    l.Pular();
+                }
+            } while (l.Filho());
+        } else {
+            // A bare list: the document element's children are the objects.
+            do
+                objetos.push_back(l.Objeto());
+            while (l.Filho());
+        }
+    }
+    return l.Terminar(erro);
+}
+
+// Parses, and when the file does not parse because of element names that are not
+// names, parses the repaired text.
+template <typename Resultado, typename Funcao>
+Resultado LerComReparo(const QByteArray& bytes, bool& reparado, QString* erro, Funcao ler)
 {
     reparado = false;
-    QString mensagem;
-    int linha = 0, coluna = 0;
-    if (doc.setContent(bytes, &mensagem, &linha, &coluna))
-        return Resultado::Ok;
+    QString primeiroErro;
+    const Resultado r = ler(bytes, &primeiroErro);
+    if (r != Resultado::NaoAnalisou) {
+        if (erro && !primeiroErro.isEmpty())
+            *erro = primeiroErro;
+        return r;
+    }
     bool mudou = false;
     const QByteArray consertado = RepararMarcas(bytes, mudou);
     if (mudou) {
-        QDomDocument outro;
-        if (outro.setContent(consertado)) {
-            doc = outro;
+        QString segundoErro;
+        const Resultado r2 = ler(consertado, &segundoErro);
+        if (r2 != Resultado::NaoAnalisou) {
             reparado = true;
-            return Resultado::Ok;
+            if (erro && !segundoErro.isEmpty())
+                *erro = segundoErro;
+            return r2;
         }
     }
     if (erro)
-        *erro = QStringLiteral("%1 (linha %2, coluna %3)").arg(mensagem).arg(linha).arg(coluna);
-    return Resultado::NaoAnalisou;
-}
-
-std::vector<DescricaoObjeto> LerObjetos(const QDomElement& objetos)
-{
-    std::vector<DescricaoObjeto> lista;
-    for (QDomElement e = objetos.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        lista.push_back(LerObjeto(e));
-    return lista;
+        *erro = primeiroErro;
+    return r;
 }
 
 std::string NomeUnico(const std::string& base, const QSet<QByteArray>& usados)
@@ -290,58 +482,177 @@ QDomDocument Construir(const DescricaoProjeto& projeto)
     return doc;
 }
 
-QByteArray Escrever(const DescricaoProjeto& projeto) { return Construir(projeto).toByteArray(1); }
+namespace {
+
+// Writes the same bytes as the DOM serialisation of Construir() with an indentation
+// of one blank, straight from the description: no tree to build and free.
+class Escritor {
+public:
+    explicit Escritor(qsizetype reserva) { saida.reserve(reserva); }
+
+    void Abrir(const char* nome, int nivel)
+    {
+        Recuo(nivel);
+        saida += '<';
+        saida += nome;
+        saida += ">\n";
+    }
+    void Abrir(const std::string& nome, int nivel)
+    {
+        Recuo(nivel);
+        saida += '<';
+        Texto(nome, false);
+        saida += ">\n";
+    }
+    void Fechar(const char* nome, int nivel)
+    {
+        Recuo(nivel);
+        saida += "</";
+        saida += nome;
+        saida += ">\n";
+    }
+    void Fechar(const std::string& nome, int nivel)
+    {
+        Recuo(nivel);
+        saida += "</";
+        Texto(nome, false);
+        saida += ">\n";
+    }
+    // An element holding only text (or nothing).
+    void Folha(const char* nome, const std::string& valor, int nivel)
+    {
+        Recuo(nivel);
+        saida += '<';
+        saida += nome;
+        if (valor.empty()) {
+            saida += "/>\n";
+            return;
+        }
+        saida += '>';
+        Texto(valor, true);
+        saida += "</";
+        saida += nome;
+        saida += ">\n";
+    }
+
+    QByteArray saida;
+
+private:
+    void Recuo(int nivel) { saida.append(nivel, ' '); }
+
+    // Latin-1 to UTF-8 with the DOM writer's escapes. Control characters that XML
+    // cannot hold are left out, so the file always reads back.
+    void Texto(const std::string& s, bool escapar)
+    {
+        for (size_t i = 0; i < s.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(s[i]);
+            if (c < 0x80) {
+                if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                    continue;
+                if (!escapar) {
+                    saida += char(c);
+                    continue;
+                }
+                switch (c) {
+                case '<': saida += "&lt;"; break;
+                case '&': saida += "&amp;"; break;
+                case '\r': saida += "&#xd;"; break;
+                case '>':
+                    if (i >= 2 && s[i - 1] == ']' && s[i - 2] == ']')
+                        saida += "&gt;";
+                    else
+                        saida += '>';
+                    break;
+                default: saida += char(c);
+                }
+            } else {
+                saida += char(0xC0 | (c >> 6));
+                saida += char(0x80 | (c & 0x3F));
+            }
+        }
+    }
+};
+
+} // namespace
+
+QByteArray Escrever(const DescricaoProjeto& projeto)
+{
+    qsizetype estimativa = 4096 + qsizetype(projeto.objetos.size()) * 400;
+    for (const DescricaoPasso& p : projeto.passos) {
+        estimativa += 1200;
+        for (const std::string& t : p.iniciais)
+            estimativa += qsizetype(t.size()) * 11 / 10;
+        for (const std::string& t : p.animacoes)
+            estimativa += qsizetype(t.size()) * 11 / 10;
+    }
+    Escritor e(estimativa);
+    e.Abrir("xml", 0);
+    e.Abrir("PROJETO", 1);
+    e.Abrir("CONFIGURACAO", 2);
+    e.Folha("NOME", projeto.nome, 3);
+    e.Folha("CORFUNDO", Propriedades::TextoCor(projeto.corFundo), 3);
+    e.Folha("CEU", projeto.ceu ? "true" : "false", 3);
+    e.Fechar("CONFIGURACAO", 2);
+
+    if (projeto.objetos.empty()) {
+        e.Folha("OBJETOS", std::string(), 2);
+    } else {
+        e.Abrir("OBJETOS", 2);
+        for (const DescricaoObjeto& o : projeto.objetos) {
+            e.Abrir(o.nome, 3);
+            e.Folha("NOME", o.nome, 4);
+            e.Folha("TIPO", o.tipo, 4);
+            e.Folha("MESH", o.mesh, 4);
+            e.Folha("DESCRICAO", o.descricao, 4);
+            e.Folha("PARTICULA", o.particula, 4);
+            e.Folha("PAI", o.pai, 4);
+            e.Folha("POSX", Propriedades::TextoReal(o.posicao.x), 4);
+            e.Folha("POSY", Propriedades::TextoReal(o.posicao.y), 4);
+            e.Folha("POSZ", Propriedades::TextoReal(o.posicao.z), 4);
+            e.Folha("ROT", Propriedades::TextoQuaternion(o.orientacao), 4);
+            e.Fechar(o.nome, 3);
+        }
+        e.Fechar("OBJETOS", 2);
+    }
+
+    if (projeto.passos.empty()) {
+        e.Folha("PASSOS", std::string(), 2);
+    } else {
+        e.Abrir("PASSOS", 2);
+        for (size_t i = 0; i < projeto.passos.size(); ++i) {
+            const DescricaoPasso& p = projeto.passos[i];
+            const std::string marca = "PASSO_" + std::to_string(i);
+            e.Abrir(marca, 3);
+            e.Folha("NOME", p.nome, 4);
+            e.Folha("DURACAO", Numero(p.duracao).toStdString(), 4);
+            e.Folha("TRANSICAO", std::to_string(p.transicao), 4);
+            e.Folha("OBJETOS_TRANSICAO", p.objetosTransicao, 4);
+            e.Folha("FADE_IN", Numero(p.fadeIn).toStdString(), 4);
+            e.Folha("FADE_OUT", Numero(p.fadeOut).toStdString(), 4);
+            for (TipoMarcador t : kOrdemIniciaisSalvar)
+                e.Folha(NomeListaInicial(t), p.iniciais[t], 4);
+            for (TipoMarcador t : kOrdemAnimacoesSalvar)
+                e.Folha(NomeListaAnimacao(t), p.animacoes[t], 4);
+            e.Fechar(marca, 3);
+        }
+        e.Fechar("PASSOS", 2);
+    }
+    e.Fechar("PROJETO", 1);
+    e.Fechar("xml", 0);
+    return std::move(e.saida);
+}
 
 Resultado Ler(const QByteArray& bytes, DescricaoProjeto& projeto, QString* erro)
 {
-    QDomDocument doc;
+    DescricaoProjeto p;
     bool reparado = false;
-    const Resultado r = Analisar(bytes, doc, reparado, erro);
+    const Resultado r = LerComReparo<Resultado>(bytes, reparado, erro, [&](const QByteArray& b, QString* e) {
+        p = DescricaoProjeto();
+        return LerProjetoUmaVez(b, p, e);
+    });
     if (r != Resultado::Ok)
         return r;
-    // The first child element of the document stands for "PROJETO", whatever its name.
-    const QDomElement proj = doc.documentElement().firstChildElement();
-    const QDomElement conf = proj.firstChildElement(QStringLiteral("CONFIGURACAO"));
-    const QDomElement objetos = proj.firstChildElement(QStringLiteral("OBJETOS"));
-    const QDomElement passos = proj.firstChildElement(QStringLiteral("PASSOS"));
-    if (proj.isNull() || (conf.isNull() && objetos.isNull() && passos.isNull())) {
-        if (erro)
-            *erro = QStringLiteral("O arquivo não contém um projeto.");
-        return Resultado::SemProjeto;
-    }
-
-    DescricaoProjeto p;
     p.reparado = reparado;
-    p.nome = Bytes(conf.firstChildElement(QStringLiteral("NOME")).text());
-    const QDomElement cor = conf.firstChildElement(QStringLiteral("CORFUNDO"));
-    p.temCorFundo = !cor.isNull();
-    if (p.temCorFundo)
-        p.corFundo = Propriedades::LerCor(Bytes(cor.text()));
-    const QDomElement ceu = conf.firstChildElement(QStringLiteral("CEU"));
-    p.temCeu = !ceu.isNull();
-    p.ceu = p.temCeu && Propriedades::LerBool(Bytes(ceu.text()));
-
-    p.objetos = LerObjetos(objetos);
-
-    // Step elements are taken in document order, whatever their names.
-    for (QDomElement e = passos.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        DescricaoPasso d;
-        d.nome = Bytes(e.firstChildElement(QStringLiteral("NOME")).text());
-        LerDouble(e, "DURACAO", d.duracao);
-        const QDomElement transicao = e.firstChildElement(QStringLiteral("TRANSICAO"));
-        bool ok = false;
-        const int tipo = transicao.text().trimmed().toInt(&ok);
-        d.transicao = ok ? tipo : TransicaoNormal;
-        d.objetosTransicao = Bytes(e.firstChildElement(QStringLiteral("OBJETOS_TRANSICAO")).text());
-        const bool temEntrada = LerDouble(e, "FADE_IN", d.fadeIn);
-        const bool temSaida = LerDouble(e, "FADE_OUT", d.fadeOut);
-        d.temFades = temEntrada || temSaida;
-        for (TipoMarcador t : kOrdemIniciaisAbrir)
-            d.iniciais[t] = Bytes(e.firstChildElement(QLatin1String(NomeListaInicial(t))).text());
-        for (TipoMarcador t : kOrdemAnimacoesAbrir)
-            d.animacoes[t] = Bytes(e.firstChildElement(QLatin1String(NomeListaAnimacao(t))).text());
-        p.passos.push_back(std::move(d));
-    }
     CorrigirNomes(p.objetos, &p.passos, p.renomeados);
     projeto = std::move(p);
     return Resultado::Ok;
@@ -349,17 +660,14 @@ Resultado Ler(const QByteArray& bytes, DescricaoProjeto& projeto, QString* erro)
 
 Resultado LerListaObjetos(const QByteArray& bytes, std::vector<DescricaoObjeto>& objetos, QString* erro)
 {
-    QDomDocument doc;
+    std::vector<DescricaoObjeto> lista;
     bool reparado = false;
-    const Resultado r = Analisar(bytes, doc, reparado, erro);
+    const Resultado r = LerComReparo<Resultado>(bytes, reparado, erro, [&](const QByteArray& b, QString* e) {
+        lista.clear();
+        return LerListaUmaVez(b, lista, e);
+    });
     if (r != Resultado::Ok)
         return r;
-    const QDomElement raiz = doc.documentElement();
-    const QString primeiro = raiz.firstChildElement().tagName();
-    QDomElement fonte = raiz;
-    if (primeiro == "PROJETO" || primeiro == "OBJETOS" || primeiro == "PASSOS" || primeiro == "CONFIGURACAO")
-        fonte = raiz.firstChildElement(QStringLiteral("PROJETO")).firstChildElement(QStringLiteral("OBJETOS"));
-    std::vector<DescricaoObjeto> lista = LerObjetos(fonte);
     std::vector<std::pair<std::string, std::string>> renomeados;
     CorrigirNomes(lista, nullptr, renomeados);
     objetos = std::move(lista);

@@ -62,7 +62,10 @@ namespace ArquivoProjeto {
 
 enum class Resultado { Ok, NaoAbriu, NaoAnalisou, SemProjeto };
 
+// The element tree of a project.
 QDomDocument Construir(const DescricaoProjeto& projeto);
+// The file's bytes: the tree's DOM text with an indentation of one blank, written
+// without building the tree. Characters XML cannot hold (controls) are left out.
 QByteArray Escrever(const DescricaoProjeto& projeto);
 Resultado Ler(const QByteArray& bytes, DescricaoProjeto& projeto, QString* erro = nullptr);
 // Object elements of any XML file (a project, or a bare list of objects).

@@ -174,6 +174,29 @@ TEST(ArquivoProjeto, SalvarEAbrirPreservamOsBytes)
     EXPECT_EQ(ArquivoProjeto::Escrever(denovo), ArquivoProjeto::Escrever(lido));
 }
 
+TEST(ArquivoProjeto, EscritaDiretaIgualADoDom)
+{
+    ProjetoTampa t;
+    t.lista.ObterPasso(0)->Marcadores().AdicionarAnimacao(
+        "Popup", "TEXTO_POPUP_QT&&linha1\r\nlinha2\t]]> a > b \"c\" 'd' <e> &f" + S + "X&&\xE7\xFF", PopupQt);
+    ArquivoProjeto::DescreverPassos(t.lista, {"Abrir", "\xC9 \"aspas\" & <x>"}, t.projeto);
+    t.projeto.objetos[0].descricao = "  espa\xE7os  \n e ]]>";
+    DescricaoProjeto vazio;
+    DescricaoProjeto semPassos = t.projeto;
+    semPassos.passos.clear();
+    DescricaoProjeto semObjetos = t.projeto;
+    semObjetos.objetos.clear();
+    for (const DescricaoProjeto* p : {&t.projeto, &vazio, &semPassos, &semObjetos})
+        EXPECT_EQ(ArquivoProjeto::Escrever(*p), ArquivoProjeto::Construir(*p).toByteArray(1));
+
+    // A control character cannot be stored in XML: it is left out and the file still reads.
+    DescricaoProjeto controle;
+    controle.nome = std::string("a\x01" "b\x1F" "c", 5);
+    DescricaoProjeto lido;
+    ASSERT_EQ(ArquivoProjeto::Ler(ArquivoProjeto::Escrever(controle), lido), Resultado::Ok);
+    EXPECT_EQ(lido.nome, "abc");
+}
+
 TEST(ArquivoProjeto, SalvarSubstituiPorInteiroOuFalha)
 {
     QTemporaryDir dir;

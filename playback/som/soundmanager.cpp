@@ -1,0 +1,290 @@
+#include "playback/som/soundmanager.h"
+
+#include "playback/som/canalsom.h"
+#include "playback/som/decodificadorsom.h"
+
+#include <AL/al.h>
+#include <Ogre.h>
+
+template <> SoundManager* Ogre::Singleton<SoundManager>::msSingleton = nullptr;
+
+namespace {
+void Log(const Ogre::String& texto) { Ogre::LogManager::getSingleton().logMessage(texto); }
+
+bool Posicional(int tipo) { return tipo == 1 || tipo == 2; }
+bool Laco(int tipo) { return tipo == 2 || tipo == 4; }
+
+Ogre::Archive* Localizar(const Ogre::String& grupo, const Ogre::String& nome)
+{
+    Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();
+    if (!rgm.resourceGroupExists(grupo))
+        return nullptr;
+    for (const Ogre::ResourceGroupManager::ResourceLocation& local : rgm.getResourceLocationList(grupo))
+        if (local.archive->exists(nome))
+            return local.archive;
+    return nullptr;
+}
+} // namespace
+
+// Streams are refilled once per engine frame.
+class SoundManager::OuvinteQuadros : public Ogre::FrameListener {
+public:
+    explicit OuvinteQuadros(SoundManager* dono) : dono(dono) {}
+    bool frameStarted(const Ogre::FrameEvent&) override
+    {
+        dono->AtualizarFluxos();
+        return true;
+    }
+
+private:
+    SoundManager* dono;
+};
+
+SoundManager::SoundManager()
+{
+    registros.resize(100);
+    for (auto& r : registros)
+        r = std::make_unique<InstanciaSom>();
+}
+
+SoundManager::~SoundManager()
+{
+    if (ouvinteQuadros && Ogre::Root::getSingletonPtr())
+        Ogre::Root::getSingleton().removeFrameListener(ouvinteQuadros.get());
+    canais.clear();
+    for (auto& r : registros) {
+        r->nome.clear();
+        r->fluxo.reset();
+        if (r->buffer && contexto)
+            alDeleteBuffers(1, &r->buffer);
+    }
+    if (contexto) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(contexto);
+    }
+    if (dispositivo)
+        alcCloseDevice(dispositivo);
+}
+
+void SoundManager::Inicializar()
+{
+    if (inicializado)
+        return;
+    inicializado = true;
+    dispositivo = alcOpenDevice(nullptr);
+    if (!dispositivo) {
+        Log("SoundManager: nenhum dispositivo de audio disponivel; o programa segue sem som.");
+        return;
+    }
+    const ALCint atributos[] = {ALC_MONO_SOURCES, kCanais, ALC_STEREO_SOURCES, kCanais, 0};
+    contexto = alcCreateContext(dispositivo, atributos);
+    if (!contexto || !alcMakeContextCurrent(contexto)) {
+        if (contexto)
+            alcDestroyContext(contexto);
+        contexto = nullptr;
+        alcCloseDevice(dispositivo);
+        dispositivo = nullptr;
+        Log("SoundManager: o dispositivo de audio nao pode ser usado; o programa segue sem som.");
+        return;
+    }
+    // Doppler scale 1, one unit a metre, inverse roll-off at half strength.
+    alDopplerFactor(1.0f);
+    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    for (int i = 0; i < kCanais; ++i) {
+        ALuint fonte = 0;
+        alGenSources(1, &fonte);
+        if (alGetError() != AL_NO_ERROR)
+            break;
+        alSourcef(fonte, AL_REFERENCE_DISTANCE, 1.0f);
+        alSourcef(fonte, AL_ROLLOFF_FACTOR, 0.5f);
+        alSourcef(fonte, AL_MAX_DISTANCE, 10000.0f);
+        canais.push_back(std::make_unique<CanalSom>(i, fonte));
+    }
+    if (Ogre::Root* root = Ogre::Root::getSingletonPtr()) {
+        ouvinteQuadros = std::make_unique<OuvinteQuadros>(this);
+        root->addFrameListener(ouvinteQuadros.get());
+    }
+    Log("SoundManager Initialized");
+}
+
+void SoundManager::IncrementNextSoundInstanceIndex()
+{
+    ++proximoIndice;
+    if (proximoIndice >= int(registros.size())) {
+        const size_t novo = registros.size() + 20;
+        registros.resize(novo);
+        for (auto& r : registros)
+            if (!r)
+                r = std::make_unique<InstanciaSom>();
+        Log("SoundManager::IncrementNextSoundInstanceIndex increasing size of soundInstanceVector to " +
+            Ogre::StringConverter::toString(novo));
+    }
+}
+
+const InstanciaSom* SoundManager::Registro(int indice) const
+{
+    return indice > 0 && indice <= proximoIndice ? registros[size_t(indice)].get() : nullptr;
+}
+
+int SoundManager::CreateSound(const Ogre::String& nome, int tipo)
+{
+    for (int i = 1; i <= proximoIndice; ++i)
+        if (registros[size_t(i)]->tipo == tipo && registros[size_t(i)]->nome == nome)
+            return i;
+
+    Ogre::Archive* arquivo = Localizar(Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, nome);
+    if (!arquivo)
+        arquivo = Localizar("audio", nome);
+    if (!arquivo) {
+        Log("SoundManager::CreateSound could not find sound '" + nome + "'");
+        return 0;
+    }
+
+    IncrementNextSoundInstanceIndex();
+    InstanciaSom& r = *registros[size_t(proximoIndice)];
+    r.nome = nome;
+    r.tipo = tipo;
+    r.arquivo = arquivo;
+    const int indice = proximoIndice;
+    auto falhar = [&](const Ogre::String& linha) {
+        Log(linha);
+        // A failed record must not be found again as if it had loaded.
+        r.nome.clear();
+        r.fluxo.reset();
+        return 0;
+    };
+    if (tipo < 1 || tipo > 4)
+        return falhar("SoundManager::CreateSound could not load sound '" + nome + "' (invalid soundType)");
+
+    DecodificadorSom decodificador;
+    Ogre::DataStreamPtr fluxo;
+    try {
+        fluxo = arquivo->open(nome);
+    } catch (const Ogre::Exception& e) {
+        return falhar("SoundManager::CreateSound could not load sound '" + nome + "'  FMOD Error:" +
+                      e.getDescription());
+    }
+    if (!decodificador.Abrir(fluxo))
+        return falhar("SoundManager::CreateSound could not load sound '" + nome + "'  FMOD Error:" +
+                      decodificador.Erro());
+    r.fluxo = fluxo;
+    if (Posicional(tipo) && contexto) {
+        const std::vector<short> amostras = decodificador.LerTudoMono();
+        alGenBuffers(1, &r.buffer);
+        alBufferData(r.buffer, AL_FORMAT_MONO16, amostras.data(), ALsizei(amostras.size() * sizeof(short)),
+                     decodificador.Taxa());
+        if (alGetError() != AL_NO_ERROR)
+            return falhar("SoundManager::CreateSound could not load sound '" + nome +
+                          "'  FMOD Error:buffer de audio recusado");
+    }
+    return indice;
+}
+
+CanalSom* SoundManager::CanalLivre()
+{
+    for (auto& c : canais)
+        if (!c->Tocando())
+            return c.get();
+    return nullptr;
+}
+
+void SoundManager::PlaySound(int indiceSom, Ogre::SceneNode* no, int& canal)
+{
+    const InstanciaSom* r = Registro(indiceSom);
+    if (!r || r->nome.empty())
+        return;
+    if (canal >= 0 && canal < int(canais.size())) {
+        CanalSom* atual = canais[size_t(canal)].get();
+        if (atual->no && atual->Tocando() && atual->no == no)
+            return;
+    }
+    if (!contexto) {
+        canal = -1;
+        return;
+    }
+    CanalSom* c = CanalLivre();
+    if (!c) {
+        Log("SoundManager::PlaySound could not play sound  FMOD Error:nenhum canal livre");
+        canal = -1;
+        return;
+    }
+    if (Posicional(r->tipo)) {
+        c->IniciarEstatico(r->buffer, Laco(r->tipo), true);
+    } else {
+        Ogre::DataStreamPtr fluxo;
+        try {
+            fluxo = r->arquivo->open(r->nome);
+        } catch (const Ogre::Exception& e) {
+            Log("SoundManager::PlaySound could not play sound  FMOD Error:" + e.getDescription());
+            canal = -1;
+            return;
+        }
+        if (!c->IniciarFluxo(fluxo, Laco(r->tipo))) {
+            Log("SoundManager::PlaySound could not play sound  FMOD Error:arquivo ilegivel");
+            canal = -1;
+            return;
+        }
+    }
+    c->no = no;
+    if (no) {
+        c->posicaoAnterior = no->_getDerivedPosition();
+        c->DefinirPosicao(c->posicaoAnterior, Ogre::Vector3::ZERO);
+    }
+    c->DefinirVolume(1.0f);
+    c->Tocar();
+    canal = c->Indice();
+}
+
+void SoundManager::StopSound(int& canal)
+{
+    if (canal == -1)
+        return;
+    if (canal >= 0 && canal < int(canais.size()))
+        canais[size_t(canal)]->Parar();
+    canal = -1;
+}
+
+void SoundManager::PausarSom(int canal, bool pausado)
+{
+    if (CanalSom* c = ObterCanal(canal))
+        c->DefinirPausado(pausado);
+}
+
+CanalSom* SoundManager::ObterCanal(int canal)
+{
+    return canal >= 0 && canal < int(canais.size()) ? canais[size_t(canal)].get() : nullptr;
+}
+
+void SoundManager::AtualizarOuvinte(Ogre::SceneNode* no, Ogre::Real dt)
+{
+    if (!no)
+        return;
+    const Ogre::Vector3 posicao = no->_getDerivedPosition();
+    const Ogre::Quaternion orientacao = no->_getDerivedOrientation();
+    if (contexto) {
+        const Ogre::Vector3 velocidade = dt > 0 ? (posicao - posicaoOuvinteAnterior) / dt : Ogre::Vector3::ZERO;
+        // The camera looks down its -Z axis; OpenAL's listener "at" is where it faces.
+        const Ogre::Vector3 frente = -orientacao.zAxis().normalisedCopy();
+        const Ogre::Vector3 cima = orientacao.yAxis().normalisedCopy();
+        const ALfloat orient[6] = {frente.x, frente.y, frente.z, cima.x, cima.y, cima.z};
+        alListener3f(AL_POSITION, posicao.x, posicao.y, posicao.z);
+        alListener3f(AL_VELOCITY, velocidade.x, velocidade.y, velocidade.z);
+        alListenerfv(AL_ORIENTATION, orient);
+        AtualizarFluxos();
+        for (auto& c : canais) {
+            if (!c->no)
+                continue;
+            const Ogre::Vector3 p = c->no->_getDerivedPosition();
+            const Ogre::Vector3 v = dt > 0 ? (p - c->posicaoAnterior) / dt : Ogre::Vector3::ZERO;
+            c->DefinirPosicao(p, v);
+            c->posicaoAnterior = p;
+        }
+    }
+    posicaoOuvinteAnterior = posicao;
+}
+
+void SoundManager::AtualizarFluxos()
+{
+    for (auto& c : canais)
+        c->Reabastecer();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "playback/som/instanciasom.h"
+
+#include <AL/alc.h>
+#include <OgrePrerequisites.h>
+#include <OgreSingleton.h>
+#include <OgreVector.h>
+#include <memory>
+#include <vector>
+
+class CanalSom;
+
+// The single owner of all audio: sounds loaded from the engine's resource groups,
+// 200 channels, optionally sounding from scene nodes, and the listener on the camera.
+// Sound kinds: 1 positioned once, 2 positioned looping, 3 narration once (streamed),
+// 4 narration looping (streamed). Sound index 0 and channel -1 mean none.
+class SoundManager : public Ogre::Singleton<SoundManager> {
+public:
+    static constexpr int kCanais = 200;
+
+    SoundManager();
+    virtual ~SoundManager();
+
+    // Opens the audio device. Without one the program goes on silently.
+    void Inicializar();
+    bool SemDispositivo() const { return dispositivo == nullptr; }
+
+    int CreateSound(const Ogre::String& nome, int tipo);
+    void PlaySound(int indiceSom, Ogre::SceneNode* no, int& canal);
+    void StopSound(int& canal);
+    void PausarSom(int canal, bool pausado);
+    CanalSom* ObterCanal(int canal);
+    void AtualizarOuvinte(Ogre::SceneNode* no, Ogre::Real dt);
+    // Refills the streamed sounds; runs every frame.
+    void AtualizarFluxos();
+
+    int TamanhoRegistros() const { return int(registros.size()); }
+    const InstanciaSom* Registro(int indice) const;
+
+private:
+    class OuvinteQuadros;
+
+    void IncrementNextSoundInstanceIndex();
+    CanalSom* CanalLivre();
+
+    bool inicializado = false;
+    ALCdevice* dispositivo = nullptr;
+    ALCcontext* contexto = nullptr;
+    std::vector<std::unique_ptr<InstanciaSom>> registros;
+    int proximoIndice = 0;
+    std::vector<std::unique_ptr<CanalSom>> canais;
+    Ogre::Vector3 posicaoOuvinteAnterior = Ogre::Vector3::ZERO;
+    std::unique_ptr<OuvinteQuadros> ouvinteQuadros;
+};

@@ -1,0 +1,103 @@
+#include "tests/project/exercicios.h"
+
+#include "project/arquivoprojeto.h"
+#include "project/listapassos.h"
+#include "project/propriedades.h"
+#include "tests/project/cena_falsa.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+void Exigir(bool condicao, const char* o_que)
+{
+    if (!condicao) {
+        std::fprintf(stderr, "invariante quebrado: %s\n", o_que);
+        std::abort();
+    }
+}
+} // namespace
+
+namespace Exercicios {
+
+void Propriedades(const uint8_t* dados, size_t tamanho)
+{
+    if (tamanho == 0)
+        return;
+    // First byte: length of the key taken from the end of the input.
+    const size_t n = std::min<size_t>(dados[0], tamanho - 1);
+    const std::string resto(reinterpret_cast<const char*>(dados + 1), tamanho - 1);
+    const std::string props = resto.substr(0, resto.size() - n);
+    const std::string chave = resto.substr(resto.size() - n);
+
+    const std::string v = ::Propriedades::ObterValor(props, chave);
+    Marcador m("x", props, Contorno);
+    const std::string estrito = m.ObterValorEstrito(chave);
+    const std::string exato = m.ObterValorExato(chave);
+    Exigir(v.size() <= props.size() && estrito.size() <= props.size() && exato.size() <= props.size(),
+           "valor maior que o texto");
+
+    // After an update without separators in key or value, every lookup finds the new value.
+    std::string atualizado = props;
+    std::string chaveLimpa, valorLimpo;
+    for (char c : chave)
+        if (c != '&' && c != '\xA8' && c != ' ' && c != '\t' && c != '\r')
+            chaveLimpa += c;
+    for (char c : props.substr(0, 16))
+        if (c != '&' && c != '\xA8' && c != ' ' && c != '\t' && c != '\r')
+            valorLimpo += c;
+    if (!chaveLimpa.empty()) {
+        ::Propriedades::DefinirValor(atualizado, chaveLimpa, valorLimpo);
+        Exigir(::Propriedades::ObterValor(atualizado, chaveLimpa) == valorLimpo, "DefinirValor perdido");
+    }
+
+    for (const std::string& parte : ::Propriedades::Dividir(props, "*&\xA8\\@"))
+        Exigir(!parte.empty(), "pedaco vazio");
+    ::Propriedades::LerVetor(props);
+    ::Propriedades::LerQuaternion(props);
+    ::Propriedades::LerCor(props);
+    ::Propriedades::LerReal(props);
+    ::Propriedades::LerBool(props);
+
+    // A list text read and written again reads back to the same text.
+    CenaFalsa cena;
+    cena.Grupo("G");
+    cena.Objeto("A", "G");
+    MarcadoresPasso lista(&cena);
+    lista.TextoParaLista(MarcadoresPasso::Animacoes, Posicao, props);
+    const std::string texto = lista.ListaParaTexto(MarcadoresPasso::Animacoes, Posicao);
+    MarcadoresPasso outra(&cena);
+    outra.TextoParaLista(MarcadoresPasso::Animacoes, Posicao, texto);
+    Exigir(outra.ListaParaTexto(MarcadoresPasso::Animacoes, Posicao) == texto, "lista instavel");
+
+    Transicao t("0", TransicaoMesh);
+    t.TextoParaObjetos(props);
+    for (const std::string& o : t.Objetos())
+        Exigir(!o.empty() && o.find('*') == std::string::npos, "objeto da transicao");
+}
+
+void Leitor(const uint8_t* dados, size_t tamanho)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(dados), qsizetype(tamanho));
+    DescricaoProjeto p;
+    if (ArquivoProjeto::Ler(bytes, p) == ArquivoProjeto::Resultado::Ok) {
+        CenaFalsa cena;
+        for (const DescricaoObjeto& o : p.objetos)
+            o.tipo == "GRUPO" ? cena.Grupo(o.nome, o.pai) : cena.Objeto(o.nome, o.pai);
+        ListaPassos lista(&cena);
+        ArquivoProjeto::CarregarPassos(p, lista);
+        Exigir(lista.NumeroPassos() == int(p.passos.size()), "passos perdidos");
+        DescricaoProjeto de_novo;
+        const QByteArray escrito = ArquivoProjeto::Escrever(p);
+        Exigir(ArquivoProjeto::Ler(escrito, de_novo) == ArquivoProjeto::Resultado::Ok, "o que foi lido nao relê");
+        Exigir(de_novo.objetos.size() == p.objetos.size(), "objetos perdidos ao reler");
+        Exigir(de_novo.passos.size() == p.passos.size(), "passos perdidos ao reler");
+        for (size_t i = 0; i < p.objetos.size(); ++i)
+            Exigir(de_novo.objetos[i].nome == p.objetos[i].nome, "nome mudou ao reler");
+    }
+    std::vector<DescricaoObjeto> objetos;
+    ArquivoProjeto::LerListaObjetos(bytes, objetos);
+}
+
+} // namespace Exercicios

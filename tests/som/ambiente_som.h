@@ -1,0 +1,28 @@
+#pragma once
+
+// Shared by the sound tests: an engine root with an "audio" resource folder of
+// generated sounds, and OpenAL's wave output read back as samples.
+
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace AmbienteSom {
+
+// Points OpenAL Soft at its wave writer (file `saida`) before any audio call.
+void UsarSaidaWave(const QString& saida);
+
+// Writes a sound file with libsndfile: `formato` as SF_FORMAT_*, frequency 0 for silence.
+void EscreverTom(const QString& caminho, int formato, double segundos, double frequencia, int canais = 1,
+                 int taxa = 44100);
+
+// Frames the wave writer has produced so far.
+long QuadrosEscritos(const QString& saida);
+// Root-mean-square level of each channel between two frame counts.
+struct Nivel {
+    double esquerda = 0, direita = 0;
+    double Total() const { return esquerda + direita; }
+};
+Nivel Medir(const QString& saida, long de, long ate);
+
+} // namespace AmbienteSom

@@ -1,0 +1,240 @@
+// The sound manager playing through OpenAL's wave writer: what is played is
+// measured in the written file.
+#include "playback/som/canalsom.h"
+#include "playback/som/soundmanager.h"
+#include "tests/som/ambiente_som.h"
+
+#include <Ogre.h>
+#include <QDir>
+#include <QTemporaryDir>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <sndfile.h>
+#include <thread>
+
+namespace {
+
+Ogre::Root* root = nullptr;
+SoundManager* som = nullptr;
+Ogre::SceneManager* cena = nullptr;
+QTemporaryDir* pasta = nullptr;
+QString saida;
+
+struct Registro : Ogre::LogListener {
+    std::vector<std::string> linhas;
+    void messageLogged(const Ogre::String& m, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override
+    {
+        linhas.push_back(m);
+    }
+    bool Contem(const std::string& texto) const
+    {
+        return std::find(linhas.begin(), linhas.end(), texto) != linhas.end();
+    }
+} registro;
+
+class AmbienteTeste : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        pasta = new QTemporaryDir;
+        saida = pasta->filePath("saida.wav");
+        AmbienteSom::UsarSaidaWave(saida);
+        const QString audio = pasta->filePath("audio");
+        QDir().mkpath(audio);
+        using AmbienteSom::EscreverTom;
+        EscreverTom(audio + "/tom440.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2.0, 440);
+        EscreverTom(audio + "/tom_estereo.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2.0, 330, 2);
+        EscreverTom(audio + "/curto.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0.15, 660);
+        EscreverTom(audio + "/tom.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1.0, 520);
+        EscreverTom(audio + "/tom.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 1.0, 550);
+        QFile lixo(audio + "/lixo.wav");
+        lixo.open(QIODevice::WriteOnly);
+        lixo.write("isto nao e som");
+        lixo.close();
+        for (int i = 0; i < 110; ++i)
+            EscreverTom(audio + QStringLiteral("/d%1.wav").arg(i), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0.01, 0);
+
+        root = new Ogre::Root("", "", pasta->filePath("som.log").toStdString());
+        Ogre::LogManager::getSingleton().getDefaultLog()->addListener(&registro);
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(audio.toStdString(), "FileSystem", "audio");
+        Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+        cena = root->createSceneManager();
+        som = new SoundManager;
+        som->Inicializar();
+    }
+    void TearDown() override
+    {
+        delete som;
+        delete root;
+        delete pasta;
+    }
+};
+const auto* ambiente = ::testing::AddGlobalTestEnvironment(new AmbienteTeste);
+
+// Lets the wave writer run for a while, feeding streams as a frame loop would.
+long Esperar(double segundos)
+{
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::duration<double>(segundos);
+    while (std::chrono::steady_clock::now() < fim) {
+        som->AtualizarFluxos();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return AmbienteSom::QuadrosEscritos(saida);
+}
+
+// The level of what is written during the next `segundos`.
+AmbienteSom::Nivel Ouvir(double segundos)
+{
+    const long de = Esperar(0.05);
+    const long ate = Esperar(segundos);
+    return AmbienteSom::Medir(saida, de, ate);
+}
+
+Ogre::SceneNode* Ouvinte()
+{
+    static Ogre::SceneNode* no = [] {
+        Ogre::SceneNode* n = cena->getRootSceneNode()->createChildSceneNode("Ouvinte");
+        n->lookAt(Ogre::Vector3(0, 0, -10), Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
+        return n;
+    }();
+    return no;
+}
+
+TEST(Som, DispositivoAbertoEInicializado)
+{
+    ASSERT_FALSE(som->SemDispositivo()) << "the tests need OpenAL's wave writer";
+    EXPECT_TRUE(registro.Contem("SoundManager Initialized"));
+    EXPECT_LT(Ouvir(0.2).Total(), 0.001) << "silence before anything plays";
+}
+
+TEST(Som, NarracaoEOuvidaEmTodosOsFormatos)
+{
+    for (const char* arquivo : {"tom440.wav", "tom.ogg", "tom.flac", "tom_estereo.wav"}) {
+        SCOPED_TRACE(arquivo);
+        const int indice = som->CreateSound(arquivo, 3);
+        ASSERT_GT(indice, 0);
+        int canal = -1;
+        som->PlaySound(indice, nullptr, canal);
+        ASSERT_NE(canal, -1);
+        const AmbienteSom::Nivel n = Ouvir(0.3);
+        EXPECT_GT(n.esquerda, 0.05);
+        EXPECT_GT(n.direita, 0.05);
+        som->StopSound(canal);
+        EXPECT_EQ(canal, -1);
+        EXPECT_LT(Ouvir(0.2).Total(), 0.001) << "stopped";
+    }
+}
+
+TEST(Som, SomAEsquerdaSoaMaisNoCanalEsquerdo)
+{
+    som->AtualizarOuvinte(Ouvinte(), 0.016f);
+    Ogre::SceneNode* fonte = cena->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(-5, 0, 0));
+    const int indice = som->CreateSound("tom440.wav", 1);
+    ASSERT_GT(indice, 0);
+    int canal = -1;
+    som->PlaySound(indice, fonte, canal);
+    ASSERT_NE(canal, -1);
+    const AmbienteSom::Nivel esquerda = Ouvir(0.3);
+    EXPECT_GT(esquerda.esquerda, 0.02);
+    EXPECT_GT(esquerda.esquerda, 2 * esquerda.direita);
+
+    // The source moves to the right and follows its node at the next update.
+    fonte->setPosition(5, 0, 0);
+    som->AtualizarOuvinte(Ouvinte(), 0.016f);
+    const AmbienteSom::Nivel direita = Ouvir(0.3);
+    EXPECT_GT(direita.direita, 2 * direita.esquerda);
+    som->StopSound(canal);
+}
+
+TEST(Som, PausaSilenciaERetoma)
+{
+    const int indice = som->CreateSound("tom440.wav", 3);
+    int canal = -1;
+    som->PlaySound(indice, nullptr, canal);
+    ASSERT_NE(canal, -1);
+    EXPECT_GT(Ouvir(0.2).Total(), 0.05);
+    som->PausarSom(canal, true);
+    EXPECT_LT(Ouvir(0.3).Total(), 0.001);
+    EXPECT_TRUE(som->ObterCanal(canal)->Tocando()) << "a paused channel is kept";
+    som->PausarSom(canal, false);
+    EXPECT_GT(Ouvir(0.2).Total(), 0.05);
+    som->StopSound(canal);
+}
+
+TEST(Som, LacoContinuaAlemDaDuracao)
+{
+    for (int tipo : {2, 4}) {
+        SCOPED_TRACE(tipo);
+        const int indice = som->CreateSound("curto.wav", tipo);  // 0.15 s long
+        int canal = -1;
+        som->PlaySound(indice, nullptr, canal);
+        ASSERT_NE(canal, -1);
+        Esperar(0.5);
+        EXPECT_GT(Ouvir(0.3).Total(), 0.02) << "still sounding well past its length";
+        som->StopSound(canal);
+    }
+    // Without the loop it ends, and the channel is free again.
+    const int indice = som->CreateSound("curto.wav", 3);
+    int canal = -1;
+    som->PlaySound(indice, nullptr, canal);
+    Esperar(0.5);
+    EXPECT_LT(Ouvir(0.2).Total(), 0.001);
+    EXPECT_FALSE(som->ObterCanal(canal)->Tocando());
+}
+
+TEST(Som, TocarDeNovoNoMesmoNoNaoReinicia)
+{
+    Ogre::SceneNode* no = cena->getRootSceneNode()->createChildSceneNode();
+    const int indice = som->CreateSound("tom440.wav", 1);
+    int canal = -1;
+    som->PlaySound(indice, no, canal);
+    ASSERT_NE(canal, -1);
+    Esperar(0.3);
+    const float antes = som->ObterCanal(canal)->Posicao();
+    const int primeiro = canal;
+    som->PlaySound(indice, no, canal);
+    EXPECT_EQ(canal, primeiro);
+    EXPECT_GE(som->ObterCanal(canal)->Posicao(), antes) << "not restarted";
+    EXPECT_GT(antes, 0.2f);
+    som->StopSound(canal);
+}
+
+TEST(Som, RegistrosPorArquivoETipo)
+{
+    const int a = som->CreateSound("tom440.wav", 1);
+    EXPECT_EQ(som->CreateSound("tom440.wav", 1), a);
+    const int b = som->CreateSound("tom440.wav", 2);
+    EXPECT_NE(b, a);
+    EXPECT_GT(b, 0);
+
+    EXPECT_EQ(som->CreateSound("nao_existe.wav", 1), 0);
+    EXPECT_TRUE(registro.Contem("SoundManager::CreateSound could not find sound 'nao_existe.wav'"));
+    EXPECT_EQ(som->CreateSound("tom440.wav", 7), 0);
+    EXPECT_TRUE(registro.Contem("SoundManager::CreateSound could not load sound 'tom440.wav' (invalid soundType)"));
+    EXPECT_EQ(som->CreateSound("lixo.wav", 3), 0);
+    EXPECT_EQ(som->CreateSound("lixo.wav", 3), 0) << "a failed load is not found again as if loaded";
+
+    int canal = -1;
+    som->PlaySound(0, nullptr, canal);
+    EXPECT_EQ(canal, -1) << "sound 0 plays nothing";
+    som->StopSound(canal);
+    som->PausarSom(-1, true);
+    EXPECT_EQ(som->ObterCanal(-1), nullptr);
+}
+
+TEST(Som, OCentesimoSomAumentaOsRegistros)
+{
+    EXPECT_EQ(som->TamanhoRegistros(), 100);
+    int ultimo = 0;
+    for (int i = 0; i < 110 && ultimo < 99; ++i)
+        ultimo = som->CreateSound("d" + std::to_string(i) + ".wav", 1);
+    ASSERT_EQ(ultimo, 99);
+    EXPECT_EQ(som->TamanhoRegistros(), 100);
+    EXPECT_EQ(som->CreateSound("d109.wav", 1), 100);
+    EXPECT_EQ(som->TamanhoRegistros(), 120);
+    EXPECT_TRUE(registro.Contem(
+        "SoundManager::IncrementNextSoundInstanceIndex increasing size of soundInstanceVector to 120"));
+    EXPECT_EQ(som->CreateSound("tom440.wav", 1), som->CreateSound("tom440.wav", 1)) << "older records survive";
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "app/interfaceprincipal.h"
 
+#include "app/formconfigsomambiente.h"
+#include "app/formconfigvelocidadecamera.h"
 #include "app/mensagens.h"
 #include "app/tabelaacoes.h"
 #include "project/avisos.h"
@@ -7,6 +9,7 @@
 #include "scene/cena.h"
 #include "scene/painelogreqt.h"
 #include "scene/sistemaogre.h"
+#include "playback/som/soundmanager.h"
 
 #include <Ogre.h>
 #include <QActionGroup>
@@ -63,6 +66,9 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     quadrosPorSegundo = 30.0;
     taxaBits = 3000;
 
+    formVelocidadeCamera = new FormConfigVelocidadeCamera(this);
+    formSomAmbiente = new FormConfigSomAmbiente(this);
+
     grupoManipulacao = new QActionGroup(toolBarManipulacao);
     grupoManipulacao->setExclusive(true);
     for (const char* n : {"actionAndar", "actionPivoMover", "actionPivoRotacionar", "actionPivoEscalar"}) {
@@ -80,12 +86,17 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     camera->PosicionarCamera(Ogre::Vector3(0, 50, 70), Ogre::Vector3::ZERO);
 
     AplicarModo(modo);
+    som = new SoundManager;
+    som->Inicializar();
     AtualizarTitulo(QString(), QString());
 }
 
 InterfacePrincipal::~InterfacePrincipal()
 {
-    // The engine goes first: it owns the render panel (a child widget here).
+    // Sound first (its channels follow scene nodes), then the engine, which owns
+    // the render panel (a child widget here).
+    delete som;
+    som = nullptr;
     delete sistema;
     sistema = nullptr;
     painel = nullptr;
@@ -406,4 +417,33 @@ void InterfacePrincipal::closeEvent(QCloseEvent* e)
         }
     }
     e->accept();
+}
+
+void InterfacePrincipal::on_actionConfigVelocidadeCamera_triggered()
+{
+    if (!camera)
+        return;
+    formVelocidadeCamera->DefinirValores(camera->Translacao(), camera->Rotacao(), camera->FatorAcelerado());
+    if (formVelocidadeCamera->exec() == QDialog::Accepted)
+        camera->DefinirVelocidades(Ogre::Real(formVelocidadeCamera->Translacao()),
+                                   Ogre::Real(formVelocidadeCamera->Rotacao()),
+                                   Ogre::Real(formVelocidadeCamera->FatorAcelerado()));
+}
+
+void InterfacePrincipal::on_actionSomAmbiente_triggered()
+{
+    if (!camera)
+        return;
+    QStringList arquivos;
+    if (Ogre::ResourceGroupManager::getSingleton().resourceGroupExists("audio")) {
+        const Ogre::StringVectorPtr nomes = Ogre::ResourceGroupManager::getSingleton().listResourceNames("audio", false);
+        for (const Ogre::String& n : *nomes)
+            arquivos << QString::fromLatin1(n.c_str());
+    }
+    formSomAmbiente->PreencherArquivos(arquivos);
+    if (formSomAmbiente->exec() != QDialog::Accepted)
+        return;
+    camera->DefinirSomAmbiente(formSomAmbiente->Arquivo().toLatin1().toStdString());
+    camera->AtivarSomAmbiente(formSomAmbiente->Habilitado());
+    camera->VolumeSomAmbiente(float(formSomAmbiente->Volume()));
 }

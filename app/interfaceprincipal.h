@@ -14,6 +14,9 @@ class SistemaOgre;
 class PainelOgreQt;
 class Cena;
 class CameraCena;
+class FormConfigVelocidadeCamera;
+class FormConfigSomAmbiente;
+class SoundManager;
 
 // The program's only main window: actions, menus, toolbars and docks around the
 // 3D view, laid out for the authoring or the navigation mode.
@@ -51,8 +54,13 @@ public:
     Cena* CenaAtual() const { return cena; }
     CameraCena* CameraPadrao() const { return camera; }
 
+    FormConfigVelocidadeCamera* DialogoVelocidadeCamera() const { return formVelocidadeCamera; }
+    FormConfigSomAmbiente* DialogoSomAmbiente() const { return formSomAmbiente; }
+
 public slots:
     void CliqueActGrupoManipulacao(QAction* acao);
+    void on_actionConfigVelocidadeCamera_triggered();
+    void on_actionSomAmbiente_triggered();
     void CliqueLinhaTempoGrupoExibir(QAction*) {}
 
 protected:
@@ -94,4 +102,7 @@ private:
     PainelOgreQt* painel = nullptr;
     Cena* cena = nullptr;
     CameraCena* camera = nullptr;
+    SoundManager* som = nullptr;
+    FormConfigVelocidadeCamera* formVelocidadeCamera = nullptr;
+    FormConfigSomAmbiente* formSomAmbiente = nullptr;
 };

@@ -3,6 +3,9 @@
 #include "scene/cameraframelistener.h"
 #include "scene/cena.h"
 
+#include "playback/som/canalsom.h"
+#include "playback/som/soundmanager.h"
+
 #include <Ogre.h>
 
 CameraCena::CameraCena(const Ogre::String& nome, Cena* cena, Ogre::RenderWindow* janela) : nome(nome), cena(cena)
@@ -69,4 +72,37 @@ void CameraCena::PosicionarCamera(const Ogre::Vector3& posicao, const Ogre::Vect
 Ogre::Vector3 CameraCena::PontoAFrente(Ogre::Real distancia) const
 {
     return camera->getCameraToViewportRay(0.5f, 0.5f).getPoint(distancia);
+}
+
+void CameraCena::DefinirSomAmbiente(const Ogre::String& arquivo)
+{
+    SoundManager* som = SoundManager::getSingletonPtr();
+    if (som)
+        som->StopSound(canalSomAmbiente);
+    canalSomAmbiente = -1;
+    somAmbiente = arquivo;
+    // Looping, not positioned: the kind narration uses for its loop.
+    indiceSomAmbiente = som && !arquivo.empty() ? som->CreateSound(arquivo, 4) : 0;
+    somAmbienteHabilitado = false;
+}
+
+void CameraCena::AtivarSomAmbiente(bool ligado)
+{
+    somAmbienteHabilitado = ligado;
+    SoundManager* som = SoundManager::getSingletonPtr();
+    if (!som)
+        return;
+    if (canalSomAmbiente != -1)
+        som->PausarSom(canalSomAmbiente, !ligado);
+    else if (ligado)
+        som->PlaySound(indiceSomAmbiente, nullptr, canalSomAmbiente);
+}
+
+void CameraCena::VolumeSomAmbiente(float volume)
+{
+    SoundManager* som = SoundManager::getSingletonPtr();
+    if (!som || canalSomAmbiente == -1)
+        return;
+    if (CanalSom* canal = som->ObterCanal(canalSomAmbiente))
+        canal->DefinirVolume(volume);
 }

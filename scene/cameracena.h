@@ -42,6 +42,14 @@ public:
     void PosicionarCamera(const Ogre::Vector3& posicao, const Ogre::Vector3& alvo);
     Ogre::Vector3 PontoAFrente(Ogre::Real distancia) const;
 
+    // Ambient sound: a looping sound at the listener.
+    void DefinirSomAmbiente(const Ogre::String& arquivo);
+    void AtivarSomAmbiente(bool ligado);
+    void VolumeSomAmbiente(float volume);
+    const Ogre::String& SomAmbiente() const { return somAmbiente; }
+    int CanalSomAmbiente() const { return canalSomAmbiente; }
+    bool SomAmbienteHabilitado() const { return somAmbienteHabilitado; }
+
 private:
     Ogre::String nome;
     Cena* cena;
@@ -56,4 +64,8 @@ private:
     bool acelerar = false;
     bool primeiroMovimento = true;
     QPointF ultimoMouse{0, 0};
+    Ogre::String somAmbiente;
+    int indiceSomAmbiente = 0;
+    int canalSomAmbiente = -1;
+    bool somAmbienteHabilitado = false;
 };

@@ -1,6 +1,10 @@
 #include "tests/app/janela_teste.h"
 
+#include <QDir>
 #include <QTest>
+#ifdef QUORVANE_SAIDA_WAVE
+#include "tests/som/ambiente_som.h"
+#endif
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,6 +14,10 @@ class AmbienteJanela : public ::testing::Environment {
 public:
     void SetUp() override
     {
+#ifdef QUORVANE_SAIDA_WAVE
+        // Sound goes to a wave file in the test's folder, where the tests measure it.
+        AmbienteSom::UsarSaidaWave(QDir::current().absoluteFilePath("saida.wav"));
+#endif
         janela = new InterfacePrincipal(QUORVANE_MODO_TESTE);
         janela->setGeometry(30, 30, 1400, 850);
         janela->show();

@@ -62,6 +62,7 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     painel->DefinirCamera(camera, true);
     camera->DefinirLuz(true);
     painel->DefinirModoMouse(1);
+    cena->CriarPivo();
 
     quadrosPorSegundo = 30.0;
     taxaBits = 3000;

@@ -1,27 +1,57 @@
 #include "scene/cena.h"
 
 #include "app/mensagens.h"
+#include "playback/noframelistener.h"
+#include "playback/objetocena.h"
 #include "scene/cameracena.h"
+#include "scene/colisao/contextocolisao.h"
+#include "scene/colisao/gerenciadorcolisao.h"
+#include "scene/colisao/objetocolisao.h"
 #include "scene/painelogreqt.h"
+#include "scene/pivomanipulacao.h"
 #include "scene/sistemaogre.h"
 
 #include <Ogre.h>
 #include <OgreOverlaySystem.h>
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 QString tr(const char* texto) { return QCoreApplication::translate("Cena", texto); }
-}
+const char* const kRaiz = "Ogre/SceneRoot";
+} // namespace
 
 Cena::Cena(const Ogre::String& nome, Ogre::uint16 /*tipoCena: only the generic type exists*/, SistemaOgre* sistema)
     : nome(nome), sistema(sistema)
 {
     gerenciador = sistema->Root()->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, nome);
     gerenciador->addRenderQueueListener(sistema->SistemaOverlay());
+
+    colisao = std::make_unique<GerenciadorColisao>();
+    contexto = colisao->CriarContexto(nome);
+    for (const char* c : {"No", "Grupo", "Pivo", "Particula", "Camera", "Invisivel", "Pick"})
+        colisao->AdicionarClasse(c);
+    // Pairs and their detail: picks ask for detail 4, so only the pairs of 5 hit
+    // (meshes, groups, particle boxes and shown arrows, by their triangles).
+    const std::tuple<const char*, const char*, int> pares[] = {
+        {"Camera", "Pivo", 1}, {"Camera", "Grupo", 1}, {"Camera", "Particula", 1}, {"Camera", "No", 5},
+        {"Camera", "Invisivel", 1}, {"Pick", "Invisivel", 1}, {"Pick", "Camera", 1}, {"Pick", "No", 5},
+        {"Pick", "Grupo", 5}, {"Pick", "Particula", 5}, {"Pick", "Pivo", 5},
+    };
+    for (const auto& [a, b, t] : pares)
+        colisao->AdicionarPar(a, b, t);
 }
 
 Cena::~Cena()
 {
+    delete pivo;
+    pivo = nullptr;
+    // Children first, so no object outlives its parent node.
+    while (!objetos.empty()) {
+        ObjetoCena* o = objetos.back();
+        objetos.pop_back();
+        delete o;
+    }
     qDeleteAll(cameras);
     cameras.clear();
     if (Ogre::Root* root = Ogre::Root::getSingletonPtr()) {
@@ -57,4 +87,217 @@ CameraCena* Cena::CameraPorNome(const Ogre::String& nome)
     Mensagens::Critico(tr("Erro de nome"),
                        tr("Não existe uma camera com o nome ") + TextoQt(nome) + tr(". Será retornado NULL"));
     return nullptr;
+}
+
+PivoManipulacao* Cena::CriarPivo()
+{
+    if (!CameraDefault())
+        return nullptr;
+    if (!pivo)
+        pivo = new PivoManipulacao(this);
+    return pivo;
+}
+
+int Cena::NovoId(int inicio)
+{
+    int id = inicio;
+    while (std::find(idsUsados.begin(), idsUsados.end(), id) != idsUsados.end())
+        ++id;
+    idsUsados.push_back(id);
+    return id;
+}
+
+ObjetoCena* Cena::Adicionar(int tipo, const std::string& nomeObjeto, const std::string& malha, const std::string& pai,
+                            const std::string& descricao, const Ogre::Vector3& posicao,
+                            const Ogre::Quaternion& orientacao)
+{
+    std::string nomeNoPai = kRaiz;
+    if (!pai.empty() && pai != kRaiz) {
+        ObjetoCena* objetoPai = ObjetoPorNome(pai);
+        if (!objetoPai)
+            objetoPai = AdicionarGrupo(pai, "", "", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, false);
+        nomeNoPai = objetoPai->NomeNo();
+    }
+    const int id = NovoId(0);
+    auto* objeto = new ObjetoCena(tipo, this, nomeObjeto, std::to_string(id), malha, descricao, posicao, orientacao,
+                                  nomeNoPai);
+    objetos.push_back(objeto);
+    contexto->Atualizar(1.0f);
+    return objeto;
+}
+
+ObjetoCena* Cena::AdicionarGrupo(const std::string& nomeGrupo, const std::string& pai, const std::string& descricao,
+                                 const Ogre::Vector3& posicao, const Ogre::Quaternion& orientacao, bool atualizarPainel)
+{
+    ObjetoCena* g = Adicionar(ObjetoCena::Grupo, nomeGrupo.empty() ? "Grupo" : nomeGrupo, "", pai, descricao, posicao,
+                              orientacao);
+    g->MostrarCaixa(false);
+    if (atualizarPainel)
+        AtualizarPainelObjetos();
+    return g;
+}
+
+ObjetoCena* Cena::AdicionarMesh(const std::string& nomeMesh, const std::string& malha, const std::string& pai,
+                                const std::string& descricao, const Ogre::Vector3& posicao,
+                                const Ogre::Quaternion& orientacao, bool atualizarPainel)
+{
+    ObjetoCena* m = Adicionar(ObjetoCena::Mesh, nomeMesh, malha, pai, descricao, posicao, orientacao);
+    if (atualizarPainel)
+        AtualizarPainelObjetos();
+    return m;
+}
+
+ObjetoCena* Cena::AdicionarParticula(const std::string& nomeParticula, const std::string& modelo,
+                                     const std::string& pai, const std::string& descricao,
+                                     const Ogre::Vector3& posicao, const Ogre::Quaternion& orientacao,
+                                     bool atualizarPainel)
+{
+    ObjetoCena* p = Adicionar(ObjetoCena::Particula, nomeParticula, modelo, pai, descricao, posicao, orientacao);
+    if (atualizarPainel)
+        AtualizarPainelObjetos();
+    return p;
+}
+
+ObjetoCena* Cena::AdicionarSetaPivo(const std::string& nomeSeta, const std::string& malha)
+{
+    return Adicionar(ObjetoCena::Pivo, nomeSeta, malha, "", "", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+}
+
+bool Cena::RemoverObjeto(const std::string& nomeObjeto, bool atualizarPainel, bool removerFilhos)
+{
+    ObjetoCena* objeto = ObjetoPorNome(nomeObjeto);
+    if (!objeto) {
+        Mensagens::Critico(tr("Erro de nome"), tr("Não existe um nó com o nome ") + TextoQt(nomeObjeto));
+        return false;
+    }
+    if (pivo)
+        pivo->Deselecionar(nomeObjeto, true, true);
+    std::vector<std::string> filhos;
+    objeto->Filhos(filhos, true);
+    for (const std::string& f : filhos) {
+        if (removerFilhos)
+            RemoverObjeto(f, atualizarPainel, true);
+        else if (ObjetoCena* o = ObjetoPorNome(f))
+            o->MudarPai("", false);
+    }
+    const std::string nomeNo = objeto->NomeNo();
+    auto id = std::find_if(idsUsados.begin(), idsUsados.end(),
+                           [&](int i) { return "No_" + std::to_string(i) == nomeNo; });
+    if (id != idsUsados.end())
+        idsUsados.erase(id);
+    objetos.erase(std::find(objetos.begin(), objetos.end(), objeto));
+    delete objeto;
+    if (atualizarPainel)
+        AtualizarPainelObjetos();
+    return true;
+}
+
+void Cena::RemoverObjetosDoTipo(int tipo)
+{
+    for (;;) {
+        auto it = std::find_if(objetos.begin(), objetos.end(), [&](ObjetoCena* o) { return o->Tipo() == tipo; });
+        if (it == objetos.end())
+            break;
+        RemoverObjeto((*it)->Nome(), false, false);
+    }
+    AtualizarPainelObjetos();
+}
+
+ObjetoCena* Cena::ObjetoPorNome(const std::string& nomeObjeto) const
+{
+    for (ObjetoCena* o : objetos)
+        if (o->Nome() == nomeObjeto)
+            return o;
+    return nullptr;
+}
+
+ObjetoCena* Cena::ObjetoPorNo(const std::string& nomeNo) const
+{
+    for (ObjetoCena* o : objetos)
+        if (o->NomeNo() == nomeNo)
+            return o;
+    return nullptr;
+}
+
+bool Cena::ExisteObjeto(const std::string& nomeObjeto) const { return ObjetoPorNome(nomeObjeto) != nullptr; }
+
+std::vector<ObjetoCena*> Cena::ObjetosDoTipo(int tipo) const
+{
+    std::vector<ObjetoCena*> r;
+    for (ObjetoCena* o : objetos)
+        if (o->Tipo() == tipo || (tipo == 6 && (o->Tipo() == 2 || o->Tipo() == 4 || o->Tipo() == 5)))
+            r.push_back(o);
+    return r;
+}
+
+bool Cena::EhGrupo(const std::string& nomeObjeto) const
+{
+    const ObjetoCena* o = ObjetoPorNome(nomeObjeto);
+    return o && o->Tipo() == ObjetoCena::Grupo;
+}
+
+std::string Cena::GrupoPai(const std::string& nomeObjeto) const
+{
+    const ObjetoCena* o = ObjetoPorNome(nomeObjeto);
+    const ObjetoCena* pai = o ? o->Pai() : nullptr;
+    return pai ? pai->Nome() : std::string();
+}
+
+ObjetoCena* Cena::Pick(Ogre::Real nx, Ogre::Real ny, Ogre::Real distanciaMaxima, const Ogre::String& nomeCamera,
+                       bool notificarProjeto)
+{
+    contexto->Atualizar(1.0f);
+    CameraCena* camera = CameraPorNome(nomeCamera);
+    if (!camera)
+        return nullptr;
+    const Ogre::Ray raio = camera->Camera()->getCameraToViewportRay(nx, ny);
+    const auto impactos = contexto->LancarRaio(raio, distanciaMaxima, 4, colisao->Classe("Pick"));
+    ObjetoCena* melhor = nullptr;
+    float distancia = 0;
+    const bool pivoVisivel = pivo && pivo->Visivel();
+    for (const ContextoColisao::Impacto& i : impactos) {
+        ObjetoCena* o = ObjetoPorNo(i.objeto->No() ? i.objeto->No()->getName() : i.objeto->Nome());
+        if (!o)
+            continue;
+        if (pivoVisivel && o->Tipo() == ObjetoCena::Pivo)
+            return o;
+        if (!melhor || i.distancia < distancia) {
+            melhor = o;
+            distancia = i.distancia;
+        }
+    }
+    if (melhor && notificarProjeto && aoEscolher)
+        aoEscolher(melhor->Nome());
+    return melhor;
+}
+
+void Cena::DefinirPassoFixo(Ogre::Real dt, bool ligado)
+{
+    for (ObjetoCena* o : objetos)
+        o->Controlador()->DefinirPassoFixo(dt > 0 ? 1.0f / dt : 0, ligado);
+}
+
+void Cena::NotificarMovimento()
+{
+    contexto->Atualizar(1.0f);
+    NotificarManipulacao();
+}
+
+void Cena::NotificarManipulacao()
+{
+    if (atualizacaoManipulacao && pivo && aoManipular)
+        aoManipular();
+}
+
+void Cena::DefinirAtualizacaoManipulacao(bool ligada)
+{
+    atualizacaoManipulacao = ligada;
+    if (ligada)
+        NotificarManipulacao();
+}
+
+void Cena::NotificarAgrupamento(const std::string& nomeObjeto)
+{
+    if (aoAgrupar)
+        aoAgrupar(nomeObjeto);
 }

@@ -1,32 +1,111 @@
 #pragma once
 
+#include "project/interfacecena.h"
+
 #include <OgrePrerequisites.h>
+#include <OgreQuaternion.h>
+#include <OgreVector.h>
 #include <QList>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 class SistemaOgre;
 class CameraCena;
+class ObjetoCena;
+class PivoManipulacao;
+class GerenciadorColisao;
+class ContextoColisao;
 
-// One 3D scene: its engine scene manager and its camera rigs.
-class Cena {
+// One 3D scene: its engine scene manager, its collision context, its objects and
+// camera rigs, and the pivot that selects and moves objects.
+class Cena : public InterfaceCenaModelo {
 public:
     Cena(const Ogre::String& nome, Ogre::uint16 tipoCena, SistemaOgre* sistema);
-    ~Cena();
+    ~Cena() override;
     Cena(const Cena&) = delete;
     Cena& operator=(const Cena&) = delete;
 
     const Ogre::String& Nome() const { return nome; }
     SistemaOgre* Sistema() const { return sistema; }
     Ogre::SceneManager* GerenciadorCena() const { return gerenciador; }
+    GerenciadorColisao* Colisao() const { return colisao.get(); }
+    ContextoColisao* ContextoDeColisao() const { return contexto; }
 
     CameraCena* CriarCamera(const Ogre::String& nomePainel, const Ogre::String& nomeCamera, bool padrao);
     CameraCena* CameraDefault();
     CameraCena* CameraPorNome(const Ogre::String& nome);
     const QList<CameraCena*>& Cameras() const { return cameras; }
 
+    PivoManipulacao* CriarPivo();
+    PivoManipulacao* Pivo() const { return pivo; }
+
+    // Factories. A parent that is empty or "Ogre/SceneRoot" is the scene root; an
+    // unknown parent name becomes a new group under the root first.
+    ObjetoCena* AdicionarGrupo(const std::string& nome, const std::string& pai = "", const std::string& descricao = "",
+                               const Ogre::Vector3& posicao = Ogre::Vector3::ZERO,
+                               const Ogre::Quaternion& orientacao = Ogre::Quaternion::IDENTITY,
+                               bool atualizarPainel = true);
+    ObjetoCena* AdicionarMesh(const std::string& nome, const std::string& malha, const std::string& pai = "",
+                              const std::string& descricao = "", const Ogre::Vector3& posicao = Ogre::Vector3::ZERO,
+                              const Ogre::Quaternion& orientacao = Ogre::Quaternion::IDENTITY,
+                              bool atualizarPainel = true);
+    ObjetoCena* AdicionarParticula(const std::string& nome, const std::string& modelo, const std::string& pai = "",
+                                   const std::string& descricao = "",
+                                   const Ogre::Vector3& posicao = Ogre::Vector3::ZERO,
+                                   const Ogre::Quaternion& orientacao = Ogre::Quaternion::IDENTITY,
+                                   bool atualizarPainel = true);
+    ObjetoCena* AdicionarSetaPivo(const std::string& nome, const std::string& malha);
+
+    bool RemoverObjeto(const std::string& nome, bool atualizarPainel, bool removerFilhos);
+    void RemoverObjetosDoTipo(int tipo);
+    ObjetoCena* ObjetoPorNome(const std::string& nome) const;
+    ObjetoCena* ObjetoPorNo(const std::string& nomeNo) const;
+    bool ExisteObjeto(const std::string& nome) const override;
+    // Kind 6: meshes, groups and particle systems.
+    std::vector<ObjetoCena*> ObjetosDoTipo(int tipo) const;
+    const std::vector<ObjetoCena*>& Objetos() const { return objetos; }
+    int NovoId(int inicio);
+
+    // The model's questions.
+    bool EhGrupo(const std::string& nome) const override;
+    std::string GrupoPai(const std::string& nome) const override;
+
+    // Object under the normalised view position (0..1 from the left and top).
+    ObjetoCena* Pick(Ogre::Real nx, Ogre::Real ny, Ogre::Real distanciaMaxima, const Ogre::String& nomeCamera,
+                     bool notificarProjeto);
+
+    void DefinirPassoFixo(Ogre::Real dt, bool ligado);
+    // An object moved: collision follows, the manipulation values are refreshed.
+    void NotificarMovimento();
+    void NotificarManipulacao();
+    void DefinirAtualizacaoManipulacao(bool ligada);
+    bool AtualizacaoManipulacao() const { return atualizacaoManipulacao; }
+    // Set by the panels that show scene values and the project that follows objects.
+    void DefinirAoManipular(std::function<void()> f) { aoManipular = std::move(f); }
+    void DefinirAoAgrupar(std::function<void(const std::string&)> f) { aoAgrupar = std::move(f); }
+    void DefinirAoEscolher(std::function<void(const std::string&)> f) { aoEscolher = std::move(f); }
+    void NotificarAgrupamento(const std::string& nome);
+    void AtualizarPainelObjetos() {}
+
 private:
+    ObjetoCena* Adicionar(int tipo, const std::string& nome, const std::string& malha, const std::string& pai,
+                          const std::string& descricao, const Ogre::Vector3& posicao,
+                          const Ogre::Quaternion& orientacao);
+
     Ogre::String nome;
     SistemaOgre* sistema;
     Ogre::SceneManager* gerenciador = nullptr;
+    std::unique_ptr<GerenciadorColisao> colisao;
+    ContextoColisao* contexto = nullptr;
+    std::vector<ObjetoCena*> objetos;
+    std::vector<int> idsUsados{0};
     QList<CameraCena*> cameras;
     CameraCena* cameraPadrao = nullptr;
+    PivoManipulacao* pivo = nullptr;
+    bool atualizacaoManipulacao = true;
+    std::function<void()> aoManipular;
+    std::function<void(const std::string&)> aoAgrupar;
+    std::function<void(const std::string&)> aoEscolher;
 };

@@ -1,12 +1,18 @@
 #include "scene/painelogreqt.h"
 
+#include "playback/objetocena.h"
 #include "scene/cameracena.h"
+#include "scene/cena.h"
+#include "scene/pivomanipulacao.h"
 #include "scene/cameraframelistener.h"
 #include "scene/registroedicao.h"
 #include "scene/sistemaogre.h"
 
 #include <Ogre.h>
+#include <QCoreApplication>
 #include <QFile>
+#include <QHelpEvent>
+#include <QTextEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimerEvent>
@@ -295,11 +301,70 @@ void PainelOgreQt::mousePressEvent(QMouseEvent* e)
             Andar(1);
             AbrirRegistroCamera();
         }
+    } else if (modoMouse == 3 && e->button() == Qt::LeftButton) {
+        Escolher(e->position(), e->modifiers() == Qt::ControlModifier);
     }
+}
+
+void PainelOgreQt::RegistrarArraste(bool abrir)
+{
+    if (!historico)
+        return;
+    if (operacaoPivo == 2)
+        historico->RegistrarRotacao(abrir);
+    else if (operacaoPivo == 3)
+        historico->RegistrarEscala(abrir);
+    else
+        historico->RegistrarTranslacao(abrir);
+}
+
+void PainelOgreQt::Escolher(const QPointF& posicao, bool ctrl)
+{
+    Cena* cena = camera->CenaDona();
+    PivoManipulacao* pivo = cena->Pivo();
+    if (!pivo || width() <= 0 || height() <= 0)
+        return;
+    ObjetoCena* objeto = cena->Pick(Ogre::Real(posicao.x() / width()), Ogre::Real(posicao.y() / height()), 10000,
+                                    camera->Nome(), true);
+    if (objeto && objeto->Tipo() == ObjetoCena::Pivo) {
+        const std::string& nome = objeto->Nome();
+        pivo->IniciarArraste(nome.substr(nome.size() - 1));
+        arrasteAberto = true;
+        RegistrarArraste(true);
+        return;
+    }
+    if (historico)
+        historico->RegistrarSelecao(true);
+    if (objeto) {
+        if (ctrl) {
+            if (!pivo->Selecionar(objeto, false, true, true) && pivo->Contem(objeto->Nome()))
+                pivo->Deselecionar(objeto->Nome(), true, true);
+        } else {
+            pivo->LimparSelecao(true, true);
+            pivo->Selecionar(objeto, false, true, true);
+        }
+    } else {
+        pivo->LimparSelecao(true, true);
+    }
+    if (historico)
+        historico->RegistrarSelecao(false);
+    if (objeto)
+        pivo->MostrarSetas(true);
 }
 
 void PainelOgreQt::mouseMoveEvent(QMouseEvent* e)
 {
+    if (camera && modoMouse == 3 && (e->buttons() & Qt::LeftButton) && width() > 0 && height() > 0) {
+        if (PivoManipulacao* pivo = camera->CenaDona()->Pivo()) {
+            const Ogre::Real nx = Ogre::Real(e->position().x() / width()), ny = Ogre::Real(e->position().y() / height());
+            if (operacaoPivo == 2)
+                pivo->ArrastarRotacionar(nx, ny);
+            else if (operacaoPivo == 3)
+                pivo->ArrastarEscalar(nx, ny, false);
+            else
+                pivo->ArrastarMover(nx, ny);
+        }
+    }
     if (!camera || !controleCamera || e->buttons() == Qt::NoButton)
         return;
     const bool girar = modoMouse == 1 || (modoMouse == 3 && (e->buttons() & Qt::RightButton));
@@ -326,6 +391,14 @@ void PainelOgreQt::mouseReleaseEvent(QMouseEvent*)
         camera->FrameListener()->DefinirVelocidadeEixo(2, 0);
     if (!navegandoTeclado)
         FecharRegistroCamera();
+    if (camera)
+        if (PivoManipulacao* pivo = camera->CenaDona()->Pivo()) {
+            pivo->IniciarArraste("");
+            if (arrasteAberto) {
+                arrasteAberto = false;
+                RegistrarArraste(false);
+            }
+        }
 }
 
 void PainelOgreQt::wheelEvent(QWheelEvent* e)
@@ -342,5 +415,13 @@ void PainelOgreQt::wheelEvent(QWheelEvent* e)
 
 bool PainelOgreQt::event(QEvent* e)
 {
+    if (e->type() == QEvent::ToolTip && camera && width() > 0 && height() > 0) {
+        const QPoint p = static_cast<QHelpEvent*>(e)->pos();
+        ObjetoCena* o = camera->CenaDona()->Pick(Ogre::Real(p.x()) / width(), Ogre::Real(p.y()) / height(), 10000,
+                                                 camera->Nome(), false);
+        if (o && (o->Tipo() == 2 || o->Tipo() == 3 || o->Tipo() == 4) && vistaDescricao)
+            vistaDescricao->setPlainText(QCoreApplication::translate("PainelOgreQt", "Nome da peça:\n") + TextoQt(o->Nome()) + "\n\n" + QCoreApplication::translate("PainelOgreQt", "Descrição:\n") +
+                                         TextoQt(o->Descricao()));
+    }
     return QWidget::event(e);
 }

@@ -65,6 +65,9 @@ private:
     Ogre::Real FatorTranslacao() const;
     Ogre::Real FatorRotacao() const;
     void Andar(Ogre::Real sentido);
+    // A left press in manipulate mode: an arrow starts a drag, an object is selected.
+    void Escolher(const QPointF& posicao, bool ctrl);
+    void RegistrarArraste(bool abrir);
 
     Ogre::String nome;
     Ogre::RenderWindow* janelaRender = nullptr;
@@ -87,4 +90,5 @@ private:
     int timerGravacao = -1;
     int timerOcioso = -1;
     bool quadroCapturado = true;
+    bool arrasteAberto = false;
 };

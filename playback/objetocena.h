@@ -1,0 +1,95 @@
+#pragma once
+
+#include <OgrePrerequisites.h>
+#include <OgreQuaternion.h>
+#include <OgreVector.h>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Cena;
+class NoFrameListener;
+class ObjetoColisao;
+
+// One thing in a scene: a mesh, a group, a particle system or a pivot arrow, with
+// its node, entity, private material copies, collision object and controller.
+class ObjetoCena {
+public:
+    enum TipoObjeto { Pivo = 1, Mesh = 2, Grupo = 4, Particula = 5 };
+
+    ObjetoCena(int tipo, Cena* cena, const std::string& nome, const std::string& identificador,
+               const std::string& malha, const std::string& descricao, const Ogre::Vector3& posicao,
+               const Ogre::Quaternion& orientacao, const std::string& nomeNoPai);
+    // Destruir: takes everything of the object out of the scene.
+    ~ObjetoCena();
+    ObjetoCena(const ObjetoCena&) = delete;
+    ObjetoCena& operator=(const ObjetoCena&) = delete;
+
+    const std::string& Nome() const { return nome; }
+    const std::string& NomeNo() const { return nomeNo; }
+    const std::string& Identificador() const { return identificador; }
+    const std::string& NomeMalha() const { return nomeMalha; }
+    const std::string& Descricao() const { return descricao; }
+    void DefinirDescricao(const std::string& d) { descricao = d; }
+    int Tipo() const { return tipo; }
+    unsigned char Listado() const { return listado; }
+    NoFrameListener* Controlador() const { return controlador; }
+    Ogre::SceneNode* No() const { return no; }
+    Ogre::Entity* Entidade() const { return entidade; }
+    Ogre::ParticleSystem* SistemaParticulas() const { return particulas; }
+    const std::string& ModeloParticula() const { return modeloParticula; }
+    const Ogre::Vector3& PosicaoInicial() const { return posicaoInicial; }
+    const Ogre::Quaternion& OrientacaoInicial() const { return orientacaoInicial; }
+
+    void DefinirPosicao(const Ogre::Vector3& posicao, bool isolar);
+    void Transladar(const Ogre::Vector3& delta);
+    void DefinirOrientacao(const Ogre::Quaternion& q);
+    void Rotacionar(Ogre::Real graus, const Ogre::Vector3& eixo, bool local);
+    void DefinirEscala(const Ogre::Vector3& escala);
+    void DefinirTransparencia(Ogre::Real valor);
+    Ogre::Real ObterTransparencia() const;
+    void DefinirContorno(bool ligado, int cor);
+    bool Contorno() const;
+    void DefinirPosicaoSkeleton(const std::string& animacao, Ogre::Real tempo);
+    Ogre::Real TempoSkeleton() const;
+    std::string NomeSkeleton() const;
+    void MudarPai(const std::string& nomePai, bool notificar);
+    void MostrarCaixa(bool mostrar);
+
+    ObjetoCena* Pai() const;
+    bool TemObjetoAnexado(const std::string& nomeObjeto) const;
+    // Display names of the objects below this one (all levels unless umNivel).
+    void Filhos(std::vector<std::string>& nomes, bool umNivel = false) const;
+
+    // The collision class the object's shape is in.
+    void DefinirClasseColisao(const std::string& classe);
+    std::string ClasseColisao() const;
+
+    // Every pass of the object's materials in the recorded order (sub-entities,
+    // techniques, passes; particle systems: their material), with its running index.
+    void ParaCadaPasso(const std::function<void(Ogre::Pass*, size_t)>& f) const;
+
+private:
+    void CriarSistemaParticulas();
+    void RegistrarEstados();
+
+    Cena* cena;
+    Ogre::SceneNode* no = nullptr;
+    Ogre::Entity* entidade = nullptr;
+    Ogre::ParticleSystem* particulas = nullptr;
+    std::string modeloParticula;
+    std::string nome;
+    std::string identificador;
+    std::string nomeNo;
+    Ogre::Vector3 posicaoInicial;
+    Ogre::Quaternion orientacaoInicial;
+    NoFrameListener* controlador = nullptr;
+    unsigned char listado = 1;
+    int tipo;
+    std::string nomeMalha;
+    std::string descricao;
+    std::string classeInicial;
+    ObjetoColisao* colisao = nullptr;
+    std::vector<std::string> materiaisClonados;
+    Ogre::AnimationState* estadoSkeleton = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <OgreMatrix4.h>
+#include <OgrePrerequisites.h>
+#include <memory>
+#include <string>
+
+class FormaMalha;
+
+// A shape placed in the world: the scene node gives its transform, the class
+// decides which queries may hit it.
+class ObjetoColisao {
+public:
+    ObjetoColisao(std::string nome, std::shared_ptr<const FormaMalha> forma, Ogre::SceneNode* no, int classe);
+
+    const std::string& Nome() const { return nome; }
+    Ogre::SceneNode* No() const { return no; }
+    const FormaMalha& Forma() const { return *forma; }
+    int Classe() const { return classe; }
+    void DefinirClasse(int c) { classe = c; }
+    // Takes the node's current world transform (or the one given, without a node).
+    void Sincronizar();
+    void DefinirTransformacao(const Ogre::Affine3& mundo);
+
+    // Distance along the world ray (direction of length 1) to the nearest triangle.
+    bool Raio(const Ogre::Ray& raio, float distanciaMaxima, float& distancia, bool forcaBruta = false) const;
+
+private:
+    std::string nome;
+    std::shared_ptr<const FormaMalha> forma;
+    Ogre::SceneNode* no;
+    int classe;
+    Ogre::Affine3 inversa = Ogre::Affine3::IDENTITY;
+};

@@ -1,0 +1,258 @@
+#include "scene/pivomanipulacao.h"
+
+#include "playback/objetocena.h"
+#include "scene/cameracena.h"
+#include "scene/cena.h"
+
+#include <Ogre.h>
+#include <algorithm>
+
+PivoFrameListener::PivoFrameListener(PivoManipulacao* pivo) : pivo(pivo)
+{
+    Ogre::Root::getSingleton().addFrameListener(this);
+}
+
+PivoFrameListener::~PivoFrameListener()
+{
+    if (Ogre::Root* root = Ogre::Root::getSingletonPtr())
+        root->removeFrameListener(this);
+}
+
+bool PivoFrameListener::frameStarted(const Ogre::FrameEvent&)
+{
+    pivo->AtualizarQuadro();
+    return true;
+}
+
+PivoManipulacao::PivoManipulacao(Cena* cena) : cena(cena)
+{
+    setaX = cena->AdicionarSetaPivo("PivoSetaX", "SetaX.mesh");
+    setaY = cena->AdicionarSetaPivo("PivoSetaY", "SetaY.mesh");
+    setaZ = cena->AdicionarSetaPivo("PivoSetaZ", "SetaZ.mesh");
+    // Drawn after the scene (queue 50), so they are never hidden behind objects.
+    for (ObjetoCena* s : {setaX, setaY, setaZ})
+        s->Entidade()->setRenderQueueGroup(70);
+    ouvinte = new PivoFrameListener(this);
+    MostrarSetas(false);
+}
+
+PivoManipulacao::~PivoManipulacao() { delete ouvinte; }
+
+bool PivoManipulacao::EhSeta(const ObjetoCena* o) const { return o == setaX || o == setaY || o == setaZ; }
+
+void PivoManipulacao::MostrarSetas(bool mostrar)
+{
+    if (!selecao.empty() && !oculto && mostrar) {
+        visivel = true;
+        for (ObjetoCena* s : {setaX, setaY, setaZ}) {
+            s->No()->setVisible(true);
+            s->DefinirClasseColisao("Pivo");
+        }
+    } else if (selecao.empty() || !mostrar) {
+        visivel = false;
+        for (ObjetoCena* s : {setaX, setaY, setaZ}) {
+            s->No()->setVisible(false);
+            s->DefinirClasseColisao("Invisivel");
+        }
+    }
+}
+
+void PivoManipulacao::ManterOculto(bool o)
+{
+    oculto = o;
+    MostrarSetas(!o);
+}
+
+bool PivoManipulacao::Contem(const std::string& nome) const
+{
+    return std::any_of(selecao.begin(), selecao.end(), [&](const ObjetoCena* o) { return o->Nome() == nome; });
+}
+
+bool PivoManipulacao::Selecionar(ObjetoCena* objeto, bool viaPai, bool atualizarArvore, bool notificarProjeto)
+{
+    if (oculto || !objeto)
+        return false;
+    if (viaPai)
+        if (ObjetoCena* pai = objeto->Pai())
+            Selecionar(pai, false, true, true);
+    if (EhSeta(objeto) || Contem(objeto->Nome()))
+        return false;
+    for (ObjetoCena* a = objeto->Pai(); a; a = a->Pai())
+        if (Contem(a->Nome()))
+            return false;
+    std::vector<std::string> descendentes;
+    objeto->Filhos(descendentes);
+    for (const std::string& d : descendentes)
+        if (Contem(d))
+            return false;
+    selecao.push_back(objeto);
+    if (selecao.size() == 1)
+        MostrarSetas(true);
+    (void)atualizarArvore;
+    (void)notificarProjeto;
+    cena->NotificarManipulacao();
+    return true;
+}
+
+bool PivoManipulacao::Deselecionar(const std::string& nome, bool, bool)
+{
+    if (oculto || !Contem(nome))
+        return false;
+    selecao.erase(std::find_if(selecao.begin(), selecao.end(), [&](const ObjetoCena* o) { return o->Nome() == nome; }));
+    if (selecao.empty())
+        MostrarSetas(false);
+    cena->NotificarManipulacao();
+    return true;
+}
+
+void PivoManipulacao::LimparSelecao(bool, bool)
+{
+    if (oculto)
+        return;
+    selecao.clear();
+    MostrarSetas(false);
+    cena->NotificarManipulacao();
+}
+
+void PivoManipulacao::RemoverSelecionados(bool atualizarPainel)
+{
+    if (oculto)
+        return;
+    std::vector<std::string> nomes;
+    for (ObjetoCena* o : selecao)
+        nomes.push_back(o->Nome());
+    for (const std::string& n : nomes)
+        if (cena->ExisteObjeto(n))
+            cena->RemoverObjeto(n, atualizarPainel, true);
+    LimparSelecao(true, true);
+}
+
+void PivoManipulacao::IniciarArraste(const std::string& e)
+{
+    eixo = e;
+    if (e.empty())
+        arrastando = false;
+}
+
+ObjetoCena* PivoManipulacao::Seta(const std::string& e) const
+{
+    if (e == "X")
+        return setaX;
+    if (e == "Y")
+        return setaY;
+    if (e == "Z")
+        return setaZ;
+    return nullptr;
+}
+
+Ogre::Vector3 PivoManipulacao::Centro() const
+{
+    if (selecao.empty())
+        return setaX->No()->getPosition();
+    if (selecao.size() == 1) {
+        Ogre::SceneNode* no = selecao.front()->No();
+        no->_update(true, true);
+        return no->_getDerivedPosition();
+    }
+    // A running midpoint in selection order, not an average.
+    Ogre::Vector3 centro = selecao.front()->Entidade()->getWorldBoundingBox(true).getCenter();
+    for (size_t i = 1; i < selecao.size(); ++i)
+        centro = (centro + selecao[i]->Entidade()->getWorldBoundingBox(true).getCenter()) / 2;
+    return centro;
+}
+
+void PivoManipulacao::AtualizarQuadro()
+{
+    if (!eixo.empty())
+        return;
+    CameraCena* camera = cena->CameraDefault();
+    if (!camera)
+        return;
+    const Ogre::Real d = setaX->No()->getPosition().distance(camera->NoCamera()->getPosition());
+    const Ogre::Real s = Ogre::Math::Tan(camera->Camera()->getFOVy()) * d * 0.15f;
+    for (ObjetoCena* seta : {setaX, setaY, setaZ})
+        seta->No()->setScale(s, s, s);
+    if (selecao.empty())
+        return;
+    const Ogre::Vector3 c = Centro();
+    for (ObjetoCena* seta : {setaX, setaY, setaZ})
+        seta->No()->setPosition(c);
+}
+
+void PivoManipulacao::ArrastarMover(Ogre::Real nx, Ogre::Real ny)
+{
+    if (eixo.empty())
+        return;
+    CameraCena* camera = cena->CameraDefault();
+    if (!camera)
+        return;
+    const Ogre::Ray raio = camera->Camera()->getCameraToViewportRay(nx, ny);
+    const Ogre::Vector3 origem = setaX->No()->getPosition();
+    Ogre::Vector3 n1, n2;
+    if (eixo == "X") {
+        n1 = setaX->No()->getOrientation().yAxis();
+        n2 = setaZ->No()->getOrientation().zAxis();
+    } else if (eixo == "Y") {
+        n1 = setaY->No()->getOrientation().zAxis();
+        n2 = setaZ->No()->getOrientation().xAxis();
+    } else {
+        n1 = setaZ->No()->getOrientation().xAxis();
+        n2 = setaZ->No()->getOrientation().yAxis();
+    }
+    const auto a = raio.intersects(Ogre::Plane(n1, origem));
+    const auto b = raio.intersects(Ogre::Plane(n2, origem));
+    Ogre::Real t = 0;
+    if (a.first && (!b.first || a.second <= b.second))
+        t = a.second;
+    else if (b.first)
+        t = b.second;
+    Ogre::Vector3 ponto = raio.getPoint(t);
+    if (eixo == "X")
+        ponto = Ogre::Vector3(ponto.x, setaX->No()->getPosition().y, setaX->No()->getPosition().z);
+    else if (eixo == "Y")
+        ponto = Ogre::Vector3(setaY->No()->getPosition().x, ponto.y, setaY->No()->getPosition().z);
+    else
+        ponto = Ogre::Vector3(setaZ->No()->getPosition().x, setaZ->No()->getPosition().y, ponto.z);
+    if (!arrastando)
+        ultimoPonto = ponto;
+    const Ogre::Vector3 delta = ponto - ultimoPonto;
+    ultimoPonto = ponto;
+    arrastando = true;
+    for (ObjetoCena* seta : {setaX, setaY, setaZ})
+        seta->No()->translate(delta, Ogre::Node::TS_WORLD);
+    for (ObjetoCena* o : selecao)
+        o->Transladar(delta);
+}
+
+void PivoManipulacao::ArrastarRotacionar(Ogre::Real nx, Ogre::Real ny)
+{
+    if (!arrastando) {
+        ultimoX = nx;
+        ultimoY = ny;
+    }
+    const Ogre::Real angulo = fatorRotacao * ((nx - ultimoX) + (ny - ultimoY));
+    const Ogre::Vector3 eixoMundo =
+        eixo == "X" ? Ogre::Vector3::UNIT_X : eixo == "Y" ? Ogre::Vector3::UNIT_Y : Ogre::Vector3::UNIT_Z;
+    for (ObjetoCena* o : selecao)
+        o->Rotacionar(angulo, eixoMundo, false);
+    ultimoX = nx;
+    ultimoY = ny;
+    arrastando = true;
+}
+
+void PivoManipulacao::ArrastarEscalar(Ogre::Real nx, Ogre::Real ny, bool uniforme)
+{
+    if (!arrastando) {
+        ultimoX = nx;
+        ultimoY = ny;
+    }
+    const Ogre::Real g = fatorEscala * ((nx - ultimoX) + (ny - ultimoY));
+    Ogre::Vector3 incremento(g, g, g);
+    if (!uniforme)
+        incremento = Ogre::Vector3(eixo == "X" ? g : 0, eixo == "Y" ? g : 0, eixo == "Z" ? g : 0);
+    for (ObjetoCena* o : selecao)
+        o->DefinirEscala(o->No()->getScale() + incremento);
+    ultimoX = nx;
+    ultimoY = ny;
+    arrastando = true;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <OgreFrameListener.h>
+#include <OgreVector.h>
+#include <string>
+#include <vector>
+
+class Cena;
+class ObjetoCena;
+class PivoManipulacao;
+
+// Keeps the arrows at a constant size on screen and at the centre of the selection.
+class PivoFrameListener : public Ogre::FrameListener {
+public:
+    explicit PivoFrameListener(PivoManipulacao* pivo);
+    ~PivoFrameListener() override;
+    bool frameStarted(const Ogre::FrameEvent& evento) override;
+    bool frameEnded(const Ogre::FrameEvent&) override { return true; }
+
+private:
+    PivoManipulacao* pivo;
+};
+
+// The scene's object selection and its handle: three arrows along the world axes
+// that move, rotate or scale the selected objects when dragged.
+class PivoManipulacao {
+public:
+    explicit PivoManipulacao(Cena* cena);
+    ~PivoManipulacao();
+    PivoManipulacao(const PivoManipulacao&) = delete;
+    PivoManipulacao& operator=(const PivoManipulacao&) = delete;
+
+    void MostrarSetas(bool mostrar);
+    bool Visivel() const { return visivel; }
+    void ManterOculto(bool oculto);
+    std::vector<ObjetoCena*> Selecao() const { return selecao; }
+    bool Contem(const std::string& nome) const;
+    bool Selecionar(ObjetoCena* objeto, bool viaPai, bool atualizarArvore, bool notificarProjeto);
+    bool Deselecionar(const std::string& nome, bool atualizarArvore, bool notificarProjeto);
+    void LimparSelecao(bool atualizarArvore, bool notificarProjeto);
+    void RemoverSelecionados(bool atualizarPainel);
+
+    void IniciarArraste(const std::string& eixo);
+    const std::string& Eixo() const { return eixo; }
+    ObjetoCena* Seta(const std::string& eixo) const;
+    void ArrastarMover(Ogre::Real nx, Ogre::Real ny);
+    void ArrastarRotacionar(Ogre::Real nx, Ogre::Real ny);
+    void ArrastarEscalar(Ogre::Real nx, Ogre::Real ny, bool uniforme);
+
+    // The per-frame work: arrow size from the camera distance, arrows at the selection's centre.
+    void AtualizarQuadro();
+    Ogre::Vector3 Centro() const;
+
+    Ogre::Real fatorRotacao = 50.0f;
+    Ogre::Real fatorEscala = 5.0f;
+
+private:
+    bool EhSeta(const ObjetoCena* o) const;
+
+    Cena* cena;
+    ObjetoCena* setaX;
+    ObjetoCena* setaY;
+    ObjetoCena* setaZ;
+    PivoFrameListener* ouvinte;
+    std::vector<ObjetoCena*> selecao;
+    std::string eixo;
+    bool arrastando = false;
+    Ogre::Vector3 ultimoPonto = Ogre::Vector3::ZERO;
+    Ogre::Real ultimoX = 0, ultimoY = 0;
+    bool oculto = false;
+    bool visivel = false;
+};

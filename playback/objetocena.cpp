@@ -191,7 +191,8 @@ void ObjetoCena::DefinirPosicao(const Ogre::Vector3& posicao, bool isolar)
     }
     Ogre::Node* pai = no->getParent();
     no->setPosition(pai ? pai->convertWorldToLocalPosition(posicao) : posicao);
-    no->_update(false, true);
+    // Children too, so their world transforms are right at once, not only after the next frame.
+    no->_update(true, true);
     if (isolar && tipo == Grupo)
         for (const std::string& f : filhos)
             if (ObjetoCena* o = cena->ObjetoPorNome(f))

@@ -98,7 +98,8 @@ Malha Caixa()
     return m;
 }
 
-bool EscreverXml(const std::string& caminho, const Malha& m, const std::string& material, int eixo = 2)
+bool EscreverXml(const std::string& caminho, const Malha& m, const std::string& material, int eixo = 2,
+                 const std::vector<int>* ossos = nullptr, const std::string& esqueleto = "")
 {
     std::ofstream f(caminho);
     if (!f)
@@ -118,7 +119,57 @@ bool EscreverXml(const std::string& caminho, const Malha& m, const std::string& 
           << "\"/><normal x=\"" << n.x << "\" y=\"" << n.y << "\" z=\"" << n.z
           << "\"/><texcoord u=\"" << v.u << "\" v=\"" << v.v << "\"/></vertex>\n";
     }
-    f << "    </vertexbuffer>\n   </geometry>\n  </submesh>\n </submeshes>\n</mesh>\n";
+    f << "    </vertexbuffer>\n   </geometry>\n";
+    if (ossos) {
+        f << "   <boneassignments>\n";
+        for (size_t i = 0; i < ossos->size(); ++i)
+            f << "    <vertexboneassignment vertexindex=\"" << i << "\" boneindex=\"" << (*ossos)[i]
+              << "\" weight=\"1\"/>\n";
+        f << "   </boneassignments>\n";
+    }
+    f << "  </submesh>\n </submeshes>\n";
+    if (!esqueleto.empty())
+        f << " <skeletonlink name=\"" << esqueleto << "\"/>\n";
+    f << "</mesh>\n";
+    return bool(f);
+}
+
+// A figure with a base (bone "Base") and an arm above it (bone "Braco") that the
+// animation "Acenar" raises from 0 to 90 degrees over two seconds.
+Malha Boneco(std::vector<int>& ossos)
+{
+    Malha m;
+    auto caixa = [&](V3 escala, V3 deslocamento, int osso) {
+        const Malha c = Caixa();
+        const int base = int(m.vertices.size());
+        for (const Vertice& v : c.vertices) {
+            m.vertices.push_back({V3{v.p.x * escala.x, v.p.y * escala.y, v.p.z * escala.z} + deslocamento, v.n, v.u, v.v});
+            ossos.push_back(osso);
+        }
+        for (int i : c.indices)
+            m.indices.push_back(base + i);
+    };
+    caixa({0.6, 1.0, 0.6}, {0, 0.5, 0}, 0);
+    caixa({0.25, 2.0, 0.25}, {0, 2.0, 0}, 1);
+    return m;
+}
+
+bool EscreverEsqueleto(const std::string& caminho)
+{
+    std::ofstream f(caminho);
+    f << "<skeleton>\n <bones>\n"
+         "  <bone id=\"0\" name=\"Base\"><position x=\"0\" y=\"0\" z=\"0\"/>"
+         "<rotation angle=\"0\"><axis x=\"1\" y=\"0\" z=\"0\"/></rotation></bone>\n"
+         "  <bone id=\"1\" name=\"Braco\"><position x=\"0\" y=\"1\" z=\"0\"/>"
+         "<rotation angle=\"0\"><axis x=\"1\" y=\"0\" z=\"0\"/></rotation></bone>\n"
+         " </bones>\n <bonehierarchy><boneparent bone=\"Braco\" parent=\"Base\"/></bonehierarchy>\n"
+         " <animations>\n  <animation name=\"Acenar\" length=\"2\">\n   <tracks>\n    <track bone=\"Braco\">\n"
+         "     <keyframes>\n";
+    const double angulos[] = {0.0, kPi / 4, kPi / 2};
+    for (int k = 0; k < 3; ++k)
+        f << "      <keyframe time=\"" << k << "\"><translate x=\"0\" y=\"0\" z=\"0\"/><rotate angle=\""
+          << angulos[k] << "\"><axis x=\"0\" y=\"0\" z=\"1\"/></rotate></keyframe>\n";
+    f << "     </keyframes>\n    </track>\n   </tracks>\n  </animation>\n </animations>\n</skeleton>\n";
     return bool(f);
 }
 
@@ -136,6 +187,10 @@ int main(int argc, char** argv)
            && EscreverXml(dir + "/SetaY.mesh.xml", seta, "SetaY", 1)
            && EscreverXml(dir + "/SetaZ.mesh.xml", seta, "SetaZ", 2)
            && EscreverXml(dir + "/CaixaGrupo.mesh.xml", Caixa(), "CaixaGrupo");
+    std::vector<int> ossos;
+    const Malha boneco = Boneco(ossos);
+    ok = ok && EscreverXml(dir + "/Boneco.mesh.xml", boneco, "Boneco", 2, &ossos, "Boneco.skeleton")
+            && EscreverEsqueleto(dir + "/Boneco.skeleton.xml");
     if (!ok) {
         std::fprintf(stderr, "falha ao escrever as malhas em %s\n", dir.c_str());
         return 1;

@@ -9,6 +9,7 @@
 #include "scene/painelogreqt.h"
 #include "scene/pivomanipulacao.h"
 #include "tests/app/janela_teste.h"
+#include "tests/scene/historico_teste.h"
 
 #include <Ogre.h>
 #include <QApplication>
@@ -403,8 +404,12 @@ TEST_F(CenaTeste, CliqueComCtrlAlternaEDicaMostraADescricao)
     painel->DefinirModoMouse(3);
     const QPointF t = Tela(Ogre::Vector3::ZERO);
     const QPoint ponto(int(t.x() * painel->width()), int(t.y() * painel->height()));
+    HistoricoTeste historico;
+    painel->DefinirHistorico(&historico);
     QTest::mouseClick(painel, Qt::LeftButton, Qt::ControlModifier, ponto);
     EXPECT_TRUE(pivo->Contem("A"));
+    EXPECT_EQ(historico.chamadas, QStringList({"+SELECAO", "-SELECAO"}));
+    painel->DefinirHistorico(nullptr);
     QTest::mouseClick(painel, Qt::LeftButton, Qt::ControlModifier, ponto);
     EXPECT_FALSE(pivo->Contem("A"));
     QTest::mouseClick(painel, Qt::LeftButton, Qt::NoModifier, ponto);
@@ -430,8 +435,11 @@ TEST_F(CenaTeste, ArrastarPelaSetaNoPainel)
     const Ogre::Real s = pivo->Seta("Y")->No()->getScale().x;
     const QPointF t = Tela(Ogre::Vector3(0, 0.6f * s, 0));
     const QPoint inicio(int(t.x() * painel->width()), int(t.y() * painel->height()));
+    HistoricoTeste historico;
+    painel->DefinirHistorico(&historico);
     QTest::mousePress(painel, Qt::LeftButton, Qt::NoModifier, inicio);
     EXPECT_EQ(pivo->Eixo(), "Y");
+    EXPECT_EQ(historico.chamadas, QStringList({"+TRANSLACAO"})) << "a press on an arrow opens a move record";
     for (int passo = 1; passo <= 3; ++passo) {
         const QPointF p(inicio.x(), inicio.y() - 10 * passo);
         QMouseEvent m(QEvent::MouseMove, p, painel->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
@@ -439,6 +447,8 @@ TEST_F(CenaTeste, ArrastarPelaSetaNoPainel)
     }
     QTest::mouseRelease(painel, Qt::LeftButton, Qt::NoModifier, inicio - QPoint(0, 30));
     EXPECT_EQ(pivo->Eixo(), "");
+    EXPECT_EQ(historico.chamadas, QStringList({"+TRANSLACAO", "-TRANSLACAO"}));
+    painel->DefinirHistorico(nullptr);
     const Ogre::Vector3 p = o->No()->_getDerivedPosition();
     EXPECT_GT(p.y, 0.5f) << "moved up along Y";
     EXPECT_NEAR(p.x, 0.0f, 1e-4);

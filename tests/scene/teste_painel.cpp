@@ -4,7 +4,7 @@
 #include "scene/cameraframelistener.h"
 #include "scene/cena.h"
 #include "scene/painelogreqt.h"
-#include "scene/registroedicao.h"
+#include "tests/scene/historico_teste.h"
 #include "tests/app/janela_teste.h"
 
 #include <Ogre.h>
@@ -23,14 +23,6 @@
 
 namespace {
 
-struct Historico : RegistroEdicao {
-    QStringList chamadas;
-    void RegistrarCamera(bool abrir) override { chamadas << (abrir ? "+CAMERA" : "-CAMERA"); }
-    void RegistrarSelecao(bool abrir) override { chamadas << (abrir ? "+SELECAO" : "-SELECAO"); }
-    void RegistrarTranslacao(bool abrir) override { chamadas << (abrir ? "+TRANSLACAO" : "-TRANSLACAO"); }
-    void RegistrarRotacao(bool abrir) override { chamadas << (abrir ? "+ROTACAO" : "-ROTACAO"); }
-    void RegistrarEscala(bool abrir) override { chamadas << (abrir ? "+ESCALAMENTO" : "-ESCALAMENTO"); }
-};
 
 // Angle in degrees between two directions projected on the horizontal plane.
 double AnguloHorizontal(const Ogre::Vector3& a, const Ogre::Vector3& b)
@@ -63,7 +55,7 @@ protected:
 
     PainelOgreQt* painel = nullptr;
     CameraCena* camera = nullptr;
-    Historico historico;
+    HistoricoTeste historico;
 };
 
 TEST_F(Painel, CenaPadraoECamera)

@@ -1,8 +1,9 @@
 #include "app/formconfigsomambiente.h"
 
+#include "app/formulariookcancelar.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -27,14 +28,7 @@ FormConfigSomAmbiente::FormConfigSomAmbiente(QWidget* pai) : QDialog(pai)
     formulario->addRow(tr("Arquivo"), comboBoxArquivo);
     formulario->addRow(tr("Volume"), horizontalSliderVolume);
 
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    botoes->setObjectName(QStringLiteral("buttonBox"));
-    connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(formulario);
-    layout->addWidget(botoes);
+    MontarFormularioOkCancelar(this, formulario);
 }
 
 void FormConfigSomAmbiente::PreencherArquivos(const QStringList& arquivos)

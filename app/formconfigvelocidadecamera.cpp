@@ -1,6 +1,7 @@
 #include "app/formconfigvelocidadecamera.h"
 
-#include <QDialogButtonBox>
+#include "app/formulariookcancelar.h"
+
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -33,14 +34,7 @@ FormConfigVelocidadeCamera::FormConfigVelocidadeCamera(QWidget* pai) : QDialog(p
     formulario->addRow(tr("Rotação"), doubleSpinBoxRotacao);
     formulario->addRow(tr("Multiplicador"), doubleSpinBoxFatorAcelerado);
 
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    botoes->setObjectName(QStringLiteral("buttonBox"));
-    connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(formulario);
-    layout->addWidget(botoes);
+    MontarFormularioOkCancelar(this, formulario);
 }
 
 void FormConfigVelocidadeCamera::DefinirValores(double translacao, double rotacao, double fatorAcelerado)

@@ -12,7 +12,7 @@ PACOTES=(
   libogre-1.12-dev ogre-1.12-tools
   libopenal-dev libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils libgl1-mesa-dri libglx-mesa0
+  xvfb xauth x11-utils bc libgl1-mesa-dri libglx-mesa0
   fonts-dejavu-core ffmpeg ccache
 )
 

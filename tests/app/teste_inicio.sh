@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Starts the real program in its run directory and watches its windows: the splash
+# alone for at least five seconds, then the main window, viewable.
+set -u
+programa=$1
+cd "$2" || exit 1
+
+agora() { date +%s.%N; }
+inicio=$(agora)
+"$programa" >/dev/null 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null' EXIT
+
+splash_visto=""
+janela_em=""
+for _ in $(seq 1 400); do
+  arvore=$(xwininfo -root -tree 2>/dev/null)
+  # the splash: a 640 x 360 top-level window
+  if [ -z "$splash_visto" ] && grep -q '640x360+' <<<"$arvore"; then splash_visto=$(agora); fi
+  if xwininfo -name Quorvane 2>/dev/null | grep -q 'IsViewable'; then janela_em=$(agora); break; fi
+  kill -0 $pid 2>/dev/null || { echo "o programa terminou antes de mostrar a janela"; exit 1; }
+  sleep 0.05
+done
+
+[ -n "$splash_visto" ] || { echo "o splash nao apareceu"; exit 1; }
+[ -n "$janela_em" ] || { echo "a janela principal nao apareceu"; exit 1; }
+espera=$(echo "$janela_em - $inicio" | bc)
+splash=$(echo "$splash_visto - $inicio" | bc)
+echo "splash em ${splash} s, janela principal em ${espera} s"
+if (( $(echo "$espera < 5.0" | bc) )); then echo "a janela apareceu antes de 5 s de splash"; exit 1; fi
+if (( $(echo "$espera > 20.0" | bc) )); then echo "a janela demorou demais"; exit 1; fi
+if (( $(echo "$splash > 2.0" | bc) )); then echo "o splash demorou a aparecer"; exit 1; fi
+echo "1 passed, 0 failed"

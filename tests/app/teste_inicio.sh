@@ -7,9 +7,10 @@ cd "$2" || exit 1
 
 agora() { date +%s.%N; }
 inicio=$(agora)
-"$programa" >/dev/null 2>&1 &
+saida=$(mktemp)
+"$programa" >"$saida" 2>&1 &
 pid=$!
-trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null' EXIT
+trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null; rm -f "$saida"' EXIT
 
 splash_visto=""
 janela_em=""
@@ -18,7 +19,7 @@ for _ in $(seq 1 400); do
   # the splash: a 640 x 360 top-level window
   if [ -z "$splash_visto" ] && grep -q '640x360+' <<<"$arvore"; then splash_visto=$(agora); fi
   if xwininfo -name Quorvane 2>/dev/null | grep -q 'IsViewable'; then janela_em=$(agora); break; fi
-  kill -0 $pid 2>/dev/null || { echo "o programa terminou antes de mostrar a janela"; exit 1; }
+  kill -0 $pid 2>/dev/null || { echo "o programa terminou antes de mostrar a janela:"; tail -n 20 "$saida"; exit 1; }
   sleep 0.05
 done
 

@@ -11,6 +11,7 @@ CanalSom::~CanalSom()
 {
     Parar();
     alDeleteBuffers(kBuffers, buffers);
+    alDeleteSources(1, &fonte);
 }
 
 ALint CanalSom::Estado() const
@@ -100,6 +101,9 @@ bool CanalSom::IniciarFluxo(const Ogre::DataStreamPtr& fluxo, bool l)
         return false;
     laco = l;
     formato = decodificador.Canais() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+    // Refills reuse these: nothing is allocated while the sound plays.
+    amostras.resize(size_t(kQuadrosPorBuffer) * (decodificador.Canais() == 1 ? 1u : 2u));
+    amostrasOrigem.resize(decodificador.Canais() > 2 ? size_t(kQuadrosPorBuffer) * size_t(decodificador.Canais()) : 0);
     fluxoAtivo = true;
     fimDoArquivo = false;
     // Narration is not positioned: it sounds at the listener.
@@ -120,12 +124,10 @@ bool CanalSom::EncherBuffer(ALuint buffer)
     if (fimDoArquivo)
         return false;
     const int canais = decodificador.Canais() == 1 ? 1 : 2;
-    std::vector<short> dados(size_t(kQuadrosPorBuffer) * size_t(canais));
-    sf_count_t total = 0;
-    std::vector<short> bloco;
     const int origem = decodificador.Canais();
-    if (origem > 2)
-        bloco.resize(size_t(kQuadrosPorBuffer) * size_t(origem));
+    std::vector<short>& dados = amostras;  // sized once when the stream starts
+    std::vector<short>& bloco = amostrasOrigem;
+    sf_count_t total = 0;
     bool voltouAoInicio = false;  // guards an empty looping file against spinning
     while (total < kQuadrosPorBuffer) {
         sf_count_t lidos;

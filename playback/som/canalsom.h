@@ -4,6 +4,7 @@
 
 #include <AL/al.h>
 #include <OgreVector.h>
+#include <vector>
 
 namespace Ogre {
 class SceneNode;
@@ -58,4 +59,6 @@ private:
     bool pausado = false;
     ALenum formato = AL_FORMAT_MONO16;
     DecodificadorSom decodificador;
+    std::vector<short> amostras;
+    std::vector<short> amostrasOrigem;
 };

@@ -28,7 +28,7 @@ if [ "${#faltando[@]}" -gt 0 ]; then
   SUDO=""
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
   $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${faltando[@]}"
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${faltando[@]}"
 fi
 
 if [ ! -f "$BUILD/build.ninja" ]; then

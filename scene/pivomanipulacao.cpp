@@ -88,8 +88,9 @@ bool PivoManipulacao::Selecionar(ObjetoCena* objeto, bool viaPai, bool atualizar
     selecao.push_back(objeto);
     if (selecao.size() == 1)
         MostrarSetas(true);
-    (void)atualizarArvore;
-    (void)notificarProjeto;
+    // The object tree and the project panel follow through their own hooks when they exist.
+    static_cast<void>(atualizarArvore);
+    static_cast<void>(notificarProjeto);
     cena->NotificarManipulacao();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "scene/cameracena.h"
 #include "scene/cena.h"
 #include "scene/painelogreqt.h"
+#include "scene/pivomanipulacao.h"
 #include "scene/sistemaogre.h"
 #include "playback/som/soundmanager.h"
 
@@ -349,8 +350,10 @@ void InterfacePrincipal::AplicarModo(ModoAplicacao m)
 
 void InterfacePrincipal::AtualizarAcoes()
 {
-    // Until the project panel exists the project is its single first step.
-    AtualizarAcoes(1, 0, false, 0, false);
+    // Until the project panel and the timeline exist the project is its single first
+    // step and no marker can be selected.
+    PivoManipulacao* pivo = cena ? cena->Pivo() : nullptr;
+    AtualizarAcoes(1, 0, pivo != nullptr, pivo ? int(pivo->Selecao().size()) : 0, false);
 }
 
 void InterfacePrincipal::AtualizarAcoes(int numeroPassos, int passoAtual, bool temPivo, int objetosSelecionados,

@@ -1,6 +1,9 @@
 // The main window in the authoring mode, checked against the designed action table.
 #include "app/mensagens.h"
+#include "playback/objetocena.h"
+#include "scene/cena.h"
 #include "scene/painelogreqt.h"
+#include "scene/pivomanipulacao.h"
 #include "tests/app/janela_teste.h"
 
 #include <QActionGroup>
@@ -383,6 +386,17 @@ TEST(Janela, AtualizarAcoes)
     }
     Janela()->AtualizarAcoes();
     EXPECT_EQ(estado(passo), 0);
+    EXPECT_EQ(estado(objeto), 0);
+
+    // The window asks the scene's pivot how many objects are selected.
+    Cena* cena = Janela()->CenaAtual();
+    ObjetoCena* o = cena->AdicionarMesh("Tampa", "CaixaGrupo.mesh");
+    cena->Pivo()->Selecionar(o, false, true, true);
+    Janela()->AtualizarAcoes();
+    EXPECT_EQ(estado(objeto), 1);
+    cena->RemoverObjeto("Tampa", true, true);
+    Janela()->AtualizarAcoes();
+    EXPECT_EQ(estado(objeto), 0);
 }
 
 TEST(Janela, Titulo)

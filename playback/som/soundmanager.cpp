@@ -202,12 +202,13 @@ void SoundManager::PlaySound(int indiceSom, Ogre::SceneNode* no, int& canal)
         canal = -1;
         return;
     }
-    CanalSom* c = CanalLivre();
-    if (!c) {
-        Log("SoundManager::PlaySound could not play sound  FMOD Error:nenhum canal livre");
+    auto falhar = [&](const Ogre::String& descricao) {
+        Log("SoundManager::PlaySound could not play sound  FMOD Error:" + descricao);
         canal = -1;
-        return;
-    }
+    };
+    CanalSom* c = CanalLivre();
+    if (!c)
+        return falhar("nenhum canal livre");
     if (Posicional(r->tipo)) {
         c->IniciarEstatico(r->buffer, Laco(r->tipo), true);
     } else {
@@ -215,15 +216,10 @@ void SoundManager::PlaySound(int indiceSom, Ogre::SceneNode* no, int& canal)
         try {
             fluxo = r->arquivo->open(r->nome);
         } catch (const Ogre::Exception& e) {
-            Log("SoundManager::PlaySound could not play sound  FMOD Error:" + e.getDescription());
-            canal = -1;
-            return;
+            return falhar(e.getDescription());
         }
-        if (!c->IniciarFluxo(fluxo, Laco(r->tipo))) {
-            Log("SoundManager::PlaySound could not play sound  FMOD Error:arquivo ilegivel");
-            canal = -1;
-            return;
-        }
+        if (!c->IniciarFluxo(fluxo, Laco(r->tipo)))
+            return falhar("arquivo ilegivel");
     }
     c->no = no;
     if (no) {
@@ -270,7 +266,6 @@ void SoundManager::AtualizarOuvinte(Ogre::SceneNode* no, Ogre::Real dt)
         alListener3f(AL_POSITION, posicao.x, posicao.y, posicao.z);
         alListener3f(AL_VELOCITY, velocidade.x, velocidade.y, velocidade.z);
         alListenerfv(AL_ORIENTATION, orient);
-        AtualizarFluxos();
         for (auto& c : canais) {
             if (!c->no)
                 continue;

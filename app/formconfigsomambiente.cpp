@@ -1,6 +1,6 @@
 #include "app/formconfigsomambiente.h"
 
-#include "app/formulariookcancelar.h"
+#include "base/formulariookcancelar.h"
 
 #include <QCheckBox>
 #include <QComboBox>

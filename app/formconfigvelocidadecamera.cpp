@@ -1,6 +1,6 @@
 #include "app/formconfigvelocidadecamera.h"
 
-#include "app/formulariookcancelar.h"
+#include "base/formulariookcancelar.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>

@@ -2,7 +2,7 @@
 
 #include "app/formconfigsomambiente.h"
 #include "app/formconfigvelocidadecamera.h"
-#include "app/mensagens.h"
+#include "base/mensagens.h"
 #include "app/tabelaacoes.h"
 #include "project/avisos.h"
 #include "scene/cameracena.h"
@@ -10,7 +10,7 @@
 #include "scene/painelogreqt.h"
 #include "scene/pivomanipulacao.h"
 #include "scene/sistemaogre.h"
-#include "playback/som/soundmanager.h"
+#include "audio/soundmanager.h"
 
 #include <Ogre.h>
 #include <QActionGroup>

@@ -3,8 +3,8 @@
 #include "scene/cameraframelistener.h"
 #include "scene/cena.h"
 
-#include "playback/som/canalsom.h"
-#include "playback/som/soundmanager.h"
+#include "audio/canalsom.h"
+#include "audio/soundmanager.h"
 
 #include <Ogre.h>
 

@@ -1,8 +1,8 @@
 #include "scene/cena.h"
 
-#include "app/mensagens.h"
-#include "playback/noframelistener.h"
-#include "playback/objetocena.h"
+#include "base/mensagens.h"
+#include "scene/noframelistener.h"
+#include "scene/objetocena.h"
 #include "scene/cameracena.h"
 #include "scene/colisao/contextocolisao.h"
 #include "scene/colisao/gerenciadorcolisao.h"

@@ -1,6 +1,6 @@
 #include "scene/pivomanipulacao.h"
 
-#include "playback/objetocena.h"
+#include "scene/objetocena.h"
 #include "scene/cameracena.h"
 #include "scene/cena.h"
 

@@ -1,6 +1,6 @@
 #include "scene/sistemaogre.h"
 
-#include "app/mensagens.h"
+#include "base/mensagens.h"
 #include "scene/cena.h"
 #include "scene/painelogreqt.h"
 

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QTest>
 #ifdef QUORVANE_SAIDA_WAVE
-#include "tests/som/ambiente_som.h"
+#include "tests/audio/ambiente_som.h"
 #endif
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The main window in the authoring mode, checked against the designed action table.
-#include "app/mensagens.h"
-#include "playback/objetocena.h"
+#include "base/mensagens.h"
+#include "scene/objetocena.h"
 #include "scene/cena.h"
 #include "scene/painelogreqt.h"
 #include "scene/pivomanipulacao.h"

@@ -1,5 +1,5 @@
 // The main window in the navigation mode.
-#include "app/mensagens.h"
+#include "base/mensagens.h"
 #include "tests/app/janela_teste.h"
 
 #include <QApplication>

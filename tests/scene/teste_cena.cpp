@@ -1,8 +1,8 @@
 // Scene objects, picking and the pivot in the authoring window's scene, with the
 // generated meshes.
-#include "app/mensagens.h"
-#include "playback/noframelistener.h"
-#include "playback/objetocena.h"
+#include "base/mensagens.h"
+#include "scene/noframelistener.h"
+#include "scene/objetocena.h"
 #include "project/nomexml.h"
 #include "scene/cameracena.h"
 #include "scene/cena.h"

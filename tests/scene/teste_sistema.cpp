@@ -1,7 +1,7 @@
 // The engine and its registry without the main window: media walk and groups,
 // resource initialisation, failed lookups, camera rigs.
 #include "app/interfaceprincipal.h"
-#include "app/mensagens.h"
+#include "base/mensagens.h"
 #include "scene/cameracena.h"
 #include "scene/cena.h"
 #include "scene/painelogreqt.h"

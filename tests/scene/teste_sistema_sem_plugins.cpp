@@ -1,5 +1,5 @@
 // With no render-system plug-in to load, start-up stops with the designed box.
-#include "app/mensagens.h"
+#include "base/mensagens.h"
 #include "scene/sistemaogre.h"
 
 #include <QTemporaryDir>

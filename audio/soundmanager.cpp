@@ -1,7 +1,7 @@
-#include "playback/som/soundmanager.h"
+#include "audio/soundmanager.h"
 
-#include "playback/som/canalsom.h"
-#include "playback/som/decodificadorsom.h"
+#include "audio/canalsom.h"
+#include "audio/decodificadorsom.h"
 
 #include <AL/al.h>
 #include <Ogre.h>

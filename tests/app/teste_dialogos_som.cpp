@@ -1,11 +1,11 @@
 // The camera speed and ambient sound dialogs, and the ambient sound they control.
 #include "app/formconfigsomambiente.h"
 #include "app/formconfigvelocidadecamera.h"
-#include "playback/som/canalsom.h"
-#include "playback/som/soundmanager.h"
+#include "audio/canalsom.h"
+#include "audio/soundmanager.h"
 #include "scene/cameracena.h"
 #include "tests/app/janela_teste.h"
-#include "tests/som/ambiente_som.h"
+#include "tests/audio/ambiente_som.h"
 
 #include <QApplication>
 #include <QCheckBox>

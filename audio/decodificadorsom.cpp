@@ -1,4 +1,4 @@
-#include "playback/som/decodificadorsom.h"
+#include "audio/decodificadorsom.h"
 
 namespace {
 Ogre::DataStream* Fluxo(void* usuario) { return static_cast<Ogre::DataStream*>(usuario); }

@@ -1,4 +1,4 @@
-#include "playback/som/canalsom.h"
+#include "audio/canalsom.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playback/som/decodificadorsom.h"
+#include "audio/decodificadorsom.h"
 
 #include <AL/al.h>
 #include <OgreVector.h>

@@ -1,4 +1,4 @@
-#include "tests/som/ambiente_som.h"
+#include "tests/audio/ambiente_som.h"
 
 #include <QFile>
 #include <cmath>

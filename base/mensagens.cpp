@@ -1,4 +1,4 @@
-#include "app/mensagens.h"
+#include "base/mensagens.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

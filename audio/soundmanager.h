@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playback/som/instanciasom.h"
+#include "audio/instanciasom.h"
 
 #include <AL/alc.h>
 #include <OgrePrerequisites.h>

@@ -1,6 +1,6 @@
 // Without an audio device the program runs silently and every call answers as usual.
-#include "playback/som/soundmanager.h"
-#include "tests/som/ambiente_som.h"
+#include "audio/soundmanager.h"
+#include "tests/audio/ambiente_som.h"
 
 #include <Ogre.h>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playback/estadomaterialpasso.h"
+#include "scene/estadomaterialpasso.h"
 
 #include <OgreFrameListener.h>
 #include <vector>

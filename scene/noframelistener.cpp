@@ -1,6 +1,6 @@
-#include "playback/noframelistener.h"
+#include "scene/noframelistener.h"
 
-#include "playback/objetocena.h"
+#include "scene/objetocena.h"
 
 #include <Ogre.h>
 

@@ -1,8 +1,8 @@
 // The sound manager playing through OpenAL's wave writer: what is played is
 // measured in the written file.
-#include "playback/som/canalsom.h"
-#include "playback/som/soundmanager.h"
-#include "tests/som/ambiente_som.h"
+#include "audio/canalsom.h"
+#include "audio/soundmanager.h"
+#include "tests/audio/ambiente_som.h"
 
 #include <Ogre.h>
 #include <QDir>

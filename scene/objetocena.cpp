@@ -1,7 +1,7 @@
-#include "playback/objetocena.h"
+#include "scene/objetocena.h"
 
-#include "app/mensagens.h"
-#include "playback/noframelistener.h"
+#include "base/mensagens.h"
+#include "scene/noframelistener.h"
 #include "project/nomexml.h"
 #include "scene/cena.h"
 #include "scene/colisao/contextocolisao.h"

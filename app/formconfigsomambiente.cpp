@@ -22,6 +22,8 @@ FormConfigSomAmbiente::FormConfigSomAmbiente(QWidget* pai) : QDialog(pai)
     horizontalSliderVolume->setObjectName(QStringLiteral("horizontalSliderVolume"));
     horizontalSliderVolume->setRange(0, 99);
     horizontalSliderVolume->setTickPosition(QSlider::NoTicks);
+    // Starts where the sound can be heard: at 0 an enabled sound would seem broken.
+    horizontalSliderVolume->setValue(kVolumeInicial);
 
     auto* formulario = new QFormLayout;
     formulario->addRow(checkBoxEnable);

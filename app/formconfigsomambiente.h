@@ -10,6 +10,7 @@ class QSlider;
 class FormConfigSomAmbiente : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kVolumeInicial = 80;
     explicit FormConfigSomAmbiente(QWidget* pai = nullptr);
 
     // Replaces the file list when `arquivos` is not empty; the first is selected.

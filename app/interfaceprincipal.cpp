@@ -5,6 +5,7 @@
 #include "base/mensagens.h"
 #include "app/tabelaacoes.h"
 #include "project/avisos.h"
+#include "project/nomerecurso.h"
 #include "scene/cameracena.h"
 #include "scene/cena.h"
 #include "scene/painelogreqt.h"
@@ -272,7 +273,7 @@ bool InterfacePrincipal::ProcurarDiretorioMedia(const QString& caminho)
     if (!dir.exists())
         return false;
     if (SistemaOgre* s = SistemaOgre::Instancia())
-        s->AdicionarLocalRecurso(dir.absolutePath().toLatin1().toStdString());
+        s->AdicionarLocalRecurso(NomeRecurso::DeTexto(dir.absolutePath()));
     const QFileInfoList subpastas =
         dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& sub : subpastas)
@@ -286,7 +287,7 @@ void InterfacePrincipal::LocalizarMedia()
         if (ProcurarDiretorioMedia(QString::fromLatin1(caminho)))
             return;
     Mensagens::Critico(T("Diretório de recursos"), T("O diretório media não foi encontrado."), QMessageBox::Abort);
-    Mensagens::Encerrar(0);
+    Mensagens::Encerrar(1);
 }
 
 void InterfacePrincipal::AplicarModo(ModoAplicacao m)
@@ -346,6 +347,13 @@ void InterfacePrincipal::AplicarModo(ModoAplicacao m)
     for (QAction* a : menuArquivo->actions())
         if (a != Acao("actionAbrirProjeto") && a != Acao("actionSair"))
             menuArquivo->removeAction(a);
+
+    // What the mode took away cannot come back through "Exibir": a toolbar shown
+    // again would bring its actions and shortcuts back, a dock would float over the menus.
+    for (QToolBar* tb : {toolBarAnimacaoProjeto, toolBarManipulacaoProjeto, toolBarObjetos, toolBarUndoRedo})
+        menuExibirToolBar->removeAction(tb->toggleViewAction());
+    for (QDockWidget* d : {dockWidgetLinhaTempo, dockWidgetConfiguracaoPasso, dockWidgetManipulacao})
+        menuExibirJanelas->removeAction(d->toggleViewAction());
 }
 
 void InterfacePrincipal::AtualizarAcoes()
@@ -442,7 +450,7 @@ void InterfacePrincipal::on_actionSomAmbiente_triggered()
     if (Ogre::ResourceGroupManager::getSingleton().resourceGroupExists("audio")) {
         const Ogre::StringVectorPtr nomes = Ogre::ResourceGroupManager::getSingleton().listResourceNames("audio", false);
         for (const Ogre::String& n : *nomes)
-            arquivos << QString::fromLatin1(n.c_str());
+            arquivos << NomeRecurso::Exibicao(n);
     }
     formSomAmbiente->PreencherArquivos(arquivos);
     if (formSomAmbiente->exec() != QDialog::Accepted)

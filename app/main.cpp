@@ -5,7 +5,14 @@
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QSplashScreen>
+#include <QScreen>
 #include <QThread>
+#include <QTimer>
+
+namespace {
+// How long a window manager may take to maximise the window.
+constexpr int kEsperaGerenciadorJanelas = 400;
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -29,6 +36,14 @@ int main(int argc, char** argv)
     InterfacePrincipal janela(config.modo);
     janela.setGeometry(30, 30, 800, 600);
     janela.showMaximized();
+    // Maximising is the window manager's work; with none (a bare X server, a kiosk)
+    // the window would stay 800 x 600 in a corner. Fill the screen ourselves then.
+    QTimer::singleShot(kEsperaGerenciadorJanelas, &janela, [&janela] {
+        const QRect tela = janela.screen()->availableGeometry();
+        const QSize quadro = janela.frameGeometry().size();
+        if (quadro.width() < tela.width() * 9 / 10 || quadro.height() < tela.height() * 9 / 10)
+            janela.setGeometry(tela);
+    });
 
     AplicarEstilo(config.estilo);
     app.setQuitOnLastWindowClosed(true);

@@ -4,6 +4,7 @@
 
 #include <AL/al.h>
 #include <OgreVector.h>
+#include <atomic>
 #include <vector>
 
 namespace Ogre {
@@ -41,6 +42,8 @@ public:
     void Reabastecer();
 
     Ogre::SceneNode* no = nullptr;
+    // Counts the sounds this channel has played; part of the handles given out.
+    int geracao = -1;
     Ogre::Vector3 posicaoAnterior = Ogre::Vector3::ZERO;
 
 private:
@@ -53,8 +56,9 @@ private:
     int indice;
     ALuint fonte;
     ALuint buffers[kBuffers] = {};
-    bool fluxoAtivo = false;
-    bool fimDoArquivo = false;
+    // Read by Tocando() from any thread while the refilling thread writes them.
+    std::atomic<bool> fluxoAtivo = false;
+    std::atomic<bool> fimDoArquivo = false;
     bool laco = false;
     bool pausado = false;
     ALenum formato = AL_FORMAT_MONO16;

@@ -14,31 +14,34 @@ void Log(const Ogre::String& texto) { Ogre::LogManager::getSingleton().logMessag
 bool Posicional(int tipo) { return tipo == 1 || tipo == 2; }
 bool Laco(int tipo) { return tipo == 2 || tipo == 4; }
 
-Ogre::Archive* Localizar(const Ogre::String& grupo, const Ogre::String& nome)
+// The group whose own index lists the name: only names the resource groups hold
+// are found ("../x.wav" reaches no file outside them). Empty when none.
+Ogre::String Localizar(const Ogre::String& nome)
 {
     Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();
-    if (!rgm.resourceGroupExists(grupo))
-        return nullptr;
-    for (const Ogre::ResourceGroupManager::ResourceLocation& local : rgm.getResourceLocationList(grupo))
-        if (local.archive->exists(nome))
-            return local.archive;
-    return nullptr;
+    for (const Ogre::String& grupo : {Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, Ogre::String("audio")})
+        if (rgm.resourceGroupExists(grupo) && rgm.resourceExists(grupo, nome))
+            return grupo;
+    return {};
 }
+
+// A handle names a channel and the use of it: a handle kept after its sound ended
+// reaches nothing once another sound took the channel.
+constexpr int kPassoGeracao = 256;
+constexpr int kGeracoes = (1 << 22);
 } // namespace
 
-// Streams are refilled once per engine frame.
-class SoundManager::OuvinteQuadros : public Ogre::FrameListener {
-public:
-    explicit OuvinteQuadros(SoundManager* dono) : dono(dono) {}
-    bool frameStarted(const Ogre::FrameEvent&) override
-    {
-        dono->AtualizarFluxos();
-        return true;
+// Streams are refilled on a thread of their own, so they keep playing while no
+// frame is drawn (loading, a modal dialog).
+void SoundManager::Reabastecimento()
+{
+    std::unique_lock<std::recursive_mutex> trava(mutex);
+    while (!parar) {
+        for (auto& c : canais)
+            c->Reabastecer();
+        sinal.wait_for(trava, std::chrono::milliseconds(kIntervaloReabastecimentoMs), [this] { return parar; });
     }
-
-private:
-    SoundManager* dono;
-};
+}
 
 SoundManager::SoundManager()
 {
@@ -49,8 +52,14 @@ SoundManager::SoundManager()
 
 SoundManager::~SoundManager()
 {
-    if (ouvinteQuadros && Ogre::Root::getSingletonPtr())
-        Ogre::Root::getSingleton().removeFrameListener(ouvinteQuadros.get());
+    if (reabastecedor.joinable()) {
+        {
+            std::lock_guard<std::recursive_mutex> trava(mutex);
+            parar = true;
+        }
+        sinal.notify_all();
+        reabastecedor.join();
+    }
     canais.clear();
     for (auto& r : registros) {
         r->nome.clear();
@@ -100,10 +109,7 @@ void SoundManager::Inicializar()
         alSourcef(fonte, AL_MAX_DISTANCE, 10000.0f);
         canais.push_back(std::make_unique<CanalSom>(i, fonte));
     }
-    if (Ogre::Root* root = Ogre::Root::getSingletonPtr()) {
-        ouvinteQuadros = std::make_unique<OuvinteQuadros>(this);
-        root->addFrameListener(ouvinteQuadros.get());
-    }
+    reabastecedor = std::thread([this] { Reabastecimento(); });
     Log("SoundManager Initialized");
 }
 
@@ -132,10 +138,9 @@ int SoundManager::CreateSound(const Ogre::String& nome, int tipo)
         if (registros[size_t(i)]->tipo == tipo && registros[size_t(i)]->nome == nome)
             return i;
 
-    Ogre::Archive* arquivo = Localizar(Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, nome);
-    if (!arquivo)
-        arquivo = Localizar("audio", nome);
-    if (!arquivo) {
+    std::lock_guard<std::recursive_mutex> trava(mutex);
+    const Ogre::String grupo = Localizar(nome);
+    if (grupo.empty()) {
         Log("SoundManager::CreateSound could not find sound '" + nome + "'");
         return 0;
     }
@@ -144,7 +149,7 @@ int SoundManager::CreateSound(const Ogre::String& nome, int tipo)
     InstanciaSom& r = *registros[size_t(proximoIndice)];
     r.nome = nome;
     r.tipo = tipo;
-    r.arquivo = arquivo;
+    r.grupo = grupo;
     const int indice = proximoIndice;
     auto falhar = [&](const Ogre::String& linha) {
         Log(linha);
@@ -159,7 +164,7 @@ int SoundManager::CreateSound(const Ogre::String& nome, int tipo)
     DecodificadorSom decodificador;
     Ogre::DataStreamPtr fluxo;
     try {
-        fluxo = arquivo->open(nome);
+        fluxo = Ogre::ResourceGroupManager::getSingleton().openResource(nome, grupo);
     } catch (const Ogre::Exception& e) {
         return falhar("SoundManager::CreateSound could not load sound '" + nome + "'  FMOD Error:" +
                       e.getDescription());
@@ -190,14 +195,13 @@ CanalSom* SoundManager::CanalLivre()
 
 void SoundManager::PlaySound(int indiceSom, Ogre::SceneNode* no, int& canal)
 {
+    std::lock_guard<std::recursive_mutex> trava(mutex);
     const InstanciaSom* r = Registro(indiceSom);
     if (!r || r->nome.empty())
         return;
-    if (canal >= 0 && canal < int(canais.size())) {
-        CanalSom* atual = canais[size_t(canal)].get();
+    if (CanalSom* atual = ObterCanal(canal))
         if (atual->no && atual->Tocando() && atual->no == no)
             return;
-    }
     if (!contexto) {
         canal = -1;
         return;
@@ -209,12 +213,14 @@ void SoundManager::PlaySound(int indiceSom, Ogre::SceneNode* no, int& canal)
     CanalSom* c = CanalLivre();
     if (!c)
         return falhar("nenhum canal livre");
+    c->Parar();
+    c->geracao = (c->geracao + 1) % kGeracoes;
     if (Posicional(r->tipo)) {
         c->IniciarEstatico(r->buffer, Laco(r->tipo), true);
     } else {
         Ogre::DataStreamPtr fluxo;
         try {
-            fluxo = r->arquivo->open(r->nome);
+            fluxo = Ogre::ResourceGroupManager::getSingleton().openResource(r->nome, r->grupo);
         } catch (const Ogre::Exception& e) {
             return falhar(e.getDescription());
         }
@@ -228,33 +234,48 @@ void SoundManager::PlaySound(int indiceSom, Ogre::SceneNode* no, int& canal)
     }
     c->DefinirVolume(1.0f);
     c->Tocar();
-    canal = c->Indice();
+    canal = c->geracao * kPassoGeracao + c->Indice();
 }
 
 void SoundManager::StopSound(int& canal)
 {
-    if (canal == -1)
-        return;
-    if (canal >= 0 && canal < int(canais.size()))
-        canais[size_t(canal)]->Parar();
+    std::lock_guard<std::recursive_mutex> trava(mutex);
+    if (CanalSom* c = ObterCanal(canal))
+        c->Parar();
     canal = -1;
 }
 
 void SoundManager::PausarSom(int canal, bool pausado)
 {
+    std::lock_guard<std::recursive_mutex> trava(mutex);
     if (CanalSom* c = ObterCanal(canal))
         c->DefinirPausado(pausado);
 }
 
 CanalSom* SoundManager::ObterCanal(int canal)
 {
-    return canal >= 0 && canal < int(canais.size()) ? canais[size_t(canal)].get() : nullptr;
+    if (canal < 0)
+        return nullptr;
+    const int indice = canal % kPassoGeracao;
+    if (indice >= int(canais.size()))
+        return nullptr;
+    CanalSom* c = canais[size_t(indice)].get();
+    return c->geracao == canal / kPassoGeracao ? c : nullptr;
+}
+
+void SoundManager::SoltarNo(const Ogre::SceneNode* no)
+{
+    std::lock_guard<std::recursive_mutex> trava(mutex);
+    for (auto& c : canais)
+        if (c->no == no)
+            c->Parar();
 }
 
 void SoundManager::AtualizarOuvinte(Ogre::SceneNode* no, Ogre::Real dt)
 {
     if (!no)
         return;
+    std::lock_guard<std::recursive_mutex> trava(mutex);
     const Ogre::Vector3 posicao = no->_getDerivedPosition();
     const Ogre::Quaternion orientacao = no->_getDerivedOrientation();
     if (contexto) {
@@ -269,6 +290,11 @@ void SoundManager::AtualizarOuvinte(Ogre::SceneNode* no, Ogre::Real dt)
         for (auto& c : canais) {
             if (!c->no)
                 continue;
+            // A finished sound lets go of its node, which may not outlive it.
+            if (!c->Tocando()) {
+                c->no = nullptr;
+                continue;
+            }
             const Ogre::Vector3 p = c->no->_getDerivedPosition();
             const Ogre::Vector3 v = dt > 0 ? (p - c->posicaoAnterior) / dt : Ogre::Vector3::ZERO;
             c->DefinirPosicao(p, v);
@@ -280,6 +306,7 @@ void SoundManager::AtualizarOuvinte(Ogre::SceneNode* no, Ogre::Real dt)
 
 void SoundManager::AtualizarFluxos()
 {
+    std::lock_guard<std::recursive_mutex> trava(mutex);
     for (auto& c : canais)
         c->Reabastecer();
 }

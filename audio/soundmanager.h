@@ -6,7 +6,10 @@
 #include <OgrePrerequisites.h>
 #include <OgreSingleton.h>
 #include <OgreVector.h>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 class CanalSom;
@@ -30,16 +33,20 @@ public:
     void PlaySound(int indiceSom, Ogre::SceneNode* no, int& canal);
     void StopSound(int& canal);
     void PausarSom(int canal, bool pausado);
+    // The channel of a handle that PlaySound gave, while no later sound took it.
     CanalSom* ObterCanal(int canal);
+    // Stops every sound that sounds from this node (the node is going away).
+    void SoltarNo(const Ogre::SceneNode* no);
     void AtualizarOuvinte(Ogre::SceneNode* no, Ogre::Real dt);
-    // Refills the streamed sounds; runs every frame.
+    // Refills the streamed sounds; a thread of the manager does it every few milliseconds.
     void AtualizarFluxos();
+    static constexpr int kIntervaloReabastecimentoMs = 20;
 
     int TamanhoRegistros() const { return int(registros.size()); }
     const InstanciaSom* Registro(int indice) const;
 
 private:
-    class OuvinteQuadros;
+    void Reabastecimento();
 
     void IncrementNextSoundInstanceIndex();
     CanalSom* CanalLivre();
@@ -51,5 +58,9 @@ private:
     int proximoIndice = 0;
     std::vector<std::unique_ptr<CanalSom>> canais;
     Ogre::Vector3 posicaoOuvinteAnterior = Ogre::Vector3::ZERO;
-    std::unique_ptr<OuvinteQuadros> ouvinteQuadros;
+    // Guards the channels against the refilling thread.
+    std::recursive_mutex mutex;
+    std::condition_variable_any sinal;
+    bool parar = false;
+    std::thread reabastecedor;
 };

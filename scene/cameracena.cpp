@@ -2,6 +2,7 @@
 
 #include "scene/cameraframelistener.h"
 #include "scene/cena.h"
+#include "project/nomerecurso.h"
 
 #include "audio/canalsom.h"
 #include "audio/soundmanager.h"
@@ -82,7 +83,7 @@ void CameraCena::DefinirSomAmbiente(const Ogre::String& arquivo)
     canalSomAmbiente = -1;
     somAmbiente = arquivo;
     // Looping, not positioned: the kind narration uses for its loop.
-    indiceSomAmbiente = som && !arquivo.empty() ? som->CreateSound(arquivo, 4) : 0;
+    indiceSomAmbiente = som && !arquivo.empty() ? som->CreateSound(NomeRecurso::ParaMotor(arquivo), 4) : 0;
     somAmbienteHabilitado = false;
 }
 

@@ -1,6 +1,7 @@
 #include "scene/cena.h"
 
 #include "base/mensagens.h"
+#include "project/nomexml.h"
 #include "scene/noframelistener.h"
 #include "scene/objetocena.h"
 #include "scene/cameracena.h"
@@ -113,7 +114,11 @@ ObjetoCena* Cena::Adicionar(int tipo, const std::string& nomeObjeto, const std::
 {
     std::string nomeNoPai = kRaiz;
     if (!pai.empty() && pai != kRaiz) {
+        // A requested name that is not an XML name was corrected when its group was
+        // made: look for the corrected one too, so every child finds the same group.
         ObjetoCena* objetoPai = ObjetoPorNome(pai);
+        if (!objetoPai)
+            objetoPai = ObjetoPorNome(NomeXml::Corrigido(pai));
         if (!objetoPai)
             objetoPai = AdicionarGrupo(pai, "", "", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, false);
         nomeNoPai = objetoPai->NomeNo();
@@ -171,7 +176,7 @@ bool Cena::RemoverObjeto(const std::string& nomeObjeto, bool atualizarPainel, bo
         return false;
     }
     if (pivo)
-        pivo->Deselecionar(nomeObjeto, true, true);
+        pivo->Esquecer(objeto);
     std::vector<std::string> filhos;
     objeto->Filhos(filhos, true);
     for (const std::string& f : filhos) {
@@ -243,10 +248,18 @@ std::string Cena::GrupoPai(const std::string& nomeObjeto) const
     return pai ? pai->Nome() : std::string();
 }
 
+void Cena::AtualizarColisao()
+{
+    // A moved group leaves its children's world transforms stale until the next
+    // frame; bring the whole graph up to date before the shapes read it.
+    gerenciador->getRootSceneNode()->_update(true, false);
+    contexto->Atualizar(1.0f);
+}
+
 ObjetoCena* Cena::Pick(Ogre::Real nx, Ogre::Real ny, Ogre::Real distanciaMaxima, const Ogre::String& nomeCamera,
                        bool notificarProjeto)
 {
-    contexto->Atualizar(1.0f);
+    AtualizarColisao();
     CameraCena* camera = CameraPorNome(nomeCamera);
     if (!camera)
         return nullptr;
@@ -279,7 +292,7 @@ void Cena::DefinirPassoFixo(Ogre::Real dt, bool ligado)
 
 void Cena::NotificarMovimento()
 {
-    contexto->Atualizar(1.0f);
+    AtualizarColisao();
     NotificarManipulacao();
 }
 

@@ -90,6 +90,7 @@ public:
     void AtualizarPainelObjetos() {}
 
 private:
+    void AtualizarColisao();
     ObjetoCena* Adicionar(int tipo, const std::string& nome, const std::string& malha, const std::string& pai,
                           const std::string& descricao, const Ogre::Vector3& posicao,
                           const Ogre::Quaternion& orientacao);

@@ -1,5 +1,6 @@
 #include "scene/objetocena.h"
 
+#include "audio/soundmanager.h"
 #include "base/mensagens.h"
 #include "scene/noframelistener.h"
 #include "project/nomexml.h"
@@ -51,19 +52,15 @@ ObjetoCena::ObjetoCena(int tipo, Cena* cena, const std::string& nomePedido, cons
                                : sm->getSceneNode(nomeNoPai);
     no = pai->createChildSceneNode(nomeNo, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
 
-    // A missing mesh file no longer ends the program: the box stands in, and the
-    // object keeps its mesh name so the next save loses nothing.
-    if (!Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(malhaCarregada)) {
+    // A missing or unreadable mesh file does not end the program: the box stands in,
+    // and the object keeps its mesh name so the next save loses nothing.
+    if (!Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(malhaCarregada) ||
+        !CarregarMalha(malhaCarregada)) {
         Mensagens::Critico(tr("Erro de nome"), tr("O arquivo mesh ") + TextoQt(malhaCarregada) +
                                                    tr(" não pôde ser encontrado no conjunto de resursos válido."));
         malhaCarregada = kCaixa;
+        CarregarMalha(malhaCarregada);
     }
-    // Picking reads the mesh's triangles: keep a system-memory copy of its buffers.
-    Ogre::MeshManager& malhas = Ogre::MeshManager::getSingleton();
-    if (!malhas.getByName(malhaCarregada, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME))
-        malhas.load(malhaCarregada, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME,
-                    Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true,
-                    true);
     entidade = sm->createEntity(nomeNo, malhaCarregada);
 
     // Private material copies: changing this object never changes another.
@@ -87,6 +84,8 @@ ObjetoCena::ObjetoCena(int tipo, Cena* cena, const std::string& nomePedido, cons
     ContextoColisao* contexto = cena->ContextoDeColisao();
     colisao = contexto->Adicionar(std::make_unique<ObjetoColisao>(
         nomeNo, cena->Colisao()->FormaDaMalha(entidade->getMesh()), no, cena->Colisao()->Classe(classeInicial)));
+    // A skeleton-animated mesh is picked where its posed triangles are.
+    colisao->DefinirEntidade(entidade);
 
     DefinirPosicao(posicao, false);
     DefinirOrientacao(orientacao);
@@ -107,6 +106,9 @@ ObjetoCena::ObjetoCena(int tipo, Cena* cena, const std::string& nomePedido, cons
 ObjetoCena::~ObjetoCena()
 {
     Ogre::SceneManager* sm = cena->GerenciadorCena();
+    // No sound may go on reading the node after it is gone.
+    if (SoundManager* som = SoundManager::getSingletonPtr())
+        som->SoltarNo(no);
     delete controlador;
     controlador = nullptr;
     for (const std::string& m : materiaisClonados)
@@ -119,6 +121,29 @@ ObjetoCena::~ObjetoCena()
         sm->destroyParticleSystem(particulas);
     sm->destroySceneNode(no);
     cena->ContextoDeColisao()->Atualizar(1.0f);
+}
+
+bool ObjetoCena::CarregarMalha(const std::string& malha)
+{
+    // Picking reads the mesh's triangles: keep a system-memory copy of its buffers.
+    Ogre::MeshManager& malhas = Ogre::MeshManager::getSingleton();
+    const Ogre::String grupo = Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME;
+    try {
+        Ogre::MeshPtr m = malhas.getByName(malha, grupo);
+        if (!m)
+            m = malhas.load(malha, grupo, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY,
+                            Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true, true);
+        else
+            m->load();
+        return m->isLoaded();
+    } catch (const Ogre::Exception& e) {
+        // A file that exists but cannot be read: forget the half-made resource, so
+        // neither this object nor a later one finds it.
+        Ogre::LogManager::getSingleton().logMessage("Falha ao ler a malha '" + malha + "': " + e.getDescription());
+        if (Ogre::MeshPtr m = malhas.getByName(malha, grupo))
+            malhas.remove(m);
+        return false;
+    }
 }
 
 void ObjetoCena::CriarSistemaParticulas()

@@ -36,6 +36,7 @@ public:
     NoFrameListener* Controlador() const { return controlador; }
     Ogre::SceneNode* No() const { return no; }
     Ogre::Entity* Entidade() const { return entidade; }
+    Cena* CenaDona() const { return cena; }
     Ogre::ParticleSystem* SistemaParticulas() const { return particulas; }
     const std::string& ModeloParticula() const { return modeloParticula; }
     const Ogre::Vector3& PosicaoInicial() const { return posicaoInicial; }
@@ -70,6 +71,8 @@ public:
     void ParaCadaPasso(const std::function<void(Ogre::Pass*, size_t)>& f) const;
 
 private:
+    // Loads a mesh for this object; false when its file cannot be read.
+    static bool CarregarMalha(const std::string& malha);
     void CriarSistemaParticulas();
     void RegistrarEstados();
 

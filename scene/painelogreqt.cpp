@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QTextEdit>
+#include <QImage>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QTimerEvent>
 #include <QWheelEvent>
@@ -47,11 +49,17 @@ PainelOgreQt::PainelOgreQt(const Ogre::String& nome, QWidget* pai) : QWidget(pai
 
     Ogre::NameValuePairList parametros;
     parametros["externalWindowHandle"] = Ogre::StringConverter::toString(static_cast<unsigned long>(winId()));
+    // Frames wait for the display: an idle window does not burn a core.
+    parametros["vsync"] = "true";
     janelaRender = Ogre::Root::getSingleton().createRenderWindow(nome, 320, 180, false, &parametros);
     janelaRender->setAutoUpdated(false);
 
     timerGravacao = startTimer(500);
-    timerOcioso = startTimer(0);
+    // Idle rendering no more often than the display refreshes (60 Hz when unknown);
+    // animations follow the frame time, so they run at the same speed.
+    const QScreen* tela = screen();
+    const qreal frequencia = tela && tela->refreshRate() >= 1 ? tela->refreshRate() : 60.0;
+    timerOcioso = startTimer(int(1000.0 / frequencia), Qt::PreciseTimer);
 }
 
 PainelOgreQt::~PainelOgreQt()
@@ -142,7 +150,8 @@ void PainelOgreQt::resizeEvent(QResizeEvent* e)
     }
 }
 
-bool PainelOgreQt::RenderizarPara(Ogre::uint largura, Ogre::uint altura, const Ogre::String& arquivo)
+bool PainelOgreQt::RenderizarPara(Ogre::uint largura, Ogre::uint altura,
+                                  const std::function<void(Ogre::RenderTexture*)>& usar)
 {
     if (!camera || largura == 0 || altura == 0)
         return false;
@@ -160,7 +169,7 @@ bool PainelOgreQt::RenderizarPara(Ogre::uint largura, Ogre::uint altura, const O
             vp->setBackgroundColour(janelaRender->getViewport(0)->getBackgroundColour());
         vp->setOverlaysEnabled(true);
         alvo->update();
-        alvo->writeContentsToFile(arquivo);
+        usar(alvo);
     } catch (const Ogre::Exception& e) {
         Ogre::LogManager::getSingleton().logMessage("Falha ao capturar a imagem: " + e.getDescription());
         ok = false;
@@ -174,16 +183,22 @@ QPixmap PainelOgreQt::CapturarImagem(int largura, int altura)
     RenderizarQuadro();
     const int w = largura < 0 ? width() : largura;
     const int h = altura < 0 ? height() : altura;
-    QPixmap imagem;
-    if (RenderizarPara(Ogre::uint(w), Ogre::uint(h), "temp.png"))
-        imagem.load(QStringLiteral("temp.png"));
-    QFile::remove(QStringLiteral("temp.png"));
-    return imagem;
+    if (w <= 0 || h <= 0)
+        return {};
+    // Read straight into memory: a capture never touches a file of the user's.
+    QImage imagem(w, h, QImage::Format_RGBX8888);
+    const bool ok = RenderizarPara(Ogre::uint(w), Ogre::uint(h), [&](Ogre::RenderTexture* alvo) {
+        Ogre::PixelBox caixa(Ogre::uint32(w), Ogre::uint32(h), 1, Ogre::PF_BYTE_RGBA, imagem.bits());
+        caixa.rowPitch = Ogre::uint32(imagem.bytesPerLine() / 4);
+        alvo->copyContentsToMemory(Ogre::Box(0, 0, Ogre::uint32(w), Ogre::uint32(h)), caixa);
+    });
+    return ok ? QPixmap::fromImage(imagem) : QPixmap();
 }
 
 bool PainelOgreQt::SalvarQuadro(const Ogre::String& arquivo)
 {
-    return RenderizarPara(Ogre::uint(width()), Ogre::uint(height()), arquivo);
+    return RenderizarPara(Ogre::uint(width()), Ogre::uint(height()),
+                          [&](Ogre::RenderTexture* alvo) { alvo->writeContentsToFile(arquivo); });
 }
 
 float PainelOgreQt::UltimoFPS() const { return janelaRender ? janelaRender->getStatistics().lastFPS : 0.0f; }
@@ -406,7 +421,10 @@ void PainelOgreQt::wheelEvent(QWheelEvent* e)
     if (!controleCamera || !camera || !camera->FrameListener()->NavegacaoHabilitada())
         return;
     // One step per whole standard notch (120): two notches move twice as far as one.
-    const int passos = e->angleDelta().y() / 120;
+    // Smaller deltas (high-resolution wheels, touchpads) add up until they make a step.
+    restoRoda += e->angleDelta().y();
+    const int passos = restoRoda / 120;
+    restoRoda -= passos * 120;
     if (passos == 0)
         return;
     camera->NoCamera()->translate(Ogre::Vector3(0, 0, -(passos * camera->Translacao() * camera->FatorAcelerado())),

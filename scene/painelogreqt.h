@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <OgrePrerequisites.h>
 #include <QPixmap>
 #include <QWidget>
@@ -59,7 +60,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    bool RenderizarPara(Ogre::uint largura, Ogre::uint altura, const Ogre::String& arquivo);
+    // Renders the camera into a texture of this size and hands it to `usar`.
+    bool RenderizarPara(Ogre::uint largura, Ogre::uint altura, const std::function<void(Ogre::RenderTexture*)>& usar);
     void AbrirRegistroCamera();
     void FecharRegistroCamera();
     Ogre::Real FatorTranslacao() const;
@@ -89,6 +91,7 @@ private:
     int timerCaptura = -1;
     int timerGravacao = -1;
     int timerOcioso = -1;
+    int restoRoda = 0;
     bool quadroCapturado = true;
     bool arrasteAberto = false;
 };

@@ -38,6 +38,18 @@ PivoManipulacao::PivoManipulacao(Cena* cena) : cena(cena)
 
 PivoManipulacao::~PivoManipulacao() { delete ouvinte; }
 
+void PivoManipulacao::Esquecer(const ObjetoCena* objeto)
+{
+    // Whatever the pivot's state: a removed object must never be read again.
+    const auto fim = std::remove(selecao.begin(), selecao.end(), objeto);
+    if (fim == selecao.end())
+        return;
+    selecao.erase(fim, selecao.end());
+    if (selecao.empty())
+        MostrarSetas(false);
+    cena->NotificarManipulacao();
+}
+
 bool PivoManipulacao::EhSeta(const ObjetoCena* o) const { return o == setaX || o == setaY || o == setaZ; }
 
 void PivoManipulacao::MostrarSetas(bool mostrar)
@@ -146,6 +158,22 @@ ObjetoCena* PivoManipulacao::Seta(const std::string& e) const
     return nullptr;
 }
 
+namespace {
+// The world box of what an object shows: its own entity when attached, and for a
+// group everything below it. Null when nothing is shown.
+Ogre::AxisAlignedBox CaixaMundo(const ObjetoCena* o)
+{
+    Ogre::AxisAlignedBox caixa;
+    if (o->Entidade()->isAttached())
+        caixa.merge(o->Entidade()->getWorldBoundingBox(true));
+    if (o->Tipo() == ObjetoCena::Grupo)
+        for (Ogre::Node* filho : o->No()->getChildren())
+            if (const ObjetoCena* f = o->CenaDona()->ObjetoPorNo(filho->getName()))
+                caixa.merge(CaixaMundo(f));
+    return caixa;
+}
+} // namespace
+
 Ogre::Vector3 PivoManipulacao::Centro() const
 {
     if (selecao.empty())
@@ -155,10 +183,16 @@ Ogre::Vector3 PivoManipulacao::Centro() const
         no->_update(true, true);
         return no->_getDerivedPosition();
     }
-    // A running midpoint in selection order, not an average.
-    Ogre::Vector3 centro = selecao.front()->Entidade()->getWorldBoundingBox(true).getCenter();
+    // A running midpoint in selection order, not an average. An object that shows
+    // nothing (an empty group) counts where its node is.
+    auto ponto = [](const ObjetoCena* o) {
+        o->No()->_update(true, true);
+        const Ogre::AxisAlignedBox caixa = CaixaMundo(o);
+        return caixa.isNull() ? o->No()->_getDerivedPosition() : caixa.getCenter();
+    };
+    Ogre::Vector3 centro = ponto(selecao.front());
     for (size_t i = 1; i < selecao.size(); ++i)
-        centro = (centro + selecao[i]->Entidade()->getWorldBoundingBox(true).getCenter()) / 2;
+        centro = (centro + ponto(selecao[i])) / 2;
     return centro;
 }
 
@@ -227,6 +261,9 @@ void PivoManipulacao::ArrastarMover(Ogre::Real nx, Ogre::Real ny)
 
 void PivoManipulacao::ArrastarRotacionar(Ogre::Real nx, Ogre::Real ny)
 {
+    // Only a drag that started on an arrow turns anything.
+    if (eixo.empty())
+        return;
     if (!arrastando) {
         ultimoX = nx;
         ultimoY = ny;
@@ -243,6 +280,8 @@ void PivoManipulacao::ArrastarRotacionar(Ogre::Real nx, Ogre::Real ny)
 
 void PivoManipulacao::ArrastarEscalar(Ogre::Real nx, Ogre::Real ny, bool uniforme)
 {
+    if (eixo.empty())
+        return;
     if (!arrastando) {
         ultimoX = nx;
         ultimoY = ny;
@@ -251,8 +290,12 @@ void PivoManipulacao::ArrastarEscalar(Ogre::Real nx, Ogre::Real ny, bool uniform
     Ogre::Vector3 incremento(g, g, g);
     if (!uniforme)
         incremento = Ogre::Vector3(eixo == "X" ? g : 0, eixo == "Y" ? g : 0, eixo == "Z" ? g : 0);
-    for (ObjetoCena* o : selecao)
-        o->DefinirEscala(o->No()->getScale() + incremento);
+    // A scale never reaches zero or below: the object would vanish or turn inside out.
+    for (ObjetoCena* o : selecao) {
+        Ogre::Vector3 escala = o->No()->getScale() + incremento;
+        escala.makeCeil(Ogre::Vector3(kEscalaMinima));
+        o->DefinirEscala(escala);
+    }
     ultimoX = nx;
     ultimoY = ny;
     arrastando = true;

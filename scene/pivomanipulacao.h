@@ -39,6 +39,8 @@ public:
     bool Deselecionar(const std::string& nome, bool atualizarArvore, bool notificarProjeto);
     void LimparSelecao(bool atualizarArvore, bool notificarProjeto);
     void RemoverSelecionados(bool atualizarPainel);
+    // Drops an object that is going away from the selection, hidden pivot or not.
+    void Esquecer(const ObjetoCena* objeto);
 
     void IniciarArraste(const std::string& eixo);
     const std::string& Eixo() const { return eixo; }
@@ -53,6 +55,7 @@ public:
 
     Ogre::Real fatorRotacao = 50.0f;
     Ogre::Real fatorEscala = 5.0f;
+    static constexpr Ogre::Real kEscalaMinima = 0.001f;
 
 private:
     bool EhSeta(const ObjetoCena* o) const;

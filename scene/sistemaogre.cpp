@@ -17,7 +17,7 @@ QString tr(const char* texto) { return QCoreApplication::translate("SistemaOgre"
 [[noreturn]] void FalhaPlugin(const Ogre::Exception& e)
 {
     Mensagens::Critico(tr("Erro ao carregar plugin"), TextoQt(e.getDescription()), QMessageBox::Abort);
-    Mensagens::Encerrar(0);
+    Mensagens::Encerrar(1);
 }
 } // namespace
 
@@ -100,7 +100,7 @@ void SistemaOgre::EscolherSistemaRender()
         Mensagens::Critico(tr("Erro ao carregar plugin"),
                            tr("Nenhum sistema de renderização OpenGL ou Direct3D 9 está disponível."),
                            QMessageBox::Abort);
-        Mensagens::Encerrar(0);
+        Mensagens::Encerrar(1);
     }
     root->setRenderSystem(rs);
     rs->validateConfigOptions();
@@ -135,7 +135,7 @@ void SistemaOgre::InicializarRecursos()
     } catch (const Ogre::ItemIdentityException& e) {
         if (Mensagens::Critico(tr("Erro de recurso duplicado"), TextoQt(e.getDescription()),
                                QMessageBox::Abort | QMessageBox::Ignore) == QMessageBox::Abort)
-            Mensagens::Encerrar(0);
+            Mensagens::Encerrar(1);
     }
 }
 

@@ -3,7 +3,7 @@
 # itself (-displayfd), so test runs started at the same time never collide.
 set -u
 arquivo=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$arquivo" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp -noreset 3>"$arquivo" 2>/dev/null &
 servidor=$!
 for _ in $(seq 1 200); do
   # the number is complete once its line ends

@@ -10,7 +10,9 @@
 namespace {
 constexpr uint32_t kFolha = 4;
 
-void LerVertices(const Ogre::VertexData* dados, std::vector<Ogre::Vector3>& saida)
+// Appends the positions of a vertex range; `posar(i, p)` may move vertex i (local index).
+template <typename Posar>
+void LerVertices(const Ogre::VertexData* dados, std::vector<Ogre::Vector3>& saida, Posar posar)
 {
     const Ogre::VertexElement* elemento = dados->vertexDeclaration->findElementBySemantic(Ogre::VES_POSITION);
     if (!elemento)
@@ -21,7 +23,7 @@ void LerVertices(const Ogre::VertexData* dados, std::vector<Ogre::Vector3>& said
     for (size_t i = 0; i < dados->vertexCount; ++i) {
         float* p = nullptr;
         elemento->baseVertexPointerToElement(const_cast<unsigned char*>(base + i * buffer->getVertexSize()), &p);
-        saida.emplace_back(p[0], p[1], p[2]);
+        saida.push_back(posar(i, Ogre::Vector3(p[0], p[1], p[2])));
     }
 }
 
@@ -53,12 +55,17 @@ FormaMalha::FormaMalha(std::vector<Ogre::Vector3> v, std::vector<uint32_t> i) : 
     Construir();
 }
 
-FormaMalha FormaMalha::DaMalha(const Ogre::Mesh& malha)
+namespace {
+// Every triangle-list sub-mesh, shared or own vertex data; `posar(atribuicoes, i, p)`
+// may move each vertex, given the bone assignments of its vertex data.
+template <typename Posar>
+FormaMalha Reunir(const Ogre::Mesh& malha, Posar posar)
 {
     std::vector<Ogre::Vector3> vertices;
     std::vector<uint32_t> indices;
     if (malha.sharedVertexData)
-        LerVertices(malha.sharedVertexData, vertices);
+        LerVertices(malha.sharedVertexData, vertices,
+                    [&](size_t i, const Ogre::Vector3& p) { return posar(malha.getBoneAssignments(), i, p); });
     for (unsigned s = 0; s < malha.getNumSubMeshes(); ++s) {
         const Ogre::SubMesh* sub = malha.getSubMesh(s);
         if (sub->operationType != Ogre::RenderOperation::OT_TRIANGLE_LIST)
@@ -67,11 +74,35 @@ FormaMalha FormaMalha::DaMalha(const Ogre::Mesh& malha)
             LerIndices(sub->indexData, 0, indices);
         } else if (sub->vertexData) {
             const uint32_t base = uint32_t(vertices.size());
-            LerVertices(sub->vertexData, vertices);
+            LerVertices(sub->vertexData, vertices,
+                        [&](size_t i, const Ogre::Vector3& p) { return posar(sub->getBoneAssignments(), i, p); });
             LerIndices(sub->indexData, base, indices);
         }
     }
     return FormaMalha(std::move(vertices), std::move(indices));
+}
+} // namespace
+
+FormaMalha FormaMalha::DaMalha(const Ogre::Mesh& malha)
+{
+    return Reunir(malha, [](const Ogre::Mesh::VertexBoneAssignmentList&, size_t, const Ogre::Vector3& p) { return p; });
+}
+
+FormaMalha FormaMalha::Posada(const Ogre::Mesh& malha, const std::vector<Ogre::Affine3>& ossos)
+{
+    // Linear blend skinning, as the engine draws it: each vertex is the weighted sum
+    // of its bones' transforms applied to its bind position.
+    return Reunir(malha, [&](const Ogre::Mesh::VertexBoneAssignmentList& atribuicoes, size_t i,
+                             const Ogre::Vector3& p) {
+        const auto [inicio, fim] = atribuicoes.equal_range(i);
+        if (inicio == fim)
+            return p;
+        Ogre::Vector3 posado = Ogre::Vector3::ZERO;
+        for (auto it = inicio; it != fim; ++it)
+            if (it->second.boneIndex < ossos.size())
+                posado += (ossos[it->second.boneIndex] * p) * it->second.weight;
+        return posado;
+    });
 }
 
 void FormaMalha::Construir()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <OgreAxisAlignedBox.h>
+#include <OgreMatrix4.h>
 #include <OgrePrerequisites.h>
 #include <OgreVector.h>
 #include <cstdint>
@@ -14,6 +15,8 @@ public:
     FormaMalha(std::vector<Ogre::Vector3> vertices, std::vector<uint32_t> indices);
     // The mesh's bind pose (every sub-mesh, shared or own vertex data).
     static FormaMalha DaMalha(const Ogre::Mesh& malha);
+    // The mesh posed by its skeleton: `ossos` are the bones' current transforms.
+    static FormaMalha Posada(const Ogre::Mesh& malha, const std::vector<Ogre::Affine3>& ossos);
 
     size_t NumeroTriangulos() const { return indices.size() / 3; }
     const Ogre::AxisAlignedBox& Caixa() const { return caixa; }

@@ -4,6 +4,7 @@
 #include <OgrePrerequisites.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 class FormaMalha;
 
@@ -12,10 +13,14 @@ class FormaMalha;
 class ObjetoColisao {
 public:
     ObjetoColisao(std::string nome, std::shared_ptr<const FormaMalha> forma, Ogre::SceneNode* no, int classe);
+    ~ObjetoColisao();
 
     const std::string& Nome() const { return nome; }
     Ogre::SceneNode* No() const { return no; }
-    const FormaMalha& Forma() const { return *forma; }
+    // The shape rays meet: the pose shown when the entity's skeleton is animated.
+    const FormaMalha& Forma() const { return posada ? static_cast<const FormaMalha&>(*posada) : *forma; }
+    // An entity whose skeleton poses the shape (null: the shape never changes).
+    void DefinirEntidade(Ogre::Entity* e);
     int Classe() const { return classe; }
     void DefinirClasse(int c) { classe = c; }
     // Takes the node's current world transform (or the one given, without a node).
@@ -31,4 +36,9 @@ private:
     Ogre::SceneNode* no;
     int classe;
     Ogre::Affine3 inversa = Ogre::Affine3::IDENTITY;
+    Ogre::Entity* entidade = nullptr;
+    std::unique_ptr<const FormaMalha> posada;
+    std::vector<float> assinaturaPose;
+
+    void AtualizarPose();
 };

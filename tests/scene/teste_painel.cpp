@@ -95,15 +95,17 @@ void Roda(QWidget* w, int delta)
 TEST_F(Painel, RodaAvancaUmPassoPorEntalhe)
 {
     const Ogre::Vector3 inicio = Posicao(), direcao = Direcao();
-    Roda(painel, 60);
-    EXPECT_EQ(Posicao(), inicio) << "less than a notch moves nothing";
-    Roda(painel, 240);
-    // Two notches: two steps of translation (1) times the accelerated factor (50).
-    const Ogre::Vector3 movimento = Posicao() - inicio;
-    EXPECT_NEAR(movimento.length(), 100.0f, 1e-3);
-    EXPECT_NEAR(movimento.normalisedCopy().dotProduct(direcao), 1.0f, 1e-5);
-    Roda(painel, -120);
-    EXPECT_NEAR((Posicao() - inicio).length(), 50.0f, 1e-3);
+    // Deltas in order, and the steps taken since the start after each: one notch of 120
+    // is one step (translation 1 times the accelerated factor 50), and smaller deltas
+    // add up between events.
+    const std::pair<int, int> sequencia[] = {{60, 0}, {60, 1}, {240, 3}, {-120, 2}, {-30, 2}, {-30, 2},
+                                             {-60, 1}, {15, 1}, {15, 1}, {90, 2}};
+    for (const auto& [delta, passos] : sequencia) {
+        Roda(painel, delta);
+        const Ogre::Vector3 movimento = Posicao() - inicio;
+        EXPECT_NEAR(movimento.dotProduct(direcao), 50.0f * Ogre::Real(passos), 1e-3) << "after " << delta;
+        EXPECT_NEAR(movimento.length(), 50.0f * Ogre::Real(std::abs(passos)), 1e-3) << "after " << delta;
+    }
 
     camera->FrameListener()->DefinirNavegacaoHabilitada(false);
     const Ogre::Vector3 parada = Posicao();
@@ -190,13 +192,22 @@ TEST_F(Painel, AndarComOMouse)
 
 TEST_F(Painel, DuasCapturasSeguidasSemArquivoTemporario)
 {
+    // A file of the user's that happens to bear the old temporary name is left alone.
+    {
+        QFile meu(QStringLiteral("temp.png"));
+        ASSERT_TRUE(meu.open(QIODevice::WriteOnly));
+        meu.write("meu arquivo");
+    }
     const QPixmap a = painel->CapturarImagem();
     const QPixmap b = painel->CapturarImagem(320, 200);
     ASSERT_FALSE(a.isNull());
     ASSERT_FALSE(b.isNull());
     EXPECT_EQ(a.size(), painel->size());
     EXPECT_EQ(b.size(), QSize(320, 200));
-    EXPECT_FALSE(QFile::exists("temp.png"));
+    QFile meu(QStringLiteral("temp.png"));
+    ASSERT_TRUE(meu.open(QIODevice::ReadOnly)) << "the user's file was deleted";
+    EXPECT_EQ(meu.readAll(), QByteArray("meu arquivo"));
+    meu.remove();
     // The background of the default view: (0.3, 0.3, 0.3).
     const QColor fundo = a.toImage().pixelColor(3, 3);
     EXPECT_NEAR(fundo.red(), 77, 2);

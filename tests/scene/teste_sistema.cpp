@@ -62,7 +62,7 @@ TEST(Sistema, SemPastaMediaEncerraComCaixaCritica)
         InterfacePrincipal::LocalizarMedia();
         ADD_FAILURE() << "the process should have ended";
     } catch (const Mensagens::SaidaSolicitada& s) {
-        EXPECT_EQ(s.codigo, 0);
+        EXPECT_EQ(s.codigo, 1) << "a failed start-up must not look like success";
     }
     QDir::setCurrent(anterior);
     ASSERT_EQ(gravador.registros.size(), 1);

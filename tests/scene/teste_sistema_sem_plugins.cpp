@@ -15,7 +15,7 @@ TEST(SistemaSemPlugins, FalhaDoPluginOpenGLEncerraComCaixa)
         new SistemaOgre("plugins.cfg", "ogre.cfg", "Ogre.log", vazio.path().toStdString());
         ADD_FAILURE() << "start-up should have stopped";
     } catch (const Mensagens::SaidaSolicitada& s) {
-        EXPECT_EQ(s.codigo, 0);
+        EXPECT_EQ(s.codigo, 1) << "a failed start-up must not look like success";
     }
     ASSERT_EQ(gravador.registros.size(), 1);
     EXPECT_EQ(gravador.registros[0].icone, QMessageBox::Critical);

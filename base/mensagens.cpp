@@ -31,6 +31,8 @@ QMessageBox::StandardButton Mostrar(QMessageBox::Icon icone, const QString& titu
 {
     if (Gravador* g = gravadorAtual) {
         g->registros.append({icone, titulo, texto, botoes});
+        if (g->aoRegistrar)
+            g->aoRegistrar(titulo, texto);
         return g->respostas.isEmpty() ? RespostaPadrao(botoes) : g->respostas.takeFirst();
     }
     QMessageBox caixa(icone, titulo, texto, botoes, pai);
@@ -61,6 +63,8 @@ void Encerrar(int codigo)
 {
     if (Gravador* g = gravadorAtual) {
         g->saidas.append(codigo);
+        if (g->aoRegistrar)
+            g->aoRegistrar(QStringLiteral("Encerrar"), QString::number(codigo));
         throw SaidaSolicitada{codigo};
     }
     std::exit(codigo);
@@ -68,21 +72,29 @@ void Encerrar(int codigo)
 
 QString ArquivoAbrir(QWidget* pai, const QString& titulo, const QString& diretorio, const QString& filtro)
 {
-    if (Gravador* g = gravadorAtual)
+    if (Gravador* g = gravadorAtual) {
+        if (g->aoRegistrar)
+            g->aoRegistrar(titulo, QStringLiteral("ArquivoAbrir"));
         return g->arquivos.isEmpty() ? QString() : g->arquivos.takeFirst();
+    }
     return QFileDialog::getOpenFileName(pai, titulo, diretorio, filtro);
 }
 
 QString ArquivoSalvar(QWidget* pai, const QString& titulo, const QString& diretorio, const QString& filtro)
 {
-    if (Gravador* g = gravadorAtual)
+    if (Gravador* g = gravadorAtual) {
+        if (g->aoRegistrar)
+            g->aoRegistrar(titulo, QStringLiteral("ArquivoSalvar"));
         return g->arquivos.isEmpty() ? QString() : g->arquivos.takeFirst();
+    }
     return QFileDialog::getSaveFileName(pai, titulo, diretorio, filtro);
 }
 
 QString Texto(QWidget* pai, const QString& titulo, const QString& rotulo, const QString& inicial, bool* ok)
 {
     if (Gravador* g = gravadorAtual) {
+        if (g->aoRegistrar)
+            g->aoRegistrar(titulo, rotulo);
         const bool tem = !g->textos.isEmpty();
         if (ok)
             *ok = tem;
@@ -93,8 +105,11 @@ QString Texto(QWidget* pai, const QString& titulo, const QString& rotulo, const 
 
 QColor Cor(const QColor& inicial, QWidget* pai, const QString& titulo, bool comAlfa)
 {
-    if (Gravador* g = gravadorAtual)
+    if (Gravador* g = gravadorAtual) {
+        if (g->aoRegistrar)
+            g->aoRegistrar(titulo, QStringLiteral("Cor"));
         return g->cores.isEmpty() ? QColor() : g->cores.takeFirst();
+    }
     return QColorDialog::getColor(inicial, pai, titulo,
                                   comAlfa ? QColorDialog::ShowAlphaChannel : QColorDialog::ColorDialogOptions());
 }

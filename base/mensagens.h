@@ -4,6 +4,7 @@
 // program goes through here, so that tests can record and answer them.
 
 #include <QColor>
+#include <functional>
 #include <QList>
 #include <QMessageBox>
 #include <QString>
@@ -62,6 +63,8 @@ public:
     QStringList textos;
     QList<QColor> cores;
     QList<int> saidas;
+    // Told of every dialog this recorder takes, with its title (or kind) and text.
+    std::function<void(const QString& titulo, const QString& texto)> aoRegistrar;
 
     static Gravador* Atual();
 

@@ -402,7 +402,8 @@ TEST_F(CenaTeste, CliqueComCtrlAlternaEDicaMostraADescricao)
     ObjetoCena* a = cena->AdicionarMesh("A", "CaixaGrupo.mesh", "", "A tampa da bomba");
     a->DefinirEscala(Ogre::Vector3(4));
     painel->DefinirModoMouse(3);
-    const QPointF t = Tela(Ogre::Vector3::ZERO);
+    // Clicks on the box away from its centre, where the shown arrows stand.
+    const QPointF t = Tela(Ogre::Vector3(-1.5f, -1.5f, 0));
     const QPoint ponto(int(t.x() * painel->width()), int(t.y() * painel->height()));
     HistoricoTeste historico;
     painel->DefinirHistorico(&historico);

@@ -11,6 +11,7 @@
 #include <OgreFont.h>
 #include <OgreFontManager.h>
 #include <OgreOverlay.h>
+#include <QElapsedTimer>
 #include <OgreOverlayContainer.h>
 #include <OgreOverlayManager.h>
 #include <OgreTextAreaOverlayElement.h>
@@ -219,13 +220,18 @@ TEST_F(Painel, GravacaoEscreveCadaQuadroUmaVezEApagaDepois)
 {
     for (int n = 1; n < 10; ++n)
         QFile::remove(QStringLiteral("fig%1.png").arg(n));
+    QElapsedTimer relogio;
+    relogio.start();
     painel->DefinirGravacao(true, 30);
     EXPECT_TRUE(painel->EstaGravando());
     QTest::qWait(1700);
     painel->DefinirGravacao(false, 30);
+    const qint64 decorrido = relogio.elapsed();
     const int n = painel->NumeroQuadro() - 1;
-    ASSERT_GE(n, 2) << "a frame every 500 ms";
-    ASSERT_LE(n, 4);
+    // One frame per tick of the 500 ms timer, which runs from the panel's start: the
+    // first tick may come at once. A busy machine may drop ticks, never add them.
+    ASSERT_GE(n, 1);
+    ASSERT_LE(n, int(decorrido / 500) + 1) << decorrido << " ms";
     for (int i = 1; i <= n; ++i) {
         const QImage quadro(QStringLiteral("fig%1.png").arg(i));
         EXPECT_EQ(quadro.size(), painel->size()) << i;

@@ -9,6 +9,7 @@
 #include "scene/painelogreqt.h"
 #include "scene/pivomanipulacao.h"
 #include "tests/app/janela_teste.h"
+#include "tests/scene/cena_teste.h"
 #include "tests/scene/historico_teste.h"
 
 #include <Ogre.h>
@@ -20,52 +21,6 @@
 
 namespace {
 
-class CenaTeste : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        cena = Janela()->CenaAtual();
-        camera = Janela()->CameraPadrao();
-        painel = Janela()->Painel();
-        pivo = cena->Pivo();
-        ASSERT_NE(pivo, nullptr);
-        painel->DefinirRenderizacaoAtiva(false);
-        camera->PosicionarCamera(Ogre::Vector3(0, 0, 50), Ogre::Vector3::ZERO);
-    }
-    void TearDown() override
-    {
-        pivo->IniciarArraste("");
-        pivo->LimparSelecao(true, true);
-        for (int tipo : {2, 4, 5})
-            cena->RemoverObjetosDoTipo(tipo);
-        camera->PosicionarCamera(Ogre::Vector3(0, 50, 70), Ogre::Vector3::ZERO);
-        painel->DefinirModoMouse(1);
-        painel->DefinirRenderizacaoAtiva(true);
-    }
-    ObjetoCena* Caixa(const std::string& nome, const Ogre::Vector3& posicao, Ogre::Real lado = 4)
-    {
-        ObjetoCena* o = cena->AdicionarMesh(nome, "CaixaGrupo.mesh", "", "", posicao);
-        o->DefinirEscala(Ogre::Vector3(lado));
-        return o;
-    }
-    // Normalised view position of a world point.
-    QPointF Tela(const Ogre::Vector3& mundo) const
-    {
-        Ogre::Camera* c = camera->Camera();
-        const Ogre::Vector3 p = c->getProjectionMatrix() * (c->getViewMatrix() * mundo);
-        return QPointF((p.x + 1) / 2, (1 - p.y) / 2);
-    }
-    ObjetoCena* Escolher(const Ogre::Vector3& mundo)
-    {
-        const QPointF t = Tela(mundo);
-        return cena->Pick(Ogre::Real(t.x()), Ogre::Real(t.y()), 10000, "Camera_1", false);
-    }
-
-    Cena* cena = nullptr;
-    CameraCena* camera = nullptr;
-    PainelOgreQt* painel = nullptr;
-    PivoManipulacao* pivo = nullptr;
-};
 
 TEST_F(CenaTeste, NomesUnicosValidosEIds)
 {

@@ -1,12 +1,19 @@
 // The camera speed and ambient sound dialogs, and the ambient sound they control.
 #include "app/formconfigsomambiente.h"
 #include "app/formconfigvelocidadecamera.h"
+#include "project/arquivoprojeto.h"
+#include "project/listapassos.h"
+#include "project/marcador.h"
+#include "project/nomerecurso.h"
+#include "project/passo.h"
+#include "project/propriedades.h"
 #include "audio/canalsom.h"
 #include "audio/soundmanager.h"
 #include "scene/cameracena.h"
 #include "tests/app/janela_teste.h"
 #include "tests/audio/ambiente_som.h"
 
+#include <OgreResourceGroupManager.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +22,9 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sndfile.h>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -173,6 +182,72 @@ TEST(DialogoSomAmbiente, TocaParaEMudaOVolume)
     EXPECT_EQ(camera->CanalSomAmbiente(), -1);
     EXPECT_FALSE(camera->SomAmbienteHabilitado());
     EXPECT_LT(Ouvir(0.3).Total(), 0.001) << "accepted with the box off: silence";
+}
+
+} // namespace
+
+namespace {
+
+// A sound file named with accents is listed, kept in a project's 8-bit text through
+// a save and an open, and found again by that text.
+TEST(DialogoSomAmbiente, ArquivoComAcentosListadoGuardadoEAchado)
+{
+    QTemporaryDir tmp;
+    const QString audio = tmp.filePath("audio");
+    QDir().mkpath(audio);
+    AmbienteSom::EscreverTom(audio + QString::fromUtf8("/narração.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 3.0, 440);
+    ASSERT_TRUE(InterfacePrincipal::ProcurarDiretorioMedia(audio));
+    CameraCena* camera = Janela()->CameraPadrao();
+
+    QStringList itens;
+    QuandoAbrir([&](QDialog* d) {
+        auto* combo = Em<QComboBox>(d, "comboBoxArquivo");
+        for (int i = 0; i < combo->count(); ++i)
+            itens << combo->itemText(i);
+        combo->setCurrentText(QString::fromUtf8("narração.wav"));
+        Em<QCheckBox>(d, "checkBoxEnable")->setChecked(true);
+        Em<QSlider>(d, "horizontalSliderVolume")->setValue(99);
+        d->accept();
+    });
+    AcaoJanela("actionSomAmbiente")->trigger();
+    EXPECT_TRUE(itens.contains(QString::fromUtf8("narração.wav"))) << itens.join(", ").toStdString();
+    const std::string texto = "narra\xE7\xE3o.wav";  // the project's 8-bit form
+    EXPECT_EQ(camera->SomAmbiente(), texto);
+    EXPECT_NE(camera->CanalSomAmbiente(), -1) << "the sound was found and plays";
+    EXPECT_GT(Ouvir(0.3).Total(), 0.1);
+
+    // Through a project file and back, as a narration marker's sound name.
+    ListaPassos lista;
+    lista.InserirPasso(0, 10, TransicaoNormal)
+        ->Marcadores()
+        .AdicionarAnimacao("Camera_1", "NOME_SOM_NARRACAO&&" + texto, SomNarracao);
+    DescricaoProjeto descricao;
+    ArquivoProjeto::DescreverPassos(lista, {"Passo 1"}, descricao);
+    const QString arquivo = tmp.filePath("acentos.kzt");
+    ASSERT_TRUE(ArquivoProjeto::Salvar(arquivo, descricao));
+    DescricaoProjeto lido;
+    ASSERT_EQ(ArquivoProjeto::Abrir(arquivo, lido), ArquivoProjeto::Resultado::Ok);
+    ListaPassos reaberta;
+    ArquivoProjeto::CarregarPassos(lido, reaberta);
+    const Marcador* narracao = reaberta.ObterPasso(0)->Marcadores().BuscarAnimacao(SomNarracao, "Camera_1");
+    ASSERT_NE(narracao, nullptr);
+    const std::string nome = narracao->ObterValor("NOME_SOM_NARRACAO");
+    EXPECT_EQ(nome, texto);
+    camera->DefinirSomAmbiente(nome);
+    camera->AtivarSomAmbiente(true);
+    EXPECT_NE(camera->CanalSomAmbiente(), -1) << "found again after save and reopen";
+
+    camera->AtivarSomAmbiente(false);
+    camera->DefinirSomAmbiente("");
+    for (const Ogre::String& grupo : {Ogre::String("audio"), Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME})
+        Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(NomeRecurso::DeTexto(audio), grupo);
+}
+
+TEST(DialogoSomAmbiente, VolumeInicialAudivel)
+{
+    auto* volume = Janela()->DialogoSomAmbiente()->findChild<QSlider*>("horizontalSliderVolume");
+    ASSERT_NE(volume, nullptr);
+    EXPECT_GE(volume->value(), 50) << "a new user must hear the sound they switch on";
 }
 
 } // namespace

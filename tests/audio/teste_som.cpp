@@ -47,6 +47,8 @@ public:
         EscreverTom(audio + "/curto.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0.15, 660);
         EscreverTom(audio + "/tom.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1.0, 520);
         EscreverTom(audio + "/tom.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 1.0, 550);
+        // Beside the "audio" folder, not in it: no sound name may reach it.
+        EscreverTom(pasta->filePath("fora.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1.0, 440);
         QFile lixo(audio + "/lixo.wav");
         lixo.open(QIODevice::WriteOnly);
         lixo.write("isto nao e som");
@@ -235,6 +237,84 @@ TEST(Som, OCentesimoSomAumentaOsRegistros)
     EXPECT_TRUE(registro.Contem(
         "SoundManager::IncrementNextSoundInstanceIndex increasing size of soundInstanceVector to 120"));
     EXPECT_EQ(som->CreateSound("tom440.wav", 1), som->CreateSound("tom440.wav", 1)) << "older records survive";
+}
+
+// Waits without feeding anything, as when no frame is drawn for a while.
+void Parado(double segundos) { std::this_thread::sleep_for(std::chrono::duration<double>(segundos)); }
+
+TEST(Som, CanalDevolvidoNaoAlcancaOSomSeguinte)
+{
+    const int curto = som->CreateSound("curto.wav", 3);  // 0.15 s
+    int antigo = -1;
+    som->PlaySound(curto, nullptr, antigo);
+    ASSERT_NE(antigo, -1);
+    Esperar(0.5);
+    ASSERT_FALSE(som->ObterCanal(antigo)->Tocando());
+
+    // The next sound takes the freed channel; the old handle must not reach it.
+    int novo = -1;
+    som->PlaySound(som->CreateSound("tom440.wav", 4), nullptr, novo);
+    ASSERT_NE(novo, -1);
+    EXPECT_NE(novo, antigo);
+    EXPECT_EQ(som->ObterCanal(antigo), nullptr);
+    som->PausarSom(antigo, true);
+    int copia = antigo;
+    som->StopSound(copia);
+    EXPECT_EQ(copia, -1);
+    ASSERT_NE(som->ObterCanal(novo), nullptr);
+    EXPECT_TRUE(som->ObterCanal(novo)->Tocando());
+    EXPECT_FALSE(som->ObterCanal(novo)->Pausado());
+    EXPECT_GT(Ouvir(0.2).Total(), 0.05) << "the later sound plays on";
+    som->StopSound(novo);
+}
+
+TEST(Som, SomPosicionadoTerminadoSoltaONo)
+{
+    som->AtualizarOuvinte(Ouvinte(), 0.016f);
+    Ogre::SceneNode* no = cena->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(2, 0, 0));
+    int canal = -1;
+    som->PlaySound(som->CreateSound("curto.wav", 1), no, canal);
+    ASSERT_NE(canal, -1);
+    Esperar(0.5);
+    som->AtualizarOuvinte(Ouvinte(), 0.016f);
+    EXPECT_EQ(som->ObterCanal(canal)->no, nullptr) << "the ended sound let go of its node";
+    cena->destroySceneNode(no);
+    som->AtualizarOuvinte(Ouvinte(), 0.016f);
+
+    // A node that goes away while its sound loops takes the sound with it.
+    Ogre::SceneNode* outro = cena->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(-2, 0, 0));
+    int laco = -1;
+    som->PlaySound(som->CreateSound("curto.wav", 2), outro, laco);
+    ASSERT_NE(laco, -1);
+    som->SoltarNo(outro);
+    cena->destroySceneNode(outro);
+    EXPECT_FALSE(som->ObterCanal(laco)->Tocando());
+    EXPECT_EQ(som->ObterCanal(laco)->no, nullptr);
+    som->AtualizarOuvinte(Ouvinte(), 0.016f);
+}
+
+TEST(Som, FluxoContinuaSemQuadros)
+{
+    int canal = -1;
+    som->PlaySound(som->CreateSound("tom440.wav", 3), nullptr, canal);  // 2 s, streamed
+    ASSERT_NE(canal, -1);
+    const long inicio = AmbienteSom::QuadrosEscritos(saida);
+    // Nobody refills by hand for 1.6 s: the manager must keep the stream fed itself.
+    Parado(1.6);
+    const long fim = AmbienteSom::QuadrosEscritos(saida);
+    ASSERT_GT(fim - inicio, 44100);
+    EXPECT_GT(AmbienteSom::Medir(saida, fim - 22050, fim).Total(), 0.05) << "still sounding after 1.1 s";
+    som->StopSound(canal);
+}
+
+TEST(Som, NomeSoAchaArquivosDosGrupos)
+{
+    for (const char* nome : {"../fora.wav", "../audio/../fora.wav", "/etc/passwd"}) {
+        EXPECT_EQ(som->CreateSound(nome, 3), 0) << nome;
+        EXPECT_TRUE(registro.Contem(std::string("SoundManager::CreateSound could not find sound '") + nome + "'"))
+            << nome;
+    }
+    EXPECT_GT(som->CreateSound("tom440.wav", 3), 0);
 }
 
 } // namespace

@@ -318,6 +318,8 @@ void InterfacePrincipal::AplicarModo(ModoAplicacao m)
         addDockWidget(Qt::TopDockWidgetArea, dockWidgetLinhaTempo);
         addDockWidget(Qt::BottomDockWidgetArea, dockWidgetManipulacao);
         addDockWidget(Qt::LeftDockWidgetArea, dockWidgetPainelObjetos);
+        // The right column starts as wide as the step list may be, not squeezed to its title.
+        resizeDocks({dockWidgetProjeto, dockWidgetConfiguracaoPasso}, {150, 150}, Qt::Horizontal);
         // The file menu keeps the full list it was built with.
         return;
     }

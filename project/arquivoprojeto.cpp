@@ -1,6 +1,7 @@
 #include "project/arquivoprojeto.h"
 
 #include "project/listapassos.h"
+#include "project/marcadorespasso.h"
 #include "project/nomexml.h"
 #include "project/propriedades.h"
 
@@ -9,6 +10,8 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <cmath>
+#include <unordered_map>
 
 namespace ArquivoProjeto {
 
@@ -27,16 +30,23 @@ void Filho(QDomDocument& doc, QDomElement& pai, const QString& nome, const QStri
 
 QString Numero(double valor) { return QString::number(valor, 'g', 6); }
 
+// The element name an object is written under: its name when a parser takes it; a
+// placeholder otherwise (an empty name, say), since the reader takes the name from "NOME".
+const char* const kMarcaSemNome = "OBJETO";
+std::string Marca(const DescricaoObjeto& o) { return NomeXml::AceitoPeloLeitor(o.nome) ? o.nome : kMarcaSemNome; }
+
 const char* const kMarcaReparada = "OBJETO_INVALIDO";
 
 // Tags whose text is not an element name (a name with a blank, say) make the whole
 // file unreadable. Each such start or end tag becomes a placeholder name; the
-// object keeps its real name in its "NOME" child.
+// object keeps its real name in its "NOME" child. Only tags that pair up are
+// repaired: a file malformed in any other way is left as it is, to be refused.
 QByteArray RepararMarcas(const QByteArray& bytes, bool& mudou)
 {
     QByteArray r;
     r.reserve(bytes.size());
     mudou = false;
+    std::vector<QByteArray> abertas;
     qsizetype i = 0;
     while (i < bytes.size()) {
         const qsizetype a = bytes.indexOf('<', i);
@@ -62,11 +72,26 @@ QByteArray RepararMarcas(const QByteArray& bytes, bool& mudou)
         const bool fecha = dentro.startsWith('/');
         const bool vazio = dentro.endsWith('/');
         QByteArray nome = dentro.mid(fecha ? 1 : 0, dentro.size() - (fecha ? 1 : 0) - (vazio ? 1 : 0));
+        // Attributes are not part of the name.
+        if (!fecha) {
+            const qsizetype espaco = nome.indexOf(' ');
+            if (espaco > 0 && nome.contains('='))
+                nome = nome.left(espaco);
+        }
+        if (fecha) {
+            if (abertas.empty() || abertas.back() != nome) {
+                mudou = false;  // tags that do not pair up: not ours to mend
+                return bytes;
+            }
+            abertas.pop_back();
+        } else if (!vazio) {
+            abertas.push_back(nome);
+        }
         const QString nomeTexto = QString::fromUtf8(nome);
         bool valido = true;
         const QByteArray latin1 = nomeTexto.toLatin1();
         if (QString::fromLatin1(latin1) == nomeTexto)  // names beyond Latin-1 are left to the parser
-            valido = NomeXml::Valido(latin1.toStdString()) || nome.contains('=');
+            valido = NomeXml::AceitoPeloLeitor(latin1.toStdString());
         if (!valido) {
             mudou = true;
             r.append('<');
@@ -88,7 +113,26 @@ QByteArray RepararMarcas(const QByteArray& bytes, bool& mudou)
 // text is not content, an element's text is all the text inside it.
 class Leitor {
 public:
-    explicit Leitor(const QByteArray& bytes) : r(bytes) { r.setNamespaceProcessing(false); }
+    explicit Leitor(const QByteArray& bytes, std::vector<QString>* avisos = nullptr) : r(bytes), avisos(avisos)
+    {
+        r.setNamespaceProcessing(false);
+    }
+
+    // The 8-bit form of a text; a text it cannot hold is flagged where `onde()` says.
+    template <typename Onde>
+    std::string Bytes8(const QString& texto, Onde onde)
+    {
+        const QByteArray latin1 = texto.toLatin1();
+        if (avisos && QString::fromLatin1(latin1) != texto)
+            avisos->push_back(QStringLiteral("%1: texto com caracteres que o projeto não guarda: \u00ab%2\u00bb")
+                                  .arg(onde(), texto.left(80)));
+        return latin1.toStdString();
+    }
+    void Avisar(const QString& aviso)
+    {
+        if (avisos)
+            avisos->push_back(aviso);
+    }
 
     // Next start element among the children of the current one; false at its end.
     bool Filho() { return r.readNextStartElement(); }
@@ -150,7 +194,11 @@ public:
                         valores[campo] += r.text();
             }
         }
-        auto campo = [&](int i) { return Propriedades::Aparar(Bytes(valores[i])); };
+        auto campo = [&](int i) {
+            return Propriedades::Aparar(Bytes8(valores[i], [&] {
+                return QStringLiteral("objeto %1, %2").arg(Latin1(o.marca), QString(kCampos[i]));
+            }));
+        };
         o.nome = campo(0);
         o.tipo = campo(1);
         o.mesh = campo(2);
@@ -187,11 +235,12 @@ public:
     }
 
     QXmlStreamReader r;
+    std::vector<QString>* avisos;
 };
 
 double Double(const QString& texto) { return texto.trimmed().toDouble(); }
 
-DescricaoPasso LerPasso(Leitor& l)
+DescricaoPasso LerPasso(Leitor& l, size_t indice)
 {
     DescricaoPasso d;
     bool visto[64] = {};
@@ -201,19 +250,37 @@ DescricaoPasso LerPasso(Leitor& l)
         visto[i] = true;
         return true;
     };
+    auto texto = [&](QLatin1StringView nome) {
+        return l.Bytes8(l.Texto(), [&] { return QStringLiteral("passo %1, %2").arg(indice + 1).arg(nome); });
+    };
     bool temEntrada = false, temSaida = false;
     while (l.Filho()) {
         const QStringView nome = l.Nome();
         if (nome == u"NOME" && primeiro(0)) {
-            d.nome = Bytes(l.Texto());
+            d.nome = texto(QLatin1StringView("NOME"));
         } else if (nome == u"DURACAO" && primeiro(1)) {
-            d.duracao = Double(l.Texto());
-        } else if (nome == u"TRANSICAO" && primeiro(2)) {
+            // Anything but a finite number >= 0 reads as the default, 0, and is flagged.
+            const QString t = l.Texto().trimmed();
             bool ok = false;
-            const int tipo = l.Texto().trimmed().toInt(&ok);
-            d.transicao = ok ? tipo : TransicaoNormal;
+            const double v = t.toDouble(&ok);
+            d.duracao = ok && std::isfinite(v) && v >= 0 ? v : 0;
+            if (!t.isEmpty() && d.duracao != v)
+                l.Avisar(QStringLiteral("passo %1, DURACAO: \u00ab%2\u00bb não é uma duração; lida como 0")
+                             .arg(indice + 1)
+                             .arg(t));
+        } else if (nome == u"TRANSICAO" && primeiro(2)) {
+            const QString t = l.Texto().trimmed();
+            bool ok = false;
+            const int tipo = t.toInt(&ok);
+            const bool conhecido = ok && (tipo == TransicaoNormal || tipo == TransicaoFade || tipo == TransicaoMesh);
+            d.transicao = conhecido ? tipo : TransicaoNormal;
+            if (!conhecido && !t.isEmpty())
+                l.Avisar(QStringLiteral("passo %1, TRANSICAO: \u00ab%2\u00bb não é uma transição; lida como %3")
+                             .arg(indice + 1)
+                             .arg(t)
+                             .arg(int(TransicaoNormal)));
         } else if (nome == u"OBJETOS_TRANSICAO" && primeiro(3)) {
-            d.objetosTransicao = Bytes(l.Texto());
+            d.objetosTransicao = texto(QLatin1StringView("OBJETOS_TRANSICAO"));
         } else if (nome == u"FADE_IN" && primeiro(4)) {
             d.fadeIn = Double(l.Texto());
             temEntrada = true;
@@ -225,10 +292,10 @@ DescricaoPasso LerPasso(Leitor& l)
             for (int t = 1; t <= kNumeroTiposMarcador && !lido; ++t) {
                 const char* inicial = NomeListaInicial(TipoMarcador(t));
                 if (inicial && nome == QLatin1StringView(inicial) && primeiro(10 + t)) {
-                    d.iniciais[t] = Bytes(l.Texto());
+                    d.iniciais[t] = texto(QLatin1StringView(inicial));
                     lido = true;
                 } else if (nome == QLatin1StringView(NomeListaAnimacao(TipoMarcador(t))) && primeiro(30 + t)) {
-                    d.animacoes[t] = Bytes(l.Texto());
+                    d.animacoes[t] = texto(QLatin1StringView(NomeListaAnimacao(TipoMarcador(t))));
                     lido = true;
                 }
             }
@@ -242,7 +309,7 @@ DescricaoPasso LerPasso(Leitor& l)
 
 Resultado LerProjetoUmaVez(const QByteArray& bytes, DescricaoProjeto& p, QString* erro)
 {
-    Leitor l(bytes);
+    Leitor l(bytes, &p.avisos);
     bool temProjeto = false, temSecao = false;
     if (l.Filho()) {  // the document element, whatever its name
         // Its first child element stands for "PROJETO", whatever its name.
@@ -257,7 +324,7 @@ Resultado LerProjetoUmaVez(const QByteArray& bytes, DescricaoProjeto& p, QString
                     while (l.Filho()) {
                         if (l.Nome() == u"NOME" && !vNome) {
                             vNome = true;
-                            p.nome = Bytes(l.Texto());
+                            p.nome = l.Bytes8(l.Texto(), [] { return QStringLiteral("CONFIGURACAO, NOME"); });
                         } else if (l.Nome() == u"CORFUNDO" && !vCor) {
                             vCor = p.temCorFundo = true;
                             p.corFundo = Propriedades::LerCor(Bytes(l.Texto()));
@@ -274,7 +341,7 @@ Resultado LerProjetoUmaVez(const QByteArray& bytes, DescricaoProjeto& p, QString
                 } else if (nome == u"PASSOS" && !passos) {
                     passos = true;
                     while (l.Filho())
-                        p.passos.push_back(LerPasso(l));
+                        p.passos.push_back(LerPasso(l, p.passos.size()));
                 } else {
                     l.Pular();
                 }
@@ -368,24 +435,30 @@ std::string NomeUnico(const std::string& base, const QSet<QByteArray>& usados)
     }
 }
 
-std::string RenomearNaLista(const std::string& texto, const std::string& antigo, const std::string& novo)
+using Renomeacoes = std::unordered_map<std::string, std::string>;
+
+// One pass over a list text: each record's name that was renamed takes its new name.
+std::string RenomearNaLista(const std::string& texto, const Renomeacoes& novos)
 {
     std::string r;
+    r.reserve(texto.size() + 16);
     for (const std::string& registro : Propriedades::Dividir(texto, "\\")) {
         std::vector<std::string> partes = Propriedades::Dividir(registro, "@");
         if (partes.size() != 2)
             continue;  // would be dropped on loading anyway
-        if (partes[0] == antigo)
-            partes[0] = novo;
+        const auto novo = novos.find(partes[0]);
         if (!r.empty())
             r += "\\\\";
-        r += partes[0] + "@@" + partes[1];
+        r += novo == novos.end() ? partes[0] : novo->second;
+        r += "@@";
+        r += partes[1];
     }
     return r;
 }
 
-// Object names that cannot be element names would make the next save unreadable:
-// they get valid, unique names, and every reference in the project follows.
+// Object names that a parser does not take as element names would make the next
+// save unreadable: they get valid, unique names, and every reference in the project
+// follows, in one pass over it.
 void CorrigirNomes(std::vector<DescricaoObjeto>& objetos, std::vector<DescricaoPasso>* passos,
                    std::vector<std::pair<std::string, std::string>>& renomeados)
 {
@@ -393,40 +466,56 @@ void CorrigirNomes(std::vector<DescricaoObjeto>& objetos, std::vector<DescricaoP
     for (DescricaoObjeto& o : objetos) {
         if (o.nome.empty() && o.marca != kMarcaReparada)
             o.nome = o.marca;
-        if (NomeXml::Valido(o.nome))
+        if (NomeXml::AceitoPeloLeitor(o.nome))
             usados.insert(QByteArray::fromStdString(o.nome));
     }
+    Renomeacoes novos;
     for (DescricaoObjeto& o : objetos) {
-        if (NomeXml::Valido(o.nome))
+        if (NomeXml::AceitoPeloLeitor(o.nome))
             continue;
         const std::string novo = NomeUnico(NomeXml::Corrigido(o.nome), usados);
         usados.insert(QByteArray::fromStdString(novo));
         renomeados.emplace_back(o.nome, novo);
+        novos.emplace(o.nome, novo);
         if (o.marca == o.nome || o.marca == kMarcaReparada)
             o.marca = novo;
         o.nome = novo;
     }
-    for (const auto& [antigo, novo] : renomeados) {
-        for (DescricaoObjeto& o : objetos)
-            if (o.pai == antigo)
-                o.pai = novo;
-        if (!passos)
-            continue;
-        for (DescricaoPasso& p : *passos) {
-            std::vector<std::string> nomes = Propriedades::Dividir(p.objetosTransicao, "*");
-            std::string lista;
-            for (std::string& n : nomes) {
-                if (n == antigo)
-                    n = novo;
-                lista += (lista.empty() ? "" : "**") + n;
-            }
-            p.objetosTransicao = lista;
-            for (auto* textos : {&p.iniciais, &p.animacoes})
-                for (std::string& t : *textos)
-                    if (t.find(antigo) != std::string::npos)
-                        t = RenomearNaLista(t, antigo, novo);
+    if (novos.empty())
+        return;
+    for (DescricaoObjeto& o : objetos)
+        if (const auto novo = novos.find(o.pai); novo != novos.end())
+            o.pai = novo->second;
+    if (!passos)
+        return;
+    for (DescricaoPasso& p : *passos) {
+        std::string lista;
+        for (const std::string& n : Propriedades::Dividir(p.objetosTransicao, "*")) {
+            const auto novo = novos.find(n);
+            lista += (lista.empty() ? "" : "**") + (novo == novos.end() ? n : novo->second);
+        }
+        p.objetosTransicao = lista;
+        for (auto* textos : {&p.iniciais, &p.animacoes})
+            for (std::string& t : *textos)
+                if (!t.empty())
+                    t = RenomearNaLista(t, novos);
+    }
+}
+
+// The first list of the project that would not read back as it is written, as
+// "step, list"; empty when every list does.
+QString ListaIlegivel(const DescricaoProjeto& projeto)
+{
+    for (size_t i = 0; i < projeto.passos.size(); ++i) {
+        const DescricaoPasso& p = projeto.passos[i];
+        for (int t = 1; t <= kNumeroTiposMarcador; ++t) {
+            if (!MarcadoresPasso::TextoLidoComoEscrito(p.iniciais[t]))
+                return QStringLiteral("passo %1, %2").arg(i + 1).arg(QLatin1String(NomeListaInicial(TipoMarcador(t))));
+            if (!MarcadoresPasso::TextoLidoComoEscrito(p.animacoes[t]))
+                return QStringLiteral("passo %1, %2").arg(i + 1).arg(QLatin1String(NomeListaAnimacao(TipoMarcador(t))));
         }
     }
+    return {};
 }
 
 } // namespace
@@ -448,7 +537,7 @@ QDomDocument Construir(const DescricaoProjeto& projeto)
     QDomElement objetos = doc.createElement(QStringLiteral("OBJETOS"));
     proj.appendChild(objetos);
     for (const DescricaoObjeto& o : projeto.objetos) {
-        QDomElement e = doc.createElement(Latin1(o.nome));
+        QDomElement e = doc.createElement(Latin1(Marca(o)));
         objetos.appendChild(e);
         Filho(doc, e, QStringLiteral("NOME"), Latin1(o.nome));
         Filho(doc, e, QStringLiteral("TIPO"), Latin1(o.tipo));
@@ -599,7 +688,8 @@ QByteArray Escrever(const DescricaoProjeto& projeto)
     } else {
         e.Abrir("OBJETOS", 2);
         for (const DescricaoObjeto& o : projeto.objetos) {
-            e.Abrir(o.nome, 3);
+            const std::string marca = Marca(o);
+            e.Abrir(marca, 3);
             e.Folha("NOME", o.nome, 4);
             e.Folha("TIPO", o.tipo, 4);
             e.Folha("MESH", o.mesh, 4);
@@ -610,7 +700,7 @@ QByteArray Escrever(const DescricaoProjeto& projeto)
             e.Folha("POSY", Propriedades::TextoReal(o.posicao.y), 4);
             e.Folha("POSZ", Propriedades::TextoReal(o.posicao.z), 4);
             e.Folha("ROT", Propriedades::TextoQuaternion(o.orientacao), 4);
-            e.Fechar(o.nome, 3);
+            e.Fechar(marca, 3);
         }
         e.Fechar("OBJETOS", 2);
     }
@@ -676,24 +766,27 @@ Resultado LerListaObjetos(const QByteArray& bytes, std::vector<DescricaoObjeto>&
 
 bool Salvar(const QString& caminho, const DescricaoProjeto& projeto, QString* erro)
 {
+    auto falhar = [&](const QString& motivo) {
+        if (erro)
+            *erro = motivo;
+        return false;
+    };
+    const QString ilegivel = ListaIlegivel(projeto);
+    if (!ilegivel.isEmpty())
+        return falhar(QStringLiteral("%1: há valores com @, \\, & ou \u00a8, que o arquivo não guarda.").arg(ilegivel));
     QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly)) {
-        if (erro)
-            *erro = arquivo.errorString();
-        return false;
-    }
+    if (!arquivo.open(QIODevice::WriteOnly))
+        return falhar(arquivo.errorString());
     const QByteArray bytes = Escrever(projeto);
-    if (arquivo.write(bytes) != bytes.size()) {
-        if (erro)
-            *erro = arquivo.errorString();
+    // The buffered tail is written by flush(): a failure there (a full disk) must be
+    // seen before the commit, which would otherwise put an empty file in place.
+    if (arquivo.write(bytes) != bytes.size() || !arquivo.flush() || arquivo.error() != QFileDevice::NoError) {
+        const QString motivo = arquivo.errorString();
         arquivo.cancelWriting();
-        return false;
+        return falhar(motivo);
     }
-    if (!arquivo.commit()) {
-        if (erro)
-            *erro = arquivo.errorString();
-        return false;
-    }
+    if (!arquivo.commit())
+        return falhar(arquivo.errorString());
     return true;
 }
 

@@ -56,6 +56,9 @@ struct DescricaoProjeto {
     std::vector<std::pair<std::string, std::string>> renomeados;
     // Reading: some element names had to be repaired for the file to parse.
     bool reparado = false;
+    // Reading: what was read differently from what the file holds, each naming where
+    // and what (text the 8-bit encoding cannot hold, bad durations and transitions).
+    std::vector<QString> avisos;
 };
 
 namespace ArquivoProjeto {
@@ -71,7 +74,8 @@ Resultado Ler(const QByteArray& bytes, DescricaoProjeto& projeto, QString* erro 
 // Object elements of any XML file (a project, or a bare list of objects).
 Resultado LerListaObjetos(const QByteArray& bytes, std::vector<DescricaoObjeto>& objetos, QString* erro = nullptr);
 
-// Atomic: the old file stays whole when writing fails.
+// Atomic: the old file stays whole when writing fails. Refuses (false, with the
+// reason) a project whose list texts would not read back as written.
 bool Salvar(const QString& caminho, const DescricaoProjeto& projeto, QString* erro = nullptr);
 Resultado Abrir(const QString& caminho, DescricaoProjeto& projeto, QString* erro = nullptr);
 Resultado AbrirListaObjetos(const QString& caminho, std::vector<DescricaoObjeto>& objetos, QString* erro = nullptr);

@@ -14,7 +14,7 @@ std::string Marcador::ObterValorExato(const std::string& chave) const
     return Propriedades::ObterValorExato(props, chave);
 }
 
-void Marcador::DefinirValor(const std::string& chave, const std::string& valor)
+bool Marcador::DefinirValor(const std::string& chave, const std::string& valor)
 {
-    Propriedades::DefinirValor(props, chave, valor);
+    return Propriedades::DefinirValor(props, chave, valor);
 }

@@ -21,7 +21,8 @@ public:
     std::string ObterValor(const std::string& chave) const;
     std::string ObterValorEstrito(const std::string& chave) const;
     std::string ObterValorExato(const std::string& chave) const;
-    void DefinirValor(const std::string& chave, const std::string& valor);
+    // False, unchanged, for a value the stored format cannot hold.
+    bool DefinirValor(const std::string& chave, const std::string& valor);
 
     // name + "@@" + props
     std::string ParaTexto() const { return nome + "@@" + props; }

@@ -8,6 +8,10 @@
 Marcador* MarcadoresPasso::Adicionar(Registros& l, const std::string& nome, const std::string& props,
                                      TipoMarcador tipo)
 {
+    // '@' and '\\' separate the records of a stored list: a record holding one would be
+    // cut apart when the project is opened again.
+    if ((nome + props).find_first_of("@\\") != std::string::npos)
+        return nullptr;
     auto novo = std::make_unique<Marcador>(nome, props, tipo);
     auto existente = std::find_if(l.begin(), l.end(), [&](const std::unique_ptr<Marcador>& m) {
         return m->Tipo() == tipo && m->Nome() == nome;
@@ -89,4 +93,28 @@ void MarcadoresPasso::TextoParaLista(Lista lista, TipoMarcador tipo, const std::
         if (partes.size() == 2)
             Adicionar(l, partes[0], partes[1], tipo);
     }
+}
+
+bool MarcadoresPasso::TextoLidoComoEscrito(const std::string& texto)
+{
+    // The records as written, against the records a reader makes of the text.
+    const std::vector<std::string> lidos = Propriedades::Dividir(texto, "\\");
+    size_t n = 0;
+    std::string::size_type inicio = 0;
+    while (inicio < texto.size()) {
+        std::string::size_type fim = texto.find("\\\\", inicio);
+        if (fim == std::string::npos)
+            fim = texto.size();
+        const std::string registro = texto.substr(inicio, fim - inicio);
+        inicio = fim + 2;
+        const std::string::size_type meio = registro.find("@@");
+        if (meio == std::string::npos || n >= lidos.size() || lidos[n++] != registro)
+            return false;
+        const std::vector<std::string> partes = Propriedades::Dividir(registro, "@");
+        if (partes.size() != 2 || partes[0] != registro.substr(0, meio) || partes[1] != registro.substr(meio + 2))
+            return false;
+        if (!Propriedades::LidoComoEscrito(partes[1]))
+            return false;
+    }
+    return n == lidos.size();
 }

@@ -24,6 +24,9 @@ public:
     Marcador* Animacao(int i) const { return Em(animacoes, i); }
     Marcador* Inicial(int i) const { return Em(iniciais, i); }
 
+    // A list text as saved reads back into the same records, keys and values.
+    static bool TextoLidoComoEscrito(const std::string& texto);
+
     Marcador* AdicionarAnimacao(const std::string& nome, const std::string& props, TipoMarcador tipo)
     {
         return Adicionar(animacoes, nome, props, tipo);

@@ -31,6 +31,19 @@ bool Valido(const std::string& nome)
     return true;
 }
 
+bool AceitoPeloLeitor(const std::string& nome)
+{
+    if (nome.empty())
+        return false;
+    const auto inicio = static_cast<unsigned char>(nome[0]);
+    if (!InicioValido(inicio) && inicio != ':')
+        return false;
+    for (char c : nome)
+        if (!MeioValido(static_cast<unsigned char>(c)) && c != ':')
+            return false;
+    return true;
+}
+
 std::string Corrigido(const std::string& nome)
 {
     if (nome.empty())

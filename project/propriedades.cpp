@@ -1,11 +1,16 @@
 #include "project/propriedades.h"
 
 #include <OgreStringConverter.h>
+#include <set>
+#include <OgreStringVector.h>
+#include <OgreString.h>
 
 namespace Propriedades {
 
 namespace {
 const char* const kBrancos = " \t\r";
+// What separates keys, pieces, records and lists in the stored text.
+const char* const kReservados = "@\\&\xA8";
 }
 
 std::vector<std::string> Dividir(const std::string& texto, const std::string& delimitadores)
@@ -67,8 +72,47 @@ std::string ObterValorExato(const std::string& props, const std::string& chave)
     return std::string();
 }
 
-void DefinirValor(std::string& props, const std::string& chave, const std::string& valor)
+bool ValorRepresentavel(const std::string& valor)
 {
+    return valor.find_first_of(kReservados) == std::string::npos;
+}
+
+bool ItemRepresentavel(const std::string& item)
+{
+    return ValorRepresentavel(item) && item.find('*') == std::string::npos;
+}
+
+bool LidoComoEscrito(const std::string& props)
+{
+    // The pieces as written (exact separators), each against what a reader gets;
+    // only the first piece of a key is ever read.
+    std::set<std::string> vistas;
+    std::string::size_type inicio = 0;
+    while (inicio <= props.size()) {
+        std::string::size_type fim = props.find(kSeparadorPecas, inicio);
+        if (fim == std::string::npos)
+            fim = props.size();
+        const std::string peca = props.substr(inicio, fim - inicio);
+        inicio = fim + kSeparadorPecas.size();
+        if (Aparar(peca).empty())
+            continue;
+        const std::string::size_type meio = peca.find(kSeparadorChave);
+        if (meio == std::string::npos)
+            return false;
+        const std::string chave = Aparar(peca.substr(0, meio));
+        if (!vistas.insert(chave).second)
+            continue;
+        if (ObterValor(props, chave) != peca.substr(meio + kSeparadorChave.size()))
+            return false;
+    }
+    return true;
+}
+
+bool DefinirValor(std::string& props, const std::string& chave, const std::string& valor)
+{
+    // A reserved character would cut the piece, the record or the list when read back.
+    if (!ValorRepresentavel(chave) || !ValorRepresentavel(valor))
+        return false;
     std::string resultado;
     resultado.reserve(props.size() + chave.size() + valor.size() + 4);
     for (const std::string& peca : Dividir(props, "\xA8")) {
@@ -82,6 +126,7 @@ void DefinirValor(std::string& props, const std::string& chave, const std::strin
     resultado += kSeparadorChave;
     resultado += valor;
     props = std::move(resultado);
+    return true;
 }
 
 std::string TextoReal(Ogre::Real valor) { return Ogre::StringConverter::toString(valor); }
@@ -93,7 +138,14 @@ std::string TextoCor(const Ogre::ColourValue& valor) { return Ogre::StringConver
 
 Ogre::Real LerReal(const std::string& texto) { return Ogre::StringConverter::parseReal(texto); }
 int LerInteiro(const std::string& texto) { return Ogre::StringConverter::parseInt(texto); }
-bool LerBool(const std::string& texto) { return Ogre::StringConverter::parseBool(texto); }
+bool LerBool(const std::string& texto)
+{
+    // The designed prefixes only: the engine's parser also takes "on".
+    for (const char* verdadeiro : {"true", "yes", "1"})
+        if (Ogre::StringUtil::startsWith(texto, verdadeiro, true))
+            return true;
+    return false;
+}
 Ogre::Vector3 LerVetor(const std::string& texto) { return Ogre::StringConverter::parseVector3(texto); }
 Ogre::Quaternion LerQuaternion(const std::string& texto) { return Ogre::StringConverter::parseQuaternion(texto); }
 Ogre::ColourValue LerCor(const std::string& texto) { return Ogre::StringConverter::parseColourValue(texto); }

@@ -29,8 +29,16 @@ std::string ObterValor(const std::string& props, const std::string& chave);
 std::string ObterValorEstrito(const std::string& props, const std::string& chave);
 // Stop at the first malformed piece; key compared untrimmed, value unchanged.
 std::string ObterValorExato(const std::string& props, const std::string& chave);
-// Drops every piece of the key and appends "key&&value" as the last piece.
-void DefinirValor(std::string& props, const std::string& chave, const std::string& valor);
+// Drops every piece of the key and appends "key&&value" as the last piece. Refuses
+// (false, props unchanged) a key or value the stored format cannot hold.
+bool DefinirValor(std::string& props, const std::string& chave, const std::string& valor);
+
+// A value holds none of the format's reserved characters: '@', '\\', '&', the byte A8.
+bool ValorRepresentavel(const std::string& valor);
+// An item of a list value: none of those, and no '*' either.
+bool ItemRepresentavel(const std::string& item);
+// Every piece of a property string reads back, key and value, as it was written.
+bool LidoComoEscrito(const std::string& props);
 
 // Written forms of the value encodings.
 std::string TextoReal(Ogre::Real valor);

@@ -31,4 +31,13 @@ echo "splash em ${splash} s, janela principal em ${espera} s"
 if (( $(echo "$espera < 5.0" | bc) )); then echo "a janela apareceu antes de 5 s de splash"; exit 1; fi
 if (( $(echo "$espera > 20.0" | bc) )); then echo "a janela demorou demais"; exit 1; fi
 if (( $(echo "$splash > 2.0" | bc) )); then echo "o splash demorou a aparecer"; exit 1; fi
+# With no window manager on this server the window must still fill the screen (1600 x 900).
+for _ in $(seq 1 40); do
+  largura=$(xwininfo -name Quorvane 2>/dev/null | awk '/Width:/ {print $2}')
+  altura=$(xwininfo -name Quorvane 2>/dev/null | awk '/Height:/ {print $2}')
+  [ "${largura:-0}" -ge 1500 ] && [ "${altura:-0}" -ge 800 ] && break
+  sleep 0.05
+done
+echo "janela ${largura}x${altura}"
+if [ "${largura:-0}" -lt 1500 ] || [ "${altura:-0}" -lt 800 ]; then echo "a janela nao ocupa a tela"; exit 1; fi
 echo "1 passed, 0 failed"

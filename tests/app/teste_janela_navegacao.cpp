@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,46 @@ TEST(Navegacao, FecharNuncaPergunta)
     EXPECT_TRUE(e.isAccepted());
     EXPECT_TRUE(gravador.registros.isEmpty());
     Janela()->DefinirProjetoModificado(false);
+}
+
+// "Exibir" offers only what the mode shows; showing all it offers brings back no
+// removed toolbar, shortcut or dock.
+TEST(Navegacao, ExibirSoOfereceOQueOModoMostra)
+{
+    auto donos = [](const char* menu, auto lista) {
+        QStringList nomes;
+        for (QAction* a : Filho<QMenu>(menu)->actions())
+            for (auto* w : lista)
+                if (w->toggleViewAction() == a)
+                    nomes << w->objectName();
+        return nomes;
+    };
+    EXPECT_EQ(donos("menuExibirToolBar", Janela()->findChildren<QToolBar*>()),
+              QStringList({"toolBarArquivo", "toolBarManipulacao", "toolBarReproducao"}));
+    EXPECT_EQ(donos("menuExibirJanelas", Janela()->findChildren<QDockWidget*>()),
+              QStringList({"dockWidgetProjeto", "dockWidgetPainelObjetos"}));
+
+    for (QMenu* m : {Filho<QMenu>("menuExibirToolBar"), Filho<QMenu>("menuExibirJanelas")})
+        for (QAction* a : m->actions()) {
+            a->trigger();
+            a->trigger();
+        }
+    Janela()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Janela()));
+    int disparos = 0;
+    QObject contexto;
+    QObject::connect(AcaoJanela("actionDesfazer"), &QAction::triggered, &contexto, [&] { ++disparos; });
+    QTest::keyClick(Janela(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(disparos, 0) << "the removed toolbar's shortcut stays unreachable";
+    for (QToolBar* t : Janela()->findChildren<QToolBar*>())
+        if (t->isVisible())
+            EXPECT_NE(Janela()->toolBarArea(t), Qt::NoToolBarArea) << t->objectName().toStdString();
+    for (QDockWidget* d : Janela()->findChildren<QDockWidget*>()) {
+        if (!d->isVisible())
+            continue;
+        EXPECT_FALSE(d->isFloating()) << d->objectName().toStdString();
+        EXPECT_FALSE(d->geometry().intersects(Janela()->menuBar()->geometry())) << d->objectName().toStdString();
+    }
 }
 
 } // namespace

@@ -266,12 +266,14 @@ TEST_F(CenaTeste, SetasGanhamQuandoVisiveis)
     ObjetoCena* setaX = pivo->Seta("X");
     EXPECT_EQ(setaX->ClasseColisao(), "Pivo");
     const Ogre::Real s = setaX->No()->getScale().x;
-    // The arrow inside the box (the box is in front of it) and in front of another box.
-    EXPECT_EQ(Escolher(Ogre::Vector3(0.2f * s, 0, 0)), setaX);
+    // A point of the arrow's shaft inside the box (the box is in front of it), and one
+    // in front of another box. The arrow's size follows the view, so keep to the box.
+    const Ogre::Real dentro = std::min(0.2f * s, 1.5f);
+    EXPECT_EQ(Escolher(Ogre::Vector3(dentro, 0, 0)), setaX);
     EXPECT_EQ(Escolher(Ogre::Vector3(0.6f * s, 0, 0)), setaX);
     pivo->LimparSelecao(true, true);
     EXPECT_EQ(setaX->ClasseColisao(), "Invisivel");
-    EXPECT_EQ(Escolher(Ogre::Vector3(0.2f * s, 0, 0)), a) << "hidden arrows are not hit";
+    EXPECT_EQ(Escolher(Ogre::Vector3(dentro, 0, 0)), a) << "hidden arrows are not hit";
     EXPECT_EQ(Escolher(Ogre::Vector3(4, 0, -10)), atras);
 }
 
@@ -357,7 +359,8 @@ TEST_F(CenaTeste, CliqueComCtrlAlternaEDicaMostraADescricao)
     ObjetoCena* a = cena->AdicionarMesh("A", "CaixaGrupo.mesh", "", "A tampa da bomba");
     a->DefinirEscala(Ogre::Vector3(4));
     painel->DefinirModoMouse(3);
-    // Clicks on the box away from its centre, where the shown arrows stand.
+    // Clicks on the box away from its centre, where the shown arrows stand once a
+    // frame has put them there (they point along +X, +Y and +Z).
     const QPointF t = Tela(Ogre::Vector3(-1.5f, -1.5f, 0));
     const QPoint ponto(int(t.x() * painel->width()), int(t.y() * painel->height()));
     HistoricoTeste historico;
@@ -366,6 +369,7 @@ TEST_F(CenaTeste, CliqueComCtrlAlternaEDicaMostraADescricao)
     EXPECT_TRUE(pivo->Contem("A"));
     EXPECT_EQ(historico.chamadas, QStringList({"+SELECAO", "-SELECAO"}));
     painel->DefinirHistorico(nullptr);
+    painel->RenderizarQuadro(0.0f);
     QTest::mouseClick(painel, Qt::LeftButton, Qt::ControlModifier, ponto);
     EXPECT_FALSE(pivo->Contem("A"));
     QTest::mouseClick(painel, Qt::LeftButton, Qt::NoModifier, ponto);

@@ -10,7 +10,9 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 namespace ArquivoProjeto {
@@ -263,8 +265,9 @@ DescricaoPasso LerPasso(Leitor& l, size_t indice)
             const QString t = l.Texto().trimmed();
             bool ok = false;
             const double v = t.toDouble(&ok);
-            d.duracao = ok && std::isfinite(v) && v >= 0 ? v : 0;
-            if (!t.isEmpty() && d.duracao != v)
+            const bool valida = ok && std::isfinite(v) && v >= 0;
+            d.duracao = valida ? v : 0;
+            if (!valida && !t.isEmpty())
                 l.Avisar(QStringLiteral("passo %1, DURACAO: \u00ab%2\u00bb não é uma duração; lida como 0")
                              .arg(indice + 1)
                              .arg(t));
@@ -779,9 +782,12 @@ bool Salvar(const QString& caminho, const DescricaoProjeto& projeto, QString* er
         return falhar(arquivo.errorString());
     const QByteArray bytes = Escrever(projeto);
     // The buffered tail is written by flush(): a failure there (a full disk) must be
-    // seen before the commit, which would otherwise put an empty file in place.
+    // seen before the commit, which would otherwise put an empty file in place. Qt
+    // says "Unknown error" for these; the system's own reason is the one to give.
+    errno = 0;
     if (arquivo.write(bytes) != bytes.size() || !arquivo.flush() || arquivo.error() != QFileDevice::NoError) {
-        const QString motivo = arquivo.errorString();
+        const int codigo = errno;
+        const QString motivo = codigo != 0 ? QString::fromLocal8Bit(std::strerror(codigo)) : arquivo.errorString();
         arquivo.cancelWriting();
         return falhar(motivo);
     }

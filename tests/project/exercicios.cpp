@@ -5,6 +5,7 @@
 #include "project/propriedades.h"
 #include "tests/project/cena_falsa.h"
 
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,33 @@ void Exigir(bool condicao, const char* o_que)
         std::fprintf(stderr, "invariante quebrado: %s\n", o_que);
         std::abort();
     }
+}
+// Two readings of a project hold the same model: every field, numbers by the text
+// they are written as (what a save keeps).
+bool MesmoModelo(const DescricaoProjeto& a, const DescricaoProjeto& b)
+{
+    using namespace ::Propriedades;
+    auto numero = [](double v) { return QString::number(v, 'g', 6); };
+    if (a.nome != b.nome || TextoCor(a.corFundo) != TextoCor(b.corFundo) || a.ceu != b.ceu ||
+        a.objetos.size() != b.objetos.size() || a.passos.size() != b.passos.size())
+        return false;
+    for (size_t i = 0; i < a.objetos.size(); ++i) {
+        const DescricaoObjeto& x = a.objetos[i];
+        const DescricaoObjeto& y = b.objetos[i];
+        if (x.nome != y.nome || x.tipo != y.tipo || x.mesh != y.mesh || x.descricao != y.descricao ||
+            x.particula != y.particula || x.pai != y.pai || TextoVetor(x.posicao) != TextoVetor(y.posicao) ||
+            TextoQuaternion(x.orientacao) != TextoQuaternion(y.orientacao))
+            return false;
+    }
+    for (size_t i = 0; i < a.passos.size(); ++i) {
+        const DescricaoPasso& x = a.passos[i];
+        const DescricaoPasso& y = b.passos[i];
+        if (x.nome != y.nome || numero(x.duracao) != numero(y.duracao) || x.transicao != y.transicao ||
+            x.objetosTransicao != y.objetosTransicao || numero(x.fadeIn) != numero(y.fadeIn) ||
+            numero(x.fadeOut) != numero(y.fadeOut) || x.iniciais != y.iniciais || x.animacoes != y.animacoes)
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -88,13 +116,15 @@ void Leitor(const uint8_t* dados, size_t tamanho)
         ListaPassos lista(&cena);
         ArquivoProjeto::CarregarPassos(p, lista);
         Exigir(lista.NumeroPassos() == int(p.passos.size()), "passos perdidos");
+        // What was read saves and reads back as the same model, and saving that again
+        // writes the very same bytes.
         DescricaoProjeto de_novo;
         const QByteArray escrito = ArquivoProjeto::Escrever(p);
         Exigir(ArquivoProjeto::Ler(escrito, de_novo) == ArquivoProjeto::Resultado::Ok, "o que foi lido nao relê");
-        Exigir(de_novo.objetos.size() == p.objetos.size(), "objetos perdidos ao reler");
-        Exigir(de_novo.passos.size() == p.passos.size(), "passos perdidos ao reler");
-        for (size_t i = 0; i < p.objetos.size(); ++i)
-            Exigir(de_novo.objetos[i].nome == p.objetos[i].nome, "nome mudou ao reler");
+        Exigir(de_novo.renomeados.empty() && !de_novo.reparado && de_novo.avisos.empty(),
+               "o que foi salvo precisou de correcao ao reler");
+        Exigir(MesmoModelo(p, de_novo), "o modelo mudou ao salvar e reler");
+        Exigir(ArquivoProjeto::Escrever(de_novo) == escrito, "salvar de novo mudou o arquivo");
     }
     std::vector<DescricaoObjeto> objetos;
     ArquivoProjeto::LerListaObjetos(bytes, objetos);

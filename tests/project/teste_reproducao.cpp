@@ -10,6 +10,7 @@ namespace {
 int Reproduzir(const char* pasta, void (*exercicio)(const uint8_t*, size_t))
 {
     const QDir dir(QStringLiteral(QUORVANE_DADOS "/") + QLatin1String(pasta));
+    EXPECT_TRUE(dir.exists()) << "missing folder of kept inputs: " << pasta;
     int n = 0;
     for (const QFileInfo& f : dir.entryInfoList(QDir::Files)) {
         QFile arquivo(f.absoluteFilePath());
@@ -19,6 +20,7 @@ int Reproduzir(const char* pasta, void (*exercicio)(const uint8_t*, size_t))
         exercicio(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
         ++n;
     }
+    EXPECT_GT(n, 0) << "no kept inputs in " << pasta;
     return n;
 }
 

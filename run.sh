@@ -4,7 +4,7 @@ set -euo pipefail
 RAIZ="$(cd "$(dirname "$0")" && pwd)"
 source "$RAIZ/scripts/preparar.sh"
 
-cd "${QUORVANE_BUILD:-$RAIZ/build}/run/bin"
+cd "$BUILD/run/bin"
 if [ -z "${DISPLAY:-}" ]; then
   echo "Sem DISPLAY: iniciando numa tela virtual (xvfb-run)."
   exec xvfb-run -a -s "-screen 0 1600x900x24" ./quorvane "$@"

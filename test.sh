@@ -4,5 +4,5 @@ set -euo pipefail
 RAIZ="$(cd "$(dirname "$0")" && pwd)"
 source "$RAIZ/scripts/preparar.sh"
 
-cd "${QUORVANE_BUILD:-$RAIZ/build}"
+cd "$BUILD"
 exec ctest --output-on-failure -j 2 "$@"

@@ -66,18 +66,27 @@ void Propriedades(const uint8_t* dados, size_t tamanho)
     Exigir(v.size() <= props.size() && estrito.size() <= props.size() && exato.size() <= props.size(),
            "valor maior que o texto");
 
-    // After an update without separators in key or value, every lookup finds the new value.
+    // An update is refused, leaving the text as it was, exactly when key or value holds
+    // a character the format reserves; once taken, every lookup finds the new value.
     std::string atualizado = props;
-    std::string chaveLimpa, valorLimpo;
+    std::string chaveLimpa;
     for (char c : chave)
         if (c != '&' && c != '\xA8' && c != ' ' && c != '\t' && c != '\r')
             chaveLimpa += c;
-    for (char c : props.substr(0, 16))
-        if (c != '&' && c != '\xA8' && c != ' ' && c != '\t' && c != '\r')
-            valorLimpo += c;
+    const std::string valor = props.substr(0, 16);
     if (!chaveLimpa.empty()) {
-        ::Propriedades::DefinirValor(atualizado, chaveLimpa, valorLimpo);
-        Exigir(::Propriedades::ObterValor(atualizado, chaveLimpa) == valorLimpo, "DefinirValor perdido");
+        const bool representavel =
+            ::Propriedades::ValorRepresentavel(chaveLimpa) && ::Propriedades::ValorRepresentavel(valor);
+        const bool aceito = ::Propriedades::DefinirValor(atualizado, chaveLimpa, valor);
+        Exigir(aceito == representavel, "DefinirValor aceitou o que o formato nao guarda, ou recusou o que guarda");
+        if (aceito) {
+            Exigir(::Propriedades::ObterValor(atualizado, chaveLimpa) == valor, "DefinirValor perdido");
+            Exigir(::Propriedades::LidoComoEscrito(atualizado) || !::Propriedades::LidoComoEscrito(props) ||
+                       props.empty(),
+                   "DefinirValor estragou o texto");
+        } else {
+            Exigir(atualizado == props, "DefinirValor recusado mudou o texto");
+        }
     }
 
     for (const std::string& parte : ::Propriedades::Dividir(props, "*&\xA8\\@"))

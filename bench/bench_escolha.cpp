@@ -1,5 +1,6 @@
 // One pick ray into 1,000,000 triangles in 200 objects: with the BVH, and testing every triangle.
-// Goal: BVH median <= 0.2 ms and >= 50 x faster than testing every triangle.
+// Goal: BVH median <= 0.2 ms and >= 50 x faster than testing every triangle; the
+// same with a twentieth of the triangles skinned to a skeleton, pose held or changing.
 #include "scene/colisao/contextocolisao.h"
 #include "scene/colisao/formamalha.h"
 #include "scene/colisao/gerenciadorcolisao.h"
@@ -12,10 +13,8 @@
 namespace {
 
 // A bumpy sphere of 2 * n * n triangles; `ondas` varies the shape between meshes.
-std::shared_ptr<const FormaMalha> Malha(int n, int ondas)
+void Esfera(int n, int ondas, std::vector<Ogre::Vector3>& v, std::vector<uint32_t>& i)
 {
-    std::vector<Ogre::Vector3> v;
-    std::vector<uint32_t> i;
     for (int a = 0; a <= n; ++a)
         for (int b = 0; b <= n; ++b) {
             const float th = float(M_PI) * a / n, ph = 2 * float(M_PI) * b / n;
@@ -27,7 +26,26 @@ std::shared_ptr<const FormaMalha> Malha(int n, int ondas)
             const uint32_t p = uint32_t(a * (n + 1) + b), q = p + uint32_t(n + 1);
             i.insert(i.end(), {p, q, p + 1, p + 1, q, q + 1});
         }
+}
+
+std::shared_ptr<const FormaMalha> Malha(int n, int ondas)
+{
+    std::vector<Ogre::Vector3> v;
+    std::vector<uint32_t> i;
+    Esfera(n, ondas, v, i);
     return std::make_shared<const FormaMalha>(std::move(v), std::move(i));
+}
+
+// The same sphere skinned to two bones: the upper half follows bone 1, the lower bone 0.
+std::shared_ptr<const MalhaComOssos> MalhaAnimada(int n, int ondas)
+{
+    std::vector<Ogre::Vector3> v;
+    std::vector<uint32_t> i;
+    Esfera(n, ondas, v, i);
+    std::vector<std::vector<MalhaComOssos::Peso>> pesos;
+    for (const Ogre::Vector3& p : v)
+        pesos.push_back({{static_cast<unsigned short>(p.y > 0 ? 1 : 0), 1.0f}});
+    return std::make_shared<const MalhaComOssos>(std::move(v), std::move(i), std::move(pesos));
 }
 
 struct CenaGrande {
@@ -80,10 +98,55 @@ void Escolher(benchmark::State& estado, bool forcaBruta)
     estado.counters["impactos"] = double(impactos);
 }
 
+// The same scene where every tenth object is a skeleton-animated mesh whose pose
+// changes before each pick (an animation playing while the learner clicks): the
+// posed triangles are made again for each of the twenty.
+void BM_PickPoseMudando(benchmark::State& estado)
+{
+    static CenaGrande c;
+    std::vector<ObjetoColisao*> animados;
+    for (int k = 0; k < 200; k += 10) {
+        ObjetoColisao* o = c.contexto->Objeto("o" + std::to_string(k));
+        o->DefinirMalhaComOssos(MalhaAnimada(50, 3 + k % 4));
+        animados.push_back(o);
+    }
+    const Ogre::Ray raio(Ogre::Vector3(28, 14, 60), (Ogre::Vector3(30.2f, 15.1f, 0) - Ogre::Vector3(28, 14, 60)).normalisedCopy());
+    float angulo = 0;
+    for (auto _ : estado) {
+        angulo += 1;
+        for (ObjetoColisao* o : animados)
+            o->DefinirPose({Ogre::Affine3::IDENTITY,
+                            Ogre::Affine3(Ogre::Vector3::ZERO, Ogre::Quaternion(Ogre::Degree(angulo), Ogre::Vector3::UNIT_Z))});
+        const auto r = c.contexto->LancarRaio(raio, 10000, 4, c.pick);
+        benchmark::DoNotOptimize(r.data());
+    }
+    for (ObjetoColisao* o : animados)
+        o->DefinirMalhaComOssos(nullptr);
+}
+
+// The pose held still between picks: the posed triangles are made once.
+void BM_PickPoseParada(benchmark::State& estado)
+{
+    static CenaGrande c;
+    for (int k = 0; k < 200; k += 10) {
+        ObjetoColisao* o = c.contexto->Objeto("o" + std::to_string(k));
+        o->DefinirMalhaComOssos(MalhaAnimada(50, 3 + k % 4));
+        o->DefinirPose({Ogre::Affine3::IDENTITY,
+                        Ogre::Affine3(Ogre::Vector3::ZERO, Ogre::Quaternion(Ogre::Degree(30), Ogre::Vector3::UNIT_Z))});
+    }
+    const Ogre::Ray raio(Ogre::Vector3(28, 14, 60), (Ogre::Vector3(30.2f, 15.1f, 0) - Ogre::Vector3(28, 14, 60)).normalisedCopy());
+    for (auto _ : estado) {
+        const auto r = c.contexto->LancarRaio(raio, 10000, 4, c.pick);
+        benchmark::DoNotOptimize(r.data());
+    }
+}
+
 void BM_PickBVH(benchmark::State& estado) { Escolher(estado, false); }
 void BM_PickForcaBruta(benchmark::State& estado) { Escolher(estado, true); }
 
 BENCHMARK(BM_PickBVH)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_PickForcaBruta)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_PickPoseParada)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_PickPoseMudando)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 } // namespace

@@ -12,7 +12,11 @@ namespace {
 const std::string S = "\xA8\xA8";
 constexpr int kObjetos = 500, kPassos = 200, kMarcadoresPorPasso = 30;
 
-std::string Nome(int i) { return "Peca_" + std::to_string(i); }
+// `invalidos`: names a parser refuses ("Peça 12"), renamed with every reference on opening.
+std::string Nome(int i, bool invalidos = false)
+{
+    return (invalidos ? "Pe\xE7" "a " : "Peca_") + std::to_string(i);
+}
 
 // 500 objects (every tenth a group holding the next nine), 200 steps of 30 markers.
 struct ProjetoGrande {
@@ -22,8 +26,9 @@ struct ProjetoGrande {
     std::vector<std::string> nomesPassos;
     QByteArray bytes;
 
-    ProjetoGrande()
+    explicit ProjetoGrande(int kObjetos = ::kObjetos, bool invalidos = false)
     {
+        auto Nome = [invalidos](int i) { return ::Nome(i, invalidos); };
         for (int i = 0; i < kObjetos; ++i) {
             const bool grupo = i % 10 == 0;
             const std::string pai = grupo ? "" : Nome(i - i % 10);
@@ -87,6 +92,13 @@ const ProjetoGrande& Projeto()
     return projeto;
 }
 
+// 2,000 objects whose names a parser refuses, referred to all through the steps.
+const ProjetoGrande& ProjetoARenomear()
+{
+    static const ProjetoGrande projeto(2000, true);
+    return projeto;
+}
+
 void BM_AbrirProjeto(benchmark::State& estado)
 {
     const ProjetoGrande& g = Projeto();
@@ -99,6 +111,32 @@ void BM_AbrirProjeto(benchmark::State& estado)
         benchmark::DoNotOptimize(lista.NumeroPassos());
     }
     estado.SetBytesProcessed(int64_t(estado.iterations()) * g.bytes.size());
+}
+
+// Opening renames every name with all its references in one pass over the lists.
+// Measured against the DOM's parse of the same bytes, as opening is.
+void BM_AbrirRenomeando(benchmark::State& estado)
+{
+    const ProjetoGrande& g = ProjetoARenomear();
+    size_t renomeados = 0;
+    for (auto _ : estado) {
+        DescricaoProjeto d;
+        if (ArquivoProjeto::Ler(g.bytes, d) != ArquivoProjeto::Resultado::Ok)
+            estado.SkipWithError("leitura falhou");
+        renomeados = d.renomeados.size();
+        benchmark::DoNotOptimize(d.passos.data());
+    }
+    estado.counters["renomeados"] = double(renomeados);
+    estado.counters["MB"] = double(g.bytes.size()) / 1e6;
+}
+
+void BM_DomSetContentRenomeando(benchmark::State& estado)
+{
+    const ProjetoGrande& g = ProjetoARenomear();
+    for (auto _ : estado) {
+        QDomDocument doc;
+        benchmark::DoNotOptimize(doc.setContent(g.bytes));
+    }
 }
 
 void BM_DomSetContent(benchmark::State& estado)
@@ -139,5 +177,7 @@ BENCHMARK(BM_AbrirProjeto)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_DomSetContent)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SalvarProjeto)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_DomToByteArray)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_AbrirRenomeando)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DomSetContentRenomeando)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

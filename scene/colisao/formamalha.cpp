@@ -56,16 +56,17 @@ FormaMalha::FormaMalha(std::vector<Ogre::Vector3> v, std::vector<uint32_t> i) : 
 }
 
 namespace {
-// Every triangle-list sub-mesh, shared or own vertex data; `posar(atribuicoes, i, p)`
-// may move each vertex, given the bone assignments of its vertex data.
-template <typename Posar>
-FormaMalha Reunir(const Ogre::Mesh& malha, Posar posar)
+// Every triangle-list sub-mesh, shared or own vertex data; `visitar(atribuicoes, i)` is
+// told of each vertex read, with the bone assignments of its vertex data.
+template <typename Visitar>
+void Reunir(const Ogre::Mesh& malha, std::vector<Ogre::Vector3>& vertices, std::vector<uint32_t>& indices,
+            Visitar visitar)
 {
-    std::vector<Ogre::Vector3> vertices;
-    std::vector<uint32_t> indices;
     if (malha.sharedVertexData)
-        LerVertices(malha.sharedVertexData, vertices,
-                    [&](size_t i, const Ogre::Vector3& p) { return posar(malha.getBoneAssignments(), i, p); });
+        LerVertices(malha.sharedVertexData, vertices, [&](size_t i, const Ogre::Vector3& p) {
+            visitar(malha.getBoneAssignments(), i);
+            return p;
+        });
     for (unsigned s = 0; s < malha.getNumSubMeshes(); ++s) {
         const Ogre::SubMesh* sub = malha.getSubMesh(s);
         if (sub->operationType != Ogre::RenderOperation::OT_TRIANGLE_LIST)
@@ -74,35 +75,67 @@ FormaMalha Reunir(const Ogre::Mesh& malha, Posar posar)
             LerIndices(sub->indexData, 0, indices);
         } else if (sub->vertexData) {
             const uint32_t base = uint32_t(vertices.size());
-            LerVertices(sub->vertexData, vertices,
-                        [&](size_t i, const Ogre::Vector3& p) { return posar(sub->getBoneAssignments(), i, p); });
+            LerVertices(sub->vertexData, vertices, [&](size_t i, const Ogre::Vector3& p) {
+                visitar(sub->getBoneAssignments(), i);
+                return p;
+            });
             LerIndices(sub->indexData, base, indices);
         }
     }
-    return FormaMalha(std::move(vertices), std::move(indices));
 }
 } // namespace
 
 FormaMalha FormaMalha::DaMalha(const Ogre::Mesh& malha)
 {
-    return Reunir(malha, [](const Ogre::Mesh::VertexBoneAssignmentList&, size_t, const Ogre::Vector3& p) { return p; });
+    std::vector<Ogre::Vector3> vertices;
+    std::vector<uint32_t> indices;
+    Reunir(malha, vertices, indices, [](const Ogre::Mesh::VertexBoneAssignmentList&, size_t) {});
+    return FormaMalha(std::move(vertices), std::move(indices));
 }
 
-FormaMalha FormaMalha::Posada(const Ogre::Mesh& malha, const std::vector<Ogre::Affine3>& ossos)
+MalhaComOssos::MalhaComOssos(std::vector<Ogre::Vector3> v, std::vector<uint32_t> i, std::vector<std::vector<Peso>> p)
+    : vertices(std::move(v)), indices(std::move(i))
 {
-    // Linear blend skinning, as the engine draws it: each vertex is the weighted sum
-    // of its bones' transforms applied to its bind position.
-    return Reunir(malha, [&](const Ogre::Mesh::VertexBoneAssignmentList& atribuicoes, size_t i,
-                             const Ogre::Vector3& p) {
+    primeiroPeso.reserve(vertices.size() + 1);
+    for (size_t k = 0; k < vertices.size(); ++k) {
+        primeiroPeso.push_back(uint32_t(pesos.size()));
+        if (k < p.size())
+            pesos.insert(pesos.end(), p[k].begin(), p[k].end());
+    }
+    primeiroPeso.push_back(uint32_t(pesos.size()));
+}
+
+MalhaComOssos MalhaComOssos::DaMalha(const Ogre::Mesh& malha)
+{
+    std::vector<Ogre::Vector3> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<std::vector<Peso>> pesos;
+    Reunir(malha, vertices, indices, [&](const Ogre::Mesh::VertexBoneAssignmentList& atribuicoes, size_t i) {
+        std::vector<Peso> deste;
         const auto [inicio, fim] = atribuicoes.equal_range(i);
-        if (inicio == fim)
-            return p;
-        Ogre::Vector3 posado = Ogre::Vector3::ZERO;
         for (auto it = inicio; it != fim; ++it)
-            if (it->second.boneIndex < ossos.size())
-                posado += (ossos[it->second.boneIndex] * p) * it->second.weight;
-        return posado;
+            deste.push_back({it->second.boneIndex, it->second.weight});
+        pesos.push_back(std::move(deste));
     });
+    return MalhaComOssos(std::move(vertices), std::move(indices), std::move(pesos));
+}
+
+FormaMalha MalhaComOssos::Posar(const std::vector<Ogre::Affine3>& ossos) const
+{
+    std::vector<Ogre::Vector3> posados(vertices.size());
+    for (size_t v = 0; v < vertices.size(); ++v) {
+        const uint32_t inicio = primeiroPeso[v], fim = primeiroPeso[v + 1];
+        if (inicio == fim) {
+            posados[v] = vertices[v];
+            continue;
+        }
+        Ogre::Vector3 p = Ogre::Vector3::ZERO;
+        for (uint32_t k = inicio; k < fim; ++k)
+            if (pesos[k].osso < ossos.size())
+                p += (ossos[pesos[k].osso] * vertices[v]) * pesos[k].peso;
+        posados[v] = p;
+    }
+    return FormaMalha(std::move(posados), indices);
 }
 
 void FormaMalha::Construir()

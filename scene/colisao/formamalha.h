@@ -15,8 +15,6 @@ public:
     FormaMalha(std::vector<Ogre::Vector3> vertices, std::vector<uint32_t> indices);
     // The mesh's bind pose (every sub-mesh, shared or own vertex data).
     static FormaMalha DaMalha(const Ogre::Mesh& malha);
-    // The mesh posed by its skeleton: `ossos` are the bones' current transforms.
-    static FormaMalha Posada(const Ogre::Mesh& malha, const std::vector<Ogre::Affine3>& ossos);
 
     size_t NumeroTriangulos() const { return indices.size() / 3; }
     const Ogre::AxisAlignedBox& Caixa() const { return caixa; }
@@ -42,4 +40,28 @@ private:
     std::vector<uint32_t> ordem;
     std::vector<No> nos;
     Ogre::AxisAlignedBox caixa;
+};
+
+// The bind pose of a skeleton-animated mesh with each vertex's bone weights, read
+// once; posing it gives the triangles as they are shown.
+class MalhaComOssos {
+public:
+    struct Peso {
+        unsigned short osso;
+        float peso;
+    };
+    // `pesos[v]`: the weights of vertex v (none: the vertex does not move).
+    MalhaComOssos(std::vector<Ogre::Vector3> vertices, std::vector<uint32_t> indices,
+                  std::vector<std::vector<Peso>> pesos);
+    static MalhaComOssos DaMalha(const Ogre::Mesh& malha);
+
+    // Linear blend skinning, as the engine draws it: each vertex is the weighted sum of
+    // its bones' transforms (`ossos`, from the bind pose to the current one) applied to it.
+    FormaMalha Posar(const std::vector<Ogre::Affine3>& ossos) const;
+
+private:
+    std::vector<Ogre::Vector3> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<uint32_t> primeiroPeso;  // per vertex, where its weights start; one more at the end
+    std::vector<Peso> pesos;
 };

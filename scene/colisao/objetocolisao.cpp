@@ -17,27 +17,52 @@ ObjetoColisao::ObjetoColisao(std::string nome, std::shared_ptr<const FormaMalha>
 
 ObjetoColisao::~ObjetoColisao() = default;
 
+void ObjetoColisao::DefinirTransformacao(const Ogre::Affine3& mundo) { inversa = mundo.inverse(); }
+
 void ObjetoColisao::Sincronizar()
 {
     if (no)
         DefinirTransformacao(no->_getFullTransform());
-    AtualizarPose();
+    LerPoseDaEntidade();
 }
 
 void ObjetoColisao::DefinirEntidade(Ogre::Entity* e)
 {
     entidade = e && e->hasSkeleton() ? e : nullptr;
-    posada.reset();
+    DefinirMalhaComOssos(entidade ? std::make_shared<const MalhaComOssos>(MalhaComOssos::DaMalha(*entidade->getMesh()))
+                                  : nullptr);
     assinaturaPose.clear();
-    AtualizarPose();
+    LerPoseDaEntidade();
 }
 
-void ObjetoColisao::AtualizarPose()
+void ObjetoColisao::DefinirMalhaComOssos(std::shared_ptr<const MalhaComOssos> malha)
+{
+    comOssos = std::move(malha);
+    DefinirPose({});
+}
+
+void ObjetoColisao::DefinirPose(std::vector<Ogre::Affine3> ossos)
+{
+    pose = std::move(ossos);
+    posada.reset();
+    posadaAtual = pose.empty() || !comOssos;
+}
+
+const FormaMalha& ObjetoColisao::Forma() const
+{
+    if (!posadaAtual) {
+        posada = std::make_unique<const FormaMalha>(comOssos->Posar(pose));
+        posadaAtual = true;
+    }
+    return posada ? *posada : *forma;
+}
+
+void ObjetoColisao::LerPoseDaEntidade()
 {
     if (!entidade)
         return;
     // The pose is what the enabled animations give at their times and weights; the
-    // skinned shape is rebuilt only when that changes.
+    // bones are read again only when that changes.
     std::vector<float> assinatura;
     if (const Ogre::AnimationStateSet* estados = entidade->getAllAnimationStates())
         for (const Ogre::AnimationState* a : estados->getEnabledAnimationStates()) {
@@ -45,23 +70,19 @@ void ObjetoColisao::AtualizarPose()
             assinatura.push_back(a->getTimePosition());
             assinatura.push_back(a->getWeight());
         }
-    if (assinatura.empty()) {
-        // No animation: the bind pose, which the shared shape already is.
-        posada.reset();
-        assinaturaPose.clear();
+    if (assinatura == assinaturaPose)
+        return;
+    assinaturaPose = std::move(assinatura);
+    if (assinaturaPose.empty()) {
+        DefinirPose({});  // no animation: the bind pose, which the shared shape already is
         return;
     }
-    if (posada && assinatura == assinaturaPose)
-        return;
     Ogre::SkeletonInstance* esqueleto = entidade->getSkeleton();
     esqueleto->setAnimationState(*entidade->getAllAnimationStates());
     std::vector<Ogre::Affine3> ossos(esqueleto->getNumBones());
     esqueleto->_getBoneMatrices(ossos.data());
-    posada = std::make_unique<const FormaMalha>(FormaMalha::Posada(*entidade->getMesh(), ossos));
-    assinaturaPose = std::move(assinatura);
+    DefinirPose(std::move(ossos));
 }
-
-void ObjetoColisao::DefinirTransformacao(const Ogre::Affine3& mundo) { inversa = mundo.inverse(); }
 
 bool ObjetoColisao::Raio(const Ogre::Ray& raio, float distanciaMaxima, float& distancia, bool forcaBruta) const
 {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class FormaMalha;
+class MalhaComOssos;
 
 // A shape placed in the world: the scene node gives its transform, the class
 // decides which queries may hit it.
@@ -17,10 +18,15 @@ public:
 
     const std::string& Nome() const { return nome; }
     Ogre::SceneNode* No() const { return no; }
-    // The shape rays meet: the pose shown when the entity's skeleton is animated.
-    const FormaMalha& Forma() const { return posada ? static_cast<const FormaMalha&>(*posada) : *forma; }
-    // An entity whose skeleton poses the shape (null: the shape never changes).
+    // The shape rays meet: the pose shown when a skeleton animates it.
+    const FormaMalha& Forma() const;
+    // An entity whose skeleton poses the shape (null: the shape never changes); its
+    // pose is read at each Sincronizar().
     void DefinirEntidade(Ogre::Entity* e);
+    // The skinned form of the shape, and the bones' transforms from the bind pose to the
+    // one shown (empty: the bind pose). The posed triangles are made when a ray needs them.
+    void DefinirMalhaComOssos(std::shared_ptr<const MalhaComOssos> malha);
+    void DefinirPose(std::vector<Ogre::Affine3> ossos);
     int Classe() const { return classe; }
     void DefinirClasse(int c) { classe = c; }
     // Takes the node's current world transform (or the one given, without a node).
@@ -37,8 +43,12 @@ private:
     int classe;
     Ogre::Affine3 inversa = Ogre::Affine3::IDENTITY;
     Ogre::Entity* entidade = nullptr;
-    std::unique_ptr<const FormaMalha> posada;
+    std::shared_ptr<const MalhaComOssos> comOssos;
+    std::vector<Ogre::Affine3> pose;
     std::vector<float> assinaturaPose;
+    // Made from `pose` the first time a ray meets the object after the pose changed.
+    mutable std::unique_ptr<const FormaMalha> posada;
+    mutable bool posadaAtual = true;
 
-    void AtualizarPose();
+    void LerPoseDaEntidade();
 };

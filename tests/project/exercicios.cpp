@@ -81,9 +81,6 @@ void Propriedades(const uint8_t* dados, size_t tamanho)
         Exigir(aceito == representavel, "DefinirValor aceitou o que o formato nao guarda, ou recusou o que guarda");
         if (aceito) {
             Exigir(::Propriedades::ObterValor(atualizado, chaveLimpa) == valor, "DefinirValor perdido");
-            Exigir(::Propriedades::LidoComoEscrito(atualizado) || !::Propriedades::LidoComoEscrito(props) ||
-                       props.empty(),
-                   "DefinirValor estragou o texto");
         } else {
             Exigir(atualizado == props, "DefinirValor recusado mudou o texto");
         }

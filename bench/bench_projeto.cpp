@@ -26,7 +26,7 @@ struct ProjetoGrande {
     std::vector<std::string> nomesPassos;
     QByteArray bytes;
 
-    explicit ProjetoGrande(int kObjetos = ::kObjetos, bool invalidos = false)
+    explicit ProjetoGrande(int kObjetos = ::kObjetos, bool invalidos = false, int kPassos = ::kPassos)
     {
         auto Nome = [invalidos](int i) { return ::Nome(i, invalidos); };
         for (int i = 0; i < kObjetos; ++i) {
@@ -92,10 +92,11 @@ const ProjetoGrande& Projeto()
     return projeto;
 }
 
-// 2,000 objects whose names a parser refuses, referred to all through the steps.
+// 2,000 objects whose names a parser refuses, referred to all through 1,200 steps
+// (about 9.6 MB).
 const ProjetoGrande& ProjetoARenomear()
 {
-    static const ProjetoGrande projeto(2000, true);
+    static const ProjetoGrande projeto(2000, true, 1200);
     return projeto;
 }
 

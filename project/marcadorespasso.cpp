@@ -10,7 +10,7 @@ Marcador* MarcadoresPasso::Adicionar(Registros& l, const std::string& nome, cons
 {
     // '@' and '\\' separate the records of a stored list: a record holding one would be
     // cut apart when the project is opened again.
-    if ((nome + props).find_first_of("@\\") != std::string::npos)
+    if (nome.find_first_of("@\\") != std::string::npos || props.find_first_of("@\\") != std::string::npos)
         return nullptr;
     auto novo = std::make_unique<Marcador>(nome, props, tipo);
     auto existente = std::find_if(l.begin(), l.end(), [&](const std::unique_ptr<Marcador>& m) {

@@ -43,7 +43,8 @@ void LerIndices(const Ogre::IndexData* dados, uint32_t deslocamento, std::vector
 }
 } // namespace
 
-FormaMalha::FormaMalha(std::vector<Ogre::Vector3> v, std::vector<uint32_t> i) : vertices(std::move(v)), indices(std::move(i))
+FormaMalha::FormaMalha(std::vector<Ogre::Vector3> v, std::vector<uint32_t> i, bool hierarquia)
+    : vertices(std::move(v)), indices(std::move(i))
 {
     // Drop a trailing partial triangle and any index out of range.
     indices.resize(indices.size() / 3 * 3);
@@ -52,7 +53,7 @@ FormaMalha::FormaMalha(std::vector<Ogre::Vector3> v, std::vector<uint32_t> i) : 
             k = 0;
     if (vertices.empty())
         indices.clear();
-    Construir();
+    Construir(hierarquia);
 }
 
 namespace {
@@ -120,7 +121,7 @@ MalhaComOssos MalhaComOssos::DaMalha(const Ogre::Mesh& malha)
     return MalhaComOssos(std::move(vertices), std::move(indices), std::move(pesos));
 }
 
-FormaMalha MalhaComOssos::Posar(const std::vector<Ogre::Affine3>& ossos) const
+FormaMalha MalhaComOssos::Posar(const std::vector<Ogre::Affine3>& ossos, bool hierarquia) const
 {
     std::vector<Ogre::Vector3> posados(vertices.size());
     for (size_t v = 0; v < vertices.size(); ++v) {
@@ -135,10 +136,10 @@ FormaMalha MalhaComOssos::Posar(const std::vector<Ogre::Affine3>& ossos) const
                 p += (ossos[pesos[k].osso] * vertices[v]) * pesos[k].peso;
         posados[v] = p;
     }
-    return FormaMalha(std::move(posados), indices);
+    return FormaMalha(std::move(posados), indices, hierarquia);
 }
 
-void FormaMalha::Construir()
+void FormaMalha::Construir(bool hierarquia)
 {
     const uint32_t n = uint32_t(NumeroTriangulos());
     ordem.resize(n);
@@ -155,7 +156,7 @@ void FormaMalha::Construir()
         caixa.merge(c);
     }
     nos.clear();
-    if (n > 0) {
+    if (n > 0 && hierarquia) {
         nos.reserve(2 * n / kFolha + 2);
         ConstruirNo(0, n, centros);
     }
@@ -253,9 +254,16 @@ inline float EntradaCaixa(const float* mn, const float* mx, const Ogre::Vector3&
 
 bool FormaMalha::Raio(const Ogre::Vector3& o, const Ogre::Vector3& d, float tMaximo, float& t) const
 {
-    if (nos.empty())
-        return false;
     const Ogre::Vector3 inv(1.0f / d.x, 1.0f / d.y, 1.0f / d.z);
+    if (nos.empty()) {
+        if (indices.empty())
+            return false;
+        const float mn[3] = {caixa.getMinimum().x, caixa.getMinimum().y, caixa.getMinimum().z};
+        const float mx[3] = {caixa.getMaximum().x, caixa.getMaximum().y, caixa.getMaximum().z};
+        if (EntradaCaixa(mn, mx, o, inv, tMaximo) == std::numeric_limits<float>::infinity())
+            return false;
+        return RaioForcaBruta(o, d, tMaximo, t);
+    }
     float melhor = tMaximo;
     bool achou = false;
     uint32_t pilha[64];

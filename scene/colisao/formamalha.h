@@ -11,12 +11,15 @@
 // once per mesh and shared by every collision object that uses it.
 class FormaMalha {
 public:
-    // Triangles as vertex positions and three indices each.
-    FormaMalha(std::vector<Ogre::Vector3> vertices, std::vector<uint32_t> indices);
+    // Triangles as vertex positions and three indices each. Without `hierarquia` only
+    // the bounding box is made, and rays test every triangle inside it: cheaper for a
+    // shape that meets a single ray.
+    FormaMalha(std::vector<Ogre::Vector3> vertices, std::vector<uint32_t> indices, bool hierarquia = true);
     // The mesh's bind pose (every sub-mesh, shared or own vertex data).
     static FormaMalha DaMalha(const Ogre::Mesh& malha);
 
     size_t NumeroTriangulos() const { return indices.size() / 3; }
+    bool TemHierarquia() const { return !nos.empty() || indices.empty(); }
     const Ogre::AxisAlignedBox& Caixa() const { return caixa; }
 
     // Nearest hit of the ray origin + t * direcao with 0 <= t <= tMaximo; false when none.
@@ -31,7 +34,7 @@ private:
         uint32_t quantidade;  // leaf: triangle count; inner: 0 (left child follows)
     };
 
-    void Construir();
+    void Construir(bool hierarquia);
     uint32_t ConstruirNo(uint32_t inicio, uint32_t fim, std::vector<Ogre::Vector3>& centros);
     bool Triangulo(uint32_t tri, const Ogre::Vector3& o, const Ogre::Vector3& d, float& t) const;
 
@@ -57,7 +60,7 @@ public:
 
     // Linear blend skinning, as the engine draws it: each vertex is the weighted sum of
     // its bones' transforms (`ossos`, from the bind pose to the current one) applied to it.
-    FormaMalha Posar(const std::vector<Ogre::Affine3>& ossos) const;
+    FormaMalha Posar(const std::vector<Ogre::Affine3>& ossos, bool hierarquia = true) const;
 
 private:
     std::vector<Ogre::Vector3> vertices;

@@ -51,8 +51,9 @@ void ObjetoColisao::DefinirPose(std::vector<Ogre::Affine3> ossos)
 const FormaMalha& ObjetoColisao::Forma() const
 {
     if (!posadaAtual) {
-        posada = std::make_unique<const FormaMalha>(comOssos->Posar(pose));
+        posada = std::make_unique<const FormaMalha>(comOssos->Posar(pose, false));
         posadaAtual = true;
+        raiosNaPose = 0;
     }
     return posada ? *posada : *forma;
 }
@@ -89,6 +90,8 @@ bool ObjetoColisao::Raio(const Ogre::Ray& raio, float distanciaMaxima, float& di
     // One matrix takes the ray into model space; the ray parameter stays the world distance.
     const Ogre::Vector3 origem = inversa * raio.getOrigin();
     const Ogre::Vector3 direcao = inversa.linear() * raio.getDirection();
+    if (Forma().NumeroTriangulos() > 0 && posada && !posada->TemHierarquia() && ++raiosNaPose > 1)
+        posada = std::make_unique<const FormaMalha>(comOssos->Posar(pose, true));
     const FormaMalha& f = Forma();
     return forcaBruta ? f.RaioForcaBruta(origem, direcao, distanciaMaxima, distancia)
                       : f.Raio(origem, direcao, distanciaMaxima, distancia);

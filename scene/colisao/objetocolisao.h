@@ -46,9 +46,12 @@ private:
     std::shared_ptr<const MalhaComOssos> comOssos;
     std::vector<Ogre::Affine3> pose;
     std::vector<float> assinaturaPose;
-    // Made from `pose` the first time a ray meets the object after the pose changed.
+    // Made from `pose` the first time a ray meets the object after the pose changed:
+    // at first with its box only (one ray tests its triangles), with a hierarchy from
+    // the second ray of the same pose on.
     mutable std::unique_ptr<const FormaMalha> posada;
     mutable bool posadaAtual = true;
+    mutable int raiosNaPose = 0;
 
     void LerPoseDaEntidade();
 };

@@ -6,6 +6,7 @@
 #include "scene/cena.h"
 #include "scene/painelogreqt.h"
 #include "scene/sistemaogre.h"
+#include "tests/scene/sistema_teste.h"
 
 #include <Ogre.h>
 #include <QDir>
@@ -15,27 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-SistemaOgre* sistema = nullptr;
-
-class AmbienteSistema : public ::testing::Environment {
-public:
-    void SetUp() override { sistema = new SistemaOgre("plugins.cfg", "ogre.cfg", "Ogre.log"); }
-    void TearDown() override
-    {
-        delete sistema;
-        sistema = nullptr;
-    }
-};
-const auto* ambiente = ::testing::AddGlobalTestEnvironment(new AmbienteSistema);
-
-void Escrever(const QString& caminho, const QByteArray& conteudo)
-{
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(conteudo);
-}
 
 // The default panel "Teste", made by whichever test needs it first; it lives as long
 // as the engine, as in the program.

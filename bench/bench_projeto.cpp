@@ -83,6 +83,28 @@ struct ProjetoGrande {
         ArquivoProjeto::DescreverPassos(lista, nomesPassos, descricao);
         ArquivoProjeto::TransformacoesDoPrimeiroPasso(lista, descricao);
         bytes = ArquivoProjeto::Escrever(descricao);
+        if (invalidos)
+            bytes = ComMarcasDosNomes(bytes);
+    }
+
+    // As older files have them: each object's element named after the object, which
+    // makes the file unreadable until the names are mended.
+    QByteArray ComMarcasDosNomes(const QByteArray& escrito) const
+    {
+        QByteArray r;
+        r.reserve(escrito.size() + qsizetype(descricao.objetos.size()) * 16);
+        qsizetype de = 0;
+        for (const DescricaoObjeto& o : descricao.objetos) {
+            const QByteArray nome = QString::fromLatin1(o.nome.c_str()).toUtf8();
+            const qsizetype a = escrito.indexOf("<OBJETO>", de);
+            const qsizetype b = escrito.indexOf("</OBJETO>", a);
+            if (a < 0 || b < 0)
+                break;
+            r += escrito.mid(de, a - de) + "<" + nome + ">" + escrito.mid(a + 8, b - a - 8) + "</" + nome + ">";
+            de = b + 9;
+        }
+        r += escrito.mid(de);
+        return r;
     }
 };
 
@@ -114,8 +136,8 @@ void BM_AbrirProjeto(benchmark::State& estado)
     estado.SetBytesProcessed(int64_t(estado.iterations()) * g.bytes.size());
 }
 
-// Opening renames every name with all its references in one pass over the lists.
-// Measured against the DOM's parse of the same bytes, as opening is.
+// Opening mends the element names and renames every name with all its references in
+// one pass over the lists. Measured against the DOM's parse of the mended bytes.
 void BM_AbrirRenomeando(benchmark::State& estado)
 {
     const ProjetoGrande& g = ProjetoARenomear();
@@ -134,9 +156,10 @@ void BM_AbrirRenomeando(benchmark::State& estado)
 void BM_DomSetContentRenomeando(benchmark::State& estado)
 {
     const ProjetoGrande& g = ProjetoARenomear();
+    const QByteArray legivel = ArquivoProjeto::Escrever(g.descricao);
     for (auto _ : estado) {
         QDomDocument doc;
-        benchmark::DoNotOptimize(doc.setContent(g.bytes));
+        benchmark::DoNotOptimize(doc.setContent(legivel));
     }
 }
 

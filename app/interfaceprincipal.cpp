@@ -345,6 +345,7 @@ void InterfacePrincipal::AplicarModo(ModoAplicacao m)
     dockWidgetProjeto->show();
     addDockWidget(Qt::LeftDockWidgetArea, dockWidgetPainelObjetos);
     dockWidgetPainelObjetos->show();
+    resizeDocks({dockWidgetProjeto}, {150}, Qt::Horizontal);
 
     for (QAction* a : menuArquivo->actions())
         if (a != Acao("actionAbrirProjeto") && a != Acao("actionSair"))

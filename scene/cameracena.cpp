@@ -3,11 +3,16 @@
 #include "scene/cameraframelistener.h"
 #include "scene/cena.h"
 #include "project/nomerecurso.h"
+#include "project/propriedades.h"
+#include "base/mensagens.h"
+#include "scene/objetocena.h"
+#include "scene/sistemaogre.h"
 
 #include "audio/canalsom.h"
 #include "audio/soundmanager.h"
 
 #include <Ogre.h>
+#include <QCoreApplication>
 
 CameraCena::CameraCena(const Ogre::String& nome, Cena* cena, Ogre::RenderWindow* janela) : nome(nome), cena(cena)
 {
@@ -106,4 +111,134 @@ void CameraCena::VolumeSomAmbiente(float volume)
         return;
     if (CanalSom* canal = som->ObterCanal(canalSomAmbiente))
         canal->DefinirVolume(volume);
+}
+
+namespace {
+// Pieces of an upper-cased property string as (key, value); keys and values trimmed
+// when `aparar`.
+std::vector<std::pair<std::string, std::string>> Pecas(const std::string& props, bool aparar)
+{
+    std::string maiusculo = props;
+    Ogre::StringUtil::toUpperCase(maiusculo);
+    std::vector<std::pair<std::string, std::string>> pecas;
+    for (const std::string& peca : Propriedades::Dividir(maiusculo, "\xA8")) {
+        const std::vector<std::string> partes = Propriedades::Dividir(peca, "&");
+        const std::string chave = partes.empty() ? std::string() : partes[0];
+        const std::string valor = partes.size() > 1 ? partes[1] : std::string();
+        pecas.emplace_back(aparar ? Propriedades::Aparar(chave) : chave, aparar ? Propriedades::Aparar(valor) : valor);
+    }
+    return pecas;
+}
+
+std::string Valor(const std::vector<std::pair<std::string, std::string>>& pecas, const char* chave)
+{
+    for (const auto& [k, v] : pecas)
+        if (k == chave)
+            return v;
+    return {};
+}
+} // namespace
+
+void CameraCena::DefinirEstadoInicialCamera(const std::string& props)
+{
+    const auto pecas = Pecas(props, false);
+    PosicionarCamera(Propriedades::LerVetor(Valor(pecas, "POSICAO_CAMERA")),
+                     Propriedades::LerVetor(Valor(pecas, "POSICAO_ALVO")));
+}
+
+void CameraCena::PrepararTranslacaoCamera(const std::string& props)
+{
+    const auto pecas = Pecas(props, false);
+    if (pecas.size() != 4) {
+        Mensagens::Critico(QCoreApplication::translate("CameraCena", "Erro de parâmetros"),
+                           QCoreApplication::translate("CameraCena", "A animação ") + "\"" + TextoQt(props) + "\" " +
+                               QCoreApplication::translate("CameraCena", "não pôde ser completada."));
+        return;
+    }
+    // The target path uses the camera's key times.
+    PrepararCaminho(SistemaOgre::ListaVetores(Valor(pecas, "TRANSLACAO_CAMERA")),
+                    SistemaOgre::ListaReais(Valor(pecas, "TEMPO_TRANSLACAO_CAMERA")),
+                    SistemaOgre::ListaVetores(Valor(pecas, "TRANSLACAO_ALVO")));
+}
+
+void CameraCena::PrepararCaminho(const std::vector<Ogre::Vector3>& cameraChaves, const std::vector<Ogre::Real>& tempos,
+                                 const std::vector<Ogre::Vector3>& alvo)
+{
+    if (!cameraChaves.empty())
+        posicaoSalva = cameraChaves.front();
+    if (!alvo.empty())
+        alvoSalvo = alvo.front();
+    frameListener->DefinirCaminho(cameraChaves, tempos, alvo);
+}
+
+void CameraCena::AtivarAnimacaoCamera(bool ligado)
+{
+    frameListener->AtivarCaminho(ligado);
+    if (ligado) {
+        PosicionarCamera(posicaoSalva, alvoSalvo);
+    } else {
+        posicaoSalva = noCamera->getPosition();
+        alvoSalvo = noAlvo->getPosition();
+    }
+}
+
+void CameraCena::PrepararNarracao(const std::string& props)
+{
+    const auto pecas = Pecas(props, true);
+    // The name keeps its letter case: the keys are compared upper-cased.
+    std::string nome;
+    for (const std::string& peca : Propriedades::Dividir(props, "\xA8")) {
+        const std::vector<std::string> partes = Propriedades::Dividir(peca, "&");
+        std::string chave = partes.empty() ? std::string() : Propriedades::Aparar(partes[0]);
+        Ogre::StringUtil::toUpperCase(chave);
+        if (chave == "NOME_SOM_NARRACAO") {
+            nome = partes.size() > 1 ? Propriedades::Aparar(partes[1]) : std::string();
+            break;
+        }
+    }
+    const bool laco = Propriedades::LerBool(Valor(pecas, "LOOP_SOM_NARRACAO"));
+    SoundManager* som = SoundManager::getSingletonPtr();
+    const int indice = som && !nome.empty() ? som->CreateSound(NomeRecurso::ParaMotor(nome), laco ? 4 : 3) : 0;
+    somNarracao = nome;
+    frameListener->DefinirNarracao(indice, Propriedades::LerReal(Valor(pecas, "DELAY_SOM_NARRACAO")),
+                                   Propriedades::LerReal(Valor(pecas, "TEMPO_SOM_NARRACAO")));
+}
+
+void CameraCena::AtivarNarracao(bool ligado) { frameListener->AtivarNarracao(ligado); }
+
+void CameraCena::Enquadrar(const std::vector<ObjetoCena*>& objetos, Ogre::Real tempo)
+{
+    if (objetos.empty())
+        return;
+    Ogre::Vector3 maximo, minimo;
+    for (size_t i = 0; i < objetos.size(); ++i) {
+        const Ogre::AxisAlignedBox caixa = objetos[i]->CaixaMundo();
+        const Ogre::Vector3 mx = caixa.isNull() ? objetos[i]->No()->_getDerivedPosition() : caixa.getMaximum();
+        const Ogre::Vector3 mn = caixa.isNull() ? objetos[i]->No()->_getDerivedPosition() : caixa.getMinimum();
+        if (i == 0) {
+            maximo = mx;
+            minimo = mn;
+            continue;
+        }
+        // Farther from the origin for the maximum, nearer for the minimum.
+        if (mx.length() > maximo.length())
+            maximo = mx;
+        if (mn.length() < minimo.length())
+            minimo = mn;
+    }
+    const Ogre::Vector3 centro = (maximo + minimo) / 2;
+    const Ogre::Real raio = (maximo - minimo).length() / 2;
+    const Ogre::Real distancia = raio / Ogre::Math::Tan(camera->getFOVy()) + raio;
+    Ogre::Vector3 direcao = noCamera->getPosition() - centro;
+    direcao = direcao.isZeroLength() ? Ogre::Vector3::UNIT_Z : direcao.normalisedCopy();
+    const Ogre::Vector3 nova = centro + direcao * distancia;
+    if (tempo > 0) {
+        PrepararCaminho({noCamera->getPosition(), nova}, {0, tempo}, {PontoAFrente(7), centro});
+        frameListener->AvisarFimDoCaminho(true);
+        frameListener->AtivarCaminho(true);
+        PosicionarCamera(posicaoSalva, alvoSalvo);
+    } else {
+        PosicionarCamera(nova, centro);
+        FecharRegistroCamera();
+    }
 }

@@ -4,9 +4,13 @@
 #include <OgrePrerequisites.h>
 #include <OgreVector.h>
 #include <QPointF>
+#include <functional>
+#include <string>
+#include <vector>
 
 class Cena;
 class CameraFrameListener;
+class ObjetoCena;
 
 // A camera rig: the engine camera on its node, a target node it looks at, its
 // viewport on a render window, a headlight and the navigation speeds.
@@ -42,6 +46,31 @@ public:
     void PosicionarCamera(const Ogre::Vector3& posicao, const Ogre::Vector3& alvo);
     Ogre::Vector3 PontoAFrente(Ogre::Real distancia) const;
 
+    // The step's camera: its initial state, its path and its narration (property strings).
+    void DefinirEstadoInicialCamera(const std::string& props);
+    void PrepararTranslacaoCamera(const std::string& props);
+    void PrepararCaminho(const std::vector<Ogre::Vector3>& camera, const std::vector<Ogre::Real>& tempos,
+                         const std::vector<Ogre::Vector3>& alvo);
+    // On: the camera goes to the saved place; off: the current place is saved, so a
+    // paused path resumes where the camera was.
+    void AtivarAnimacaoCamera(bool ligado);
+    void PrepararNarracao(const std::string& props);
+    void AtivarNarracao(bool ligado);
+    const std::string& SomNarracao() const { return somNarracao; }
+    // Frames the objects: at once (tempo <= 0) or along a two-key path of `tempo` seconds.
+    void Enquadrar(const std::vector<ObjetoCena*>& objetos, Ogre::Real tempo);
+    const Ogre::Vector3& PosicaoSalva() const { return posicaoSalva; }
+    const Ogre::Vector3& AlvoSalvo() const { return alvoSalvo; }
+
+    // Told when a framing move has put the camera in its place (the edit history
+    // closes its camera record there).
+    void DefinirAoFecharRegistro(std::function<void()> f) { aoFecharRegistro = std::move(f); }
+    void FecharRegistroCamera()
+    {
+        if (aoFecharRegistro)
+            aoFecharRegistro();
+    }
+
     // Ambient sound: a looping sound at the listener.
     void DefinirSomAmbiente(const Ogre::String& arquivo);
     void AtivarSomAmbiente(bool ligado);
@@ -68,4 +97,8 @@ private:
     int indiceSomAmbiente = 0;
     int canalSomAmbiente = -1;
     bool somAmbienteHabilitado = false;
+    Ogre::Vector3 posicaoSalva = Ogre::Vector3::ZERO;
+    Ogre::Vector3 alvoSalvo = Ogre::Vector3::ZERO;
+    std::string somNarracao;
+    std::function<void()> aoFecharRegistro;
 };

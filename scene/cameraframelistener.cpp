@@ -1,23 +1,89 @@
 #include "scene/cameraframelistener.h"
 
+#include "audio/soundmanager.h"
+#include "base/mensagens.h"
 #include "scene/cameracena.h"
 
 #include <Ogre.h>
+#include <OgreOverlay.h>
+#include <OgreOverlayManager.h>
+#include <QCoreApplication>
+
+namespace {
+QString tr(const char* texto) { return QCoreApplication::translate("CameraFrameListener", texto); }
+} // namespace
 
 CameraFrameListener::CameraFrameListener(CameraCena* camera) : camera(camera)
 {
     Ogre::Root::getSingleton().addFrameListener(this);
+    // The black overlay starts fully transparent and stays shown; fades change its alpha.
+    if (auto* overlays = Ogre::OverlayManager::getSingletonPtr())
+        overlayPreto = overlays->getByName("overlay_preto_total");
+    if (!overlayPreto) {
+        Mensagens::Aviso(tr("Erro de recurso"), tr("O recurso overlay overlay_preto_total não existe."));
+        return;
+    }
+    Ogre::MaterialPtr preto = Ogre::MaterialManager::getSingleton().getByName(
+        "preto_total", Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+    if (!preto) {
+        Mensagens::Aviso(tr("Erro de recurso"), tr("O recurso de material preto_total não existe."));
+        return;
+    }
+    preto->load();
+    Ogre::Pass* passo = preto->getNumTechniques() > 0 && preto->getTechnique(0)->getNumPasses() > 0
+                            ? preto->getTechnique(0)->getPass(0)
+                            : nullptr;
+    if (passo && passo->getNumTextureUnitStates() > 0) {
+        unidadePreta = passo->getTextureUnitState(0);
+        unidadePreta->setAlphaOperation(Ogre::LBX_SOURCE1, Ogre::LBS_MANUAL, Ogre::LBS_CURRENT, 0);
+    }
+    overlayPreto->show();
 }
 
 CameraFrameListener::~CameraFrameListener()
 {
+    if (narracao.canal != -1)
+        if (SoundManager* s = SoundManager::getSingletonPtr())
+            s->StopSound(narracao.canal);
     if (Ogre::Root* root = Ogre::Root::getSingletonPtr())
         root->removeFrameListener(this);
 }
 
+void CameraFrameListener::DefinirCaminho(const std::vector<Ogre::Vector3>& cam, const std::vector<Ogre::Real>& t,
+                                         const std::vector<Ogre::Vector3>& alvo)
+{
+    chavesCamera = cam;
+    tempos = t;
+    chavesAlvo = alvo;
+    decorrido = 0;
+    caminhoAtivo = false;
+    caminhoTerminado = false;
+}
+
+void CameraFrameListener::DefinirNarracao(int indiceSom, Ogre::Real atraso, Ogre::Real tempo)
+{
+    SoundManager* s = SoundManager::getSingletonPtr();
+    if (s && narracao.canal != -1)
+        s->StopSound(narracao.canal);
+    narracao.indice = indiceSom;
+    narracao.canal = -1;
+    narracao.atraso = atraso;
+    narracao.restante = tempo;
+    narracao.ativa = false;
+    narracao.iniciada = false;
+}
+
+void CameraFrameListener::AtivarNarracao(bool ligado)
+{
+    narracao.ativa = ligado;
+    if (narracao.canal != -1)
+        if (SoundManager* s = SoundManager::getSingletonPtr())
+            s->PausarSom(narracao.canal, !ligado);
+}
+
 bool CameraFrameListener::frameStarted(const Ogre::FrameEvent& evento)
 {
-    const Ogre::Real dt = evento.timeSinceLastFrame;
+    Ogre::Real dt = evento.timeSinceLastFrame;
     if (navegacaoHabilitada && !passoFixo) {
         Ogre::SceneNode* no = camera->NoCamera();
         const Ogre::Vector3 movimento = no->getOrientation() * velocidade * dt;
@@ -30,5 +96,70 @@ bool CameraFrameListener::frameStarted(const Ogre::FrameEvent& evento)
         pedidoGiro = 0;
         pedidoInclinacao = 0;
     }
+    if (passoFixo)
+        dt = tempoQuadro;
+    // While a video is recorded the narration does not advance.
+    if (narracao.ativa && !passoFixo)
+        PassoNarracao(dt);
+    if (caminhoAtivo && !caminhoTerminado && !chavesCamera.empty())
+        PassoCaminho(dt);
     return true;
+}
+
+void CameraFrameListener::PassoNarracao(Ogre::Real dt)
+{
+    if (narracao.atraso > 0) {
+        narracao.atraso -= dt;
+        return;
+    }
+    SoundManager* s = SoundManager::getSingletonPtr();
+    if (!narracao.iniciada) {
+        if (s)
+            s->PlaySound(narracao.indice, nullptr, narracao.canal);
+        narracao.iniciada = true;
+    }
+    narracao.restante -= dt;
+    if (narracao.restante < 0) {
+        if (s)
+            s->StopSound(narracao.canal);
+        narracao.canal = -1;
+        narracao.ativa = false;
+    }
+}
+
+void CameraFrameListener::PassoCaminho(Ogre::Real dt)
+{
+    const size_t n = std::min({chavesCamera.size(), chavesAlvo.size(), tempos.size()});
+    if (n == 0) {
+        caminhoAtivo = false;
+        caminhoTerminado = true;
+        decorrido += dt;
+        return;
+    }
+    if (decorrido == 0) {
+        camera->PosicionarCamera(chavesCamera[0], chavesAlvo[0]);
+    } else if (tempos[n - 1] > decorrido) {
+        // Before the first key time (when that is above 0) there is no segment: keep still.
+        for (size_t i = 0; i + 1 < n; ++i) {
+            if (!(tempos[i] <= decorrido && decorrido <= tempos[i + 1]))
+                continue;
+            const Ogre::Real duracao = tempos[i + 1] - tempos[i];
+            if (duracao < 0.001f || decorrido - tempos[i] < 0.001f)
+                camera->PosicionarCamera(chavesCamera[i], chavesAlvo[i]);
+            if (duracao > 0)
+                camera->PosicionarCamera(
+                    camera->NoCamera()->getPosition() + (chavesCamera[i + 1] - chavesCamera[i]) / duracao * dt,
+                    camera->NoAlvo()->getPosition() + (chavesAlvo[i + 1] - chavesAlvo[i]) / duracao * dt);
+            break;
+        }
+    } else {
+        caminhoAtivo = false;
+        caminhoTerminado = true;
+        camera->PosicionarCamera(chavesCamera[n - 1], chavesAlvo[n - 1]);
+        if (avisarFim) {
+            avisarFim = false;
+            camera->FecharRegistroCamera();
+        }
+    }
+    decorrido += dt;
 }

@@ -2,11 +2,17 @@
 
 #include <OgreFrameListener.h>
 #include <OgreVector.h>
+#include <vector>
 
 class CameraCena;
 
-// Applies the user's free navigation to its camera every frame: a velocity in
-// camera space and one-shot turn requests.
+namespace Ogre {
+class Overlay;
+class TextureUnitState;
+}
+
+// The per-frame work of a camera rig: the user's free navigation (a velocity in
+// camera space and one-shot turn requests), the step's camera path and its narration.
 class CameraFrameListener : public Ogre::FrameListener {
 public:
     explicit CameraFrameListener(CameraCena* camera);
@@ -24,13 +30,38 @@ public:
     }
     void DefinirNavegacaoHabilitada(bool habilitada) { navegacaoHabilitada = habilitada; }
     bool NavegacaoHabilitada() const { return navegacaoHabilitada; }
-    void DefinirPassoFixo(Ogre::Real dt, bool ligado)
+    // While a video is recorded every frame advances by exactly 1 / fps, and free
+    // navigation and narration stop.
+    void DefinirPassoFixo(Ogre::Real fps, bool ligado)
     {
-        tempoQuadro = dt;
+        if (fps > 0)
+            tempoQuadro = 1.0f / fps;
         passoFixo = ligado;
     }
 
+    // The camera path: camera keys and target keys at the same times.
+    void DefinirCaminho(const std::vector<Ogre::Vector3>& camera, const std::vector<Ogre::Real>& tempos,
+                        const std::vector<Ogre::Vector3>& alvo);
+    void AtivarCaminho(bool ligado) { caminhoAtivo = ligado; }
+    bool CaminhoAtivo() const { return caminhoAtivo; }
+    bool CaminhoTerminado() const { return caminhoTerminado; }
+    void AvisarFimDoCaminho(bool avisar) { avisarFim = avisar; }
+    const std::vector<Ogre::Vector3>& ChavesCamera() const { return chavesCamera; }
+    const std::vector<Ogre::Vector3>& ChavesAlvo() const { return chavesAlvo; }
+
+    // Narration: a sound not placed in space, after a delay, for a time.
+    void DefinirNarracao(int indiceSom, Ogre::Real atraso, Ogre::Real tempo);
+    void AtivarNarracao(bool ligado);
+    bool NarracaoAtiva() const { return narracao.ativa; }
+    int CanalNarracao() const { return narracao.canal; }
+
+    // The black overlay the fades of a step darken (texture unit 0 of "preto_total"), or null.
+    Ogre::TextureUnitState* UnidadePreta() const { return unidadePreta; }
+
 private:
+    void PassoNarracao(Ogre::Real dt);
+    void PassoCaminho(Ogre::Real dt);
+
     CameraCena* camera;
     Ogre::Real pedidoGiro = 0;
     Ogre::Real pedidoInclinacao = 0;
@@ -38,4 +69,21 @@ private:
     Ogre::Vector3 velocidade = Ogre::Vector3::ZERO;
     bool passoFixo = false;
     Ogre::Real tempoQuadro = 0;
+
+    bool caminhoAtivo = false;
+    bool caminhoTerminado = true;
+    std::vector<Ogre::Vector3> chavesCamera;
+    std::vector<Ogre::Vector3> chavesAlvo;
+    std::vector<Ogre::Real> tempos;
+    Ogre::Real decorrido = 0;
+    bool avisarFim = false;
+
+    struct {
+        Ogre::Real atraso = 0, restante = 0;
+        bool ativa = false, iniciada = false;
+        int canal = -1, indice = 0;
+    } narracao;
+
+    Ogre::Overlay* overlayPreto = nullptr;
+    Ogre::TextureUnitState* unidadePreta = nullptr;
 };

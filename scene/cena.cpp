@@ -5,6 +5,7 @@
 #include "scene/noframelistener.h"
 #include "scene/objetocena.h"
 #include "scene/cameracena.h"
+#include "scene/cameraframelistener.h"
 #include "scene/colisao/contextocolisao.h"
 #include "scene/colisao/gerenciadorcolisao.h"
 #include "scene/colisao/objetocolisao.h"
@@ -286,13 +287,17 @@ ObjetoCena* Cena::Pick(Ogre::Real nx, Ogre::Real ny, Ogre::Real distanciaMaxima,
 
 void Cena::DefinirPassoFixo(Ogre::Real dt, bool ligado)
 {
+    const Ogre::Real fps = dt > 0 ? 1.0f / dt : 0;
     for (ObjetoCena* o : objetos)
-        o->Controlador()->DefinirPassoFixo(dt > 0 ? 1.0f / dt : 0, ligado);
+        o->Controlador()->DefinirPassoFixo(fps, ligado);
+    for (CameraCena* c : cameras)
+        c->FrameListener()->DefinirPassoFixo(fps, ligado);
 }
 
 void Cena::NotificarMovimento()
 {
-    AtualizarColisao();
+    // The collision shapes re-read the transforms when a ray is cast (Pick); doing it
+    // here would cost every object each time any object moves, every frame of an animation.
     NotificarManipulacao();
 }
 

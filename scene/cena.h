@@ -35,6 +35,8 @@ public:
 
     CameraCena* CriarCamera(const Ogre::String& nomePainel, const Ogre::String& nomeCamera, bool padrao);
     CameraCena* CameraDefault();
+    // The default camera or null, without a message.
+    CameraCena* CameraPadrao() const { return cameraPadrao; }
     CameraCena* CameraPorNome(const Ogre::String& nome);
     const QList<CameraCena*>& Cameras() const { return cameras; }
 
@@ -76,6 +78,7 @@ public:
     ObjetoCena* Pick(Ogre::Real nx, Ogre::Real ny, Ogre::Real distanciaMaxima, const Ogre::String& nomeCamera,
                      bool notificarProjeto);
 
+    // Every object and camera advances by exactly `dt` per frame while on (video recording).
     void DefinirPassoFixo(Ogre::Real dt, bool ligado);
     // An object moved: collision follows, the manipulation values are refreshed.
     void NotificarMovimento();

@@ -1,8 +1,55 @@
 #include "scene/noframelistener.h"
 
+#include "audio/soundmanager.h"
+#include "base/mensagens.h"
+#include "project/nomerecurso.h"
+#include "scene/cameracena.h"
+#include "scene/cena.h"
+#include "scene/colisao/contextocolisao.h"
+#include "scene/colisao/objetocolisao.h"
 #include "scene/objetocena.h"
+#include "scene/pivomanipulacao.h"
+#include "scene/sistemaogre.h"
 
 #include <Ogre.h>
+#include <QCoreApplication>
+
+namespace {
+QString tr(const char* texto) { return QCoreApplication::translate("NoFrameListener", texto); }
+
+bool MesmoTamanho(size_t a, size_t b)
+{
+    if (a == b)
+        return true;
+    Mensagens::Critico(tr("Erro de parâmetros"), tr("Não os vetores das animaçãoes deve ter o mesmo tamanho"));
+    return false;
+}
+
+// Every pass of one material, in technique and pass order.
+template <typename F>
+void ParaCadaPassoDe(const Ogre::Material* m, F&& f)
+{
+    if (!m)
+        return;
+    for (Ogre::Technique* t : m->getTechniques())
+        for (Ogre::Pass* p : t->getPasses())
+            f(p);
+}
+
+void Transparente(Ogre::Pass* p)
+{
+    p->setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
+    p->setDepthWriteEnabled(false);
+    p->setAlphaRejectSettings(Ogre::CMPF_ALWAYS_PASS, 0);
+}
+
+void Restaurar(Ogre::Pass* p, const EstadoMaterialPasso& e)
+{
+    p->setSceneBlending(e.origem, e.destino);
+    p->setDepthWriteEnabled(e.escritaProfundidade);
+    p->setAlphaRejectSettings(e.funcaoAlfa, e.valorAlfa);
+}
+} // namespace
 
 NoFrameListener::NoFrameListener(ObjetoCena* dono) : dono(dono)
 {
@@ -11,35 +58,459 @@ NoFrameListener::NoFrameListener(ObjetoCena* dono) : dono(dono)
 
 NoFrameListener::~NoFrameListener()
 {
+    if (som.canal != -1)
+        if (SoundManager* s = SoundManager::getSingletonPtr())
+            s->StopSound(som.canal);
     if (Ogre::Root* root = Ogre::Root::getSingletonPtr())
         root->removeFrameListener(this);
 }
 
+template <typename F>
+void NoFrameListener::ParaCadaFilho(F f)
+{
+    const Cena* cena = dono->CenaDona();
+    for (Ogre::Node* filho : dono->No()->getChildren())
+        if (ObjetoCena* o = cena->ObjetoPorNo(filho->getName()))
+            f(o->Controlador());
+}
+
+// ---- preparation
+
+void NoFrameListener::PrepararTranslacao(const std::vector<Ogre::Vector3>& chaves, const std::vector<Ogre::Real>& tempos)
+{
+    if (!MesmoTamanho(chaves.size(), tempos.size()))
+        return;
+    translacao.chaves = chaves;
+    translacao.tempos = tempos;
+    translacao.decorrido = 0;
+    translacao.ativa = false;
+    translacao.terminada = false;
+}
+
+void NoFrameListener::PrepararRotacao(const Ogre::Vector3& eixo, const Ogre::Vector3& eixo2, bool sentido, bool local,
+                                      Ogre::Real atraso, Ogre::Real velocidadeInicial, Ogre::Real velocidadeFinal,
+                                      Ogre::Real tempo)
+{
+    if (velocidadeInicial < 0 || velocidadeFinal < 0 || tempo < 0)
+        return;
+    rotacao.atraso = std::max(atraso, Ogre::Real(0));
+    rotacao.velocidadeInicial = velocidadeInicial;
+    rotacao.sentido = sentido;
+    rotacao.local = local;
+    // A rotation of no time turns nothing; it must not divide by zero.
+    rotacao.aceleracao = tempo > 0 ? (velocidadeFinal - velocidadeInicial) / tempo : 0;
+    rotacao.restante = tempo;
+    rotacao.velocidade = velocidadeInicial;
+    rotacao.ativa = false;
+    rotacao.eixo = eixo;
+    rotacao.eixo2 = eixo2;
+    rotacao.tipo = 1;
+}
+
+void NoFrameListener::PrepararEscala(const std::vector<Ogre::Vector3>& chaves, const std::vector<Ogre::Real>& tempos)
+{
+    if (!MesmoTamanho(chaves.size(), tempos.size()))
+        return;
+    if (dono->Tipo() == ObjetoCena::Grupo) {
+        ParaCadaFilho([&](NoFrameListener* f) { f->PrepararEscala(chaves, tempos); });
+        return;
+    }
+    escala.chaves = chaves;
+    escala.tempos = tempos;
+    escala.decorrido = 0;
+    escala.ativa = false;
+    escala.terminada = false;
+}
+
+void NoFrameListener::PrepararTransparencia(Ogre::Real valor, Ogre::Real tempo, Ogre::Real atraso)
+{
+    const Ogre::Real alvo = 1 - valor;
+    if (alvo < 0 || alvo > 1)
+        return;
+    if (dono->Tipo() == ObjetoCena::Grupo) {
+        ParaCadaFilho([&](NoFrameListener* f) { f->PrepararTransparencia(valor, tempo, atraso); });
+        return;
+    }
+    transparencia.alvo = alvo;
+    transparencia.duracao = tempo;
+    transparencia.atraso = atraso;
+    transparencia.ativa = false;
+    transparencia.inicializada = false;
+}
+
+void NoFrameListener::PrepararSkeleton(const std::string& nome, Ogre::Real tempo, Ogre::Real atraso, bool laco)
+{
+    if (dono->Tipo() != ObjetoCena::Mesh)
+        return;
+    Ogre::Entity* e = dono->Entidade();
+    Ogre::AnimationStateSet* estados = e->getAllAnimationStates();
+    if (!estados || !estados->hasAnimationState(nome)) {
+        Mensagens::Critico(tr("Erro de nome"), tr("Não existe uma animação skelleton ") + TextoQt(nome) +
+                                                   tr(" para o objeto ") + TextoQt(e->getMesh()->getName()));
+        return;
+    }
+    if (skeleton.estado)
+        skeleton.estado->setEnabled(false);
+    skeleton.estado = estados->getAnimationState(nome);
+    skeleton.estado->setEnabled(true);
+    skeleton.estado->setTimePosition(0);
+    skeleton.estado->setLoop(laco);
+    skeleton.duracao = tempo;
+    skeleton.atraso = atraso;
+}
+
+void NoFrameListener::PrepararContorno(bool visivel, int cor, Ogre::Real atraso)
+{
+    contornoAtrasado.ativo = false;
+    if (dono->Tipo() != ObjetoCena::Mesh)
+        return;
+    contornoAtrasado.atraso = atraso;
+    contornoAtrasado.visivel = visivel;
+    contornoAtrasado.cor = cor;
+}
+
+void NoFrameListener::DefinirSomObjeto(const std::string& nome, Ogre::Real atraso, Ogre::Real tempo, bool laco)
+{
+    SoundManager* s = SoundManager::getSingletonPtr();
+    if (s && som.canal != -1)
+        s->StopSound(som.canal);
+    som.indice = s ? s->CreateSound(NomeRecurso::ParaMotor(nome), laco ? 2 : 1) : 0;
+    som.canal = -1;
+    som.atraso = atraso;
+    som.restante = tempo;
+    som.ativo = false;
+    som.iniciado = false;
+}
+
+// ---- starting and stopping
+
+void NoFrameListener::AtivarEscala(bool ligado)
+{
+    if (dono->Tipo() == ObjetoCena::Grupo)
+        ParaCadaFilho([&](NoFrameListener* f) { f->AtivarEscala(ligado); });
+    else
+        escala.ativa = ligado;
+}
+
+void NoFrameListener::AtivarTransparencia(bool ligado)
+{
+    if (dono->Tipo() == ObjetoCena::Grupo)
+        ParaCadaFilho([&](NoFrameListener* f) { f->AtivarTransparencia(ligado); });
+    else
+        transparencia.ativa = ligado;
+}
+
+void NoFrameListener::AtivarSkeleton(bool ligado)
+{
+    if (dono->Tipo() == ObjetoCena::Grupo)
+        ParaCadaFilho([&](NoFrameListener* f) { f->AtivarSkeleton(ligado); });
+    else
+        skeleton.ativo = ligado;
+}
+
+void NoFrameListener::AtivarContornoAtrasado(bool ligado)
+{
+    if (dono->Tipo() == ObjetoCena::Grupo)
+        ParaCadaFilho([&](NoFrameListener* f) { f->AtivarContornoAtrasado(ligado); });
+    else
+        contornoAtrasado.ativo = ligado;
+}
+
+void NoFrameListener::AtivarSomObjeto(bool ligado)
+{
+    som.ativo = ligado;
+    if (som.canal != -1)
+        if (SoundManager* s = SoundManager::getSingletonPtr())
+            s->PausarSom(som.canal, !ligado);
+}
+
+// ---- the frame
+
 bool NoFrameListener::frameStarted(const Ogre::FrameEvent& evento)
 {
     const Ogre::Real dt = passoFixo ? tempoQuadro : evento.timeSinceLastFrame;
-    // The contour swings between black and full red or green, a second each way;
-    // it keeps pulsing while the object is paused.
-    if (pulsando && dono->Tipo() == ObjetoCena::Mesh) {
-        dono->ParaCadaPasso([&](Ogre::Pass* passo, size_t) {
-            Ogre::ColourValue c = passo->getSelfIllumination();
-            float& canal = modoCor == 2 ? c.r : c.g;
-            if (canal >= 1.0f) {
-                canal = 1.0f;
-                direcaoPulso = -1.0f;
-            } else if (canal <= 0.0f) {
-                canal = 0.0f;
-                direcaoPulso = 1.0f;
-            }
-            canal += direcaoPulso * dt;
-            if (modoCor == 2)
-                c.g = c.b = 0;
-            else
-                c.r = c.b = 0;
-            passo->setSelfIllumination(c);
-        });
-    }
+    // The contour keeps pulsing while the object is paused.
+    if (pulsando && dono->Tipo() == ObjetoCena::Mesh)
+        PassoPulso(dt);
     if (!habilitado)
         return true;
+    if (transparencia.ativa)
+        PassoTransparencia(dt);
+    if (translacao.ativa && !translacao.terminada)
+        PassoTranslacao(dt);
+    if (rotacao.ativa)
+        PassoRotacao(dt);
+    if (skeleton.ativo)
+        PassoSkeleton(dt);
+    if (escala.ativa)
+        PassoEscala(dt);
+    if (som.ativo)
+        PassoSom(dt);
+    if (contornoAtrasado.ativo)
+        PassoContornoAtrasado(dt);
     return true;
+}
+
+void NoFrameListener::PassoPulso(Ogre::Real dt)
+{
+    // Between black and full red or green, a second each way.
+    dono->ParaCadaPassoDireto([&](Ogre::Pass* passo, size_t) {
+        Ogre::ColourValue c = passo->getSelfIllumination();
+        float& canal = modoCor == 2 ? c.r : c.g;
+        if (canal >= 1.0f) {
+            canal = 1.0f;
+            direcaoPulso = -1.0f;
+        } else if (canal <= 0.0f) {
+            canal = 0.0f;
+            direcaoPulso = 1.0f;
+        }
+        canal += direcaoPulso * dt;
+        if (modoCor == 2)
+            c.g = c.b = 0;
+        else
+            c.r = c.b = 0;
+        passo->setSelfIllumination(c);
+    });
+}
+
+int NoFrameListener::Segmento(const Chaves& c)
+{
+    for (size_t j = 0; j + 1 < c.tempos.size(); ++j)
+        if (c.tempos[j] <= c.decorrido && c.decorrido <= c.tempos[j + 1])
+            return int(j);
+    return -1;
+}
+
+void NoFrameListener::PassoTranslacao(Ogre::Real dt)
+{
+    Chaves& c = translacao;
+    if (c.chaves.empty()) {
+        c.ativa = false;
+        return;
+    }
+    const size_t n = c.chaves.size();
+    if (c.decorrido == 0) {
+        dono->Transladar(c.chaves[0] - dono->No()->_getDerivedPosition());
+    } else if (c.tempos[n - 1] > c.decorrido) {
+        // Before the first key time (when that is above 0) there is no segment: keep still.
+        const int j = Segmento(c);
+        if (j >= 0) {
+            const Ogre::Real duracao = c.tempos[size_t(j) + 1] - c.tempos[size_t(j)];
+            if (duracao > 0)
+                dono->Transladar((c.chaves[size_t(j) + 1] - c.chaves[size_t(j)]) / duracao * dt);
+        }
+    } else {
+        c.ativa = false;
+        c.terminada = true;
+        dono->DefinirPosicao(c.chaves[n - 1], false);
+    }
+    c.decorrido += dt;
+}
+
+void NoFrameListener::PassoEscala(Ogre::Real dt)
+{
+    Chaves& c = escala;
+    if (c.chaves.empty()) {
+        c.ativa = false;
+        return;
+    }
+    const size_t n = c.chaves.size();
+    if (c.decorrido == 0) {
+        dono->DefinirEscala(c.chaves[0]);
+    } else if (c.tempos[n - 1] > c.decorrido) {
+        const int j = Segmento(c);
+        if (j >= 0) {
+            const Ogre::Real duracao = c.tempos[size_t(j) + 1] - c.tempos[size_t(j)];
+            if (duracao > 0)
+                dono->DefinirEscala(dono->No()->getScale() +
+                                    (c.chaves[size_t(j) + 1] - c.chaves[size_t(j)]) / duracao * dt);
+        }
+    } else {
+        c.ativa = false;
+        c.terminada = true;
+        dono->DefinirEscala(c.chaves[n - 1]);
+    }
+    c.decorrido += dt;
+}
+
+void NoFrameListener::PassoRotacao(Ogre::Real dt)
+{
+    if (rotacao.atraso > 0) {
+        rotacao.atraso -= dt;
+        return;
+    }
+    if (rotacao.restante > 0) {
+        rotacao.velocidade += rotacao.aceleracao * dt;
+        const Ogre::Real angulo = (rotacao.sentido ? 1 : -1) * rotacao.velocidade * dt;
+        dono->Rotacionar(angulo, rotacao.eixo, rotacao.local);
+        if (!rotacao.eixo2.positionEquals(rotacao.eixo, 0.001f) && rotacao.eixo2 != Ogre::Vector3::ZERO)
+            dono->Rotacionar(angulo, rotacao.eixo2, rotacao.local);
+        rotacao.restante -= dt;
+    }
+    if (rotacao.restante <= 0)
+        rotacao.ativa = false;
+}
+
+void NoFrameListener::PassoSkeleton(Ogre::Real dt)
+{
+    if (skeleton.atraso > 0) {
+        skeleton.atraso -= dt;
+        return;
+    }
+    Ogre::AnimationState* e = skeleton.estado;
+    if (!e) {
+        skeleton.ativo = false;
+        return;
+    }
+    // One pass of the animation lasts `duracao` seconds; a duration of 0 shows the
+    // last pose at once (instead of a division by zero).
+    if (skeleton.duracao > 0)
+        e->addTime(e->getLength() / skeleton.duracao * dt);
+    else if (!e->getLoop())
+        e->setTimePosition(e->getLength());
+    if (e->hasEnded() || (skeleton.duracao <= 0 && e->getLoop())) {
+        dono->CenaDona()->ContextoDeColisao()->Atualizar(1.0f);
+        skeleton.ativo = false;
+    }
+}
+
+void NoFrameListener::PassoSom(Ogre::Real dt)
+{
+    SoundManager* s = SoundManager::getSingletonPtr();
+    Cena* cena = dono->CenaDona();
+    if (s && cena->CameraPadrao())
+        s->AtualizarOuvinte(cena->CameraPadrao()->NoCamera(), dt);
+    if (som.atraso > 0) {
+        som.atraso -= dt;
+        return;
+    }
+    if (!som.iniciado) {
+        if (s)
+            s->PlaySound(som.indice, dono->No(), som.canal);
+        som.iniciado = true;
+    }
+    som.restante -= dt;
+    if (som.restante < 0) {
+        if (s)
+            s->StopSound(som.canal);
+        som.canal = -1;
+        som.ativo = false;
+    }
+}
+
+void NoFrameListener::PassoContornoAtrasado(Ogre::Real dt)
+{
+    if (contornoAtrasado.atraso > 0) {
+        contornoAtrasado.atraso -= dt;
+        return;
+    }
+    dono->DefinirContorno(contornoAtrasado.visivel, contornoAtrasado.cor);
+    contornoAtrasado.ativo = false;
+}
+
+void NoFrameListener::TornarInvisivel()
+{
+    visivel = false;
+    dono->No()->setVisible(false, false);
+    if (Ogre::ParticleSystem* p = dono->SistemaParticulas())
+        if (p->isAttached())
+            dono->No()->detachObject(p);
+    dono->DefinirClasseColisao("Invisivel");
+    if (PivoManipulacao* pivo = dono->CenaDona()->Pivo())
+        if (pivo->Contem(dono->Nome())) {
+            pivo->Deselecionar(dono->Nome(), true, true);
+            pivo->MostrarSetas(true);
+        }
+}
+
+void NoFrameListener::PassoTransparencia(Ogre::Real dt)
+{
+    const bool particula = dono->Tipo() == ObjetoCena::Particula;
+    Ogre::Entity* entidade = dono->Entidade();
+    const Ogre::Material* primeiro =
+        particula ? dono->MaterialParticulas()
+                  : (entidade->getNumSubEntities() > 0 ? entidade->getSubEntity(0)->getMaterial().get() : nullptr);
+    if (!primeiro || primeiro->getNumTechniques() == 0 || primeiro->getTechnique(0)->getNumPasses() == 0)
+        return;
+    Ogre::Pass* passo0 = primeiro->getTechnique(0)->getPass(0);
+    if (passo0->getDiffuse().a == transparencia.alvo)
+        return;
+    if (transparencia.atraso > 0) {
+        transparencia.atraso -= dt;
+        return;
+    }
+    if (!transparencia.inicializada) {
+        dono->ParaCadaPassoDireto([](Ogre::Pass* p, size_t) { Transparente(p); });
+        transparencia.cor = passo0->getDiffuse();
+        transparencia.inicializada = true;
+        const Ogre::Real n = particula ? 1 : Ogre::Real(std::max<size_t>(1, entidade->getNumSubEntities()));
+        transparencia.taxa = transparencia.duracao == 0
+                                 ? transparencia.alvo
+                                 : (transparencia.alvo - transparencia.cor.a) / transparencia.duracao / n;
+    }
+    const Ogre::Real alvo = transparencia.alvo;
+    const Ogre::Real taxa = transparencia.taxa;
+    Ogre::Real& opacidade = transparencia.cor.a;
+    auto avancar = [&](bool completaComTaxaZero) {
+        opacidade = transparencia.duracao == 0 ? taxa : opacidade + taxa * dt;
+        const bool completa = ((completaComTaxaZero ? taxa <= 0 : taxa < 0) && alvo >= opacidade) ||
+                              (taxa > 0 && alvo <= opacidade);
+        if (completa) {
+            opacidade = alvo;
+            transparencia.ativa = false;
+        }
+    };
+    const std::vector<EstadoMaterialPasso>& gravados = estados;
+
+    if (particula) {
+        avancar(false);
+        ParaCadaPassoDe(primeiro, [&](Ogre::Pass* p) {
+            p->setDiffuse(Ogre::ColourValue(transparencia.cor.r, transparencia.cor.g, transparencia.cor.b, opacidade));
+        });
+        if (opacidade == 1 && !transparencia.ativa) {
+            size_t i = 0;
+            ParaCadaPassoDe(primeiro, [&](Ogre::Pass* p) {
+                if (i < gravados.size())
+                    Restaurar(p, gravados[i]);
+                ++i;
+            });
+        }
+        if (opacidade > 0 && !visivel) {
+            visivel = true;
+            dono->No()->setVisible(true, false);
+            Ogre::ParticleSystem* ps = dono->SistemaParticulas();
+            if (ps && !ps->isAttached()) {
+                dono->No()->attachObject(ps);
+                ps->setVisible(true);
+            }
+        } else if (opacidade <= 0 && visivel && !transparencia.ativa) {
+            TornarInvisivel();
+        }
+        return;
+    }
+
+    // The opacity advances once per sub-entity; the rate was divided by their number.
+    for (unsigned s = 0; s < entidade->getNumSubEntities(); ++s) {
+        avancar(true);
+        ParaCadaPassoDe(entidade->getSubEntity(s)->getMaterial().get(), [&](Ogre::Pass* p) {
+            p->setDiffuse(Ogre::ColourValue(transparencia.cor.r, transparencia.cor.g, transparencia.cor.b, opacidade));
+        });
+    }
+    if (opacidade == 1 && !transparencia.ativa) {
+        // Back to opaque: the recorded blending, depth write and alpha rejection.
+        dono->ParaCadaPassoDireto([&](Ogre::Pass* p, size_t i) {
+            if (i < gravados.size())
+                Restaurar(p, gravados[i]);
+            Ogre::LogManager::getSingleton().logMessage(dono->Nome() + " Invi Alt" +
+                                                        Ogre::StringConverter::toString(opacidade));
+        });
+    }
+    if (opacidade > 0 && !visivel) {
+        visivel = true;
+        dono->No()->setVisible(true, false);
+        dono->DefinirClasseColisao("No");
+    } else if (opacidade <= 0 && visivel && !transparencia.ativa) {
+        dono->DefinirContorno(false, 0);
+        TornarInvisivel();
+    }
 }

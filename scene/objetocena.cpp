@@ -170,24 +170,18 @@ void ObjetoCena::CriarSistemaParticulas()
     RegistrarEstados();
 }
 
+Ogre::Material* ObjetoCena::MaterialParticulas() const
+{
+    if (!particulas)
+        return nullptr;
+    return Ogre::MaterialManager::getSingleton()
+        .getByName(particulas->getMaterialName(), Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME)
+        .get();
+}
+
 void ObjetoCena::ParaCadaPasso(const std::function<void(Ogre::Pass*, size_t)>& f) const
 {
-    size_t indice = 0;
-    auto percorrer = [&](const Ogre::MaterialPtr& m) {
-        if (!m)
-            return;
-        for (Ogre::Technique* t : m->getTechniques())
-            for (Ogre::Pass* p : t->getPasses())
-                f(p, indice++);
-    };
-    if (tipo == Particula) {
-        if (particulas)
-            percorrer(Ogre::MaterialManager::getSingleton().getByName(
-                particulas->getMaterialName(), Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME));
-        return;
-    }
-    for (unsigned i = 0; i < entidade->getNumSubEntities(); ++i)
-        percorrer(entidade->getSubEntity(i)->getMaterial());
+    ParaCadaPassoDireto(f);
 }
 
 void ObjetoCena::RegistrarEstados()
@@ -412,6 +406,18 @@ void ObjetoCena::MostrarCaixa(bool mostrar)
         DefinirClasseColisao("Invisivel");
     }
     no->needUpdate();
+}
+
+Ogre::AxisAlignedBox ObjetoCena::CaixaMundo() const
+{
+    Ogre::AxisAlignedBox caixa;
+    if (entidade->isAttached())
+        caixa.merge(entidade->getWorldBoundingBox(true));
+    if (tipo == Grupo)
+        for (Ogre::Node* filho : no->getChildren())
+            if (const ObjetoCena* f = cena->ObjetoPorNo(filho->getName()))
+                caixa.merge(f->CaixaMundo());
+    return caixa;
 }
 
 ObjetoCena* ObjetoCena::Pai() const

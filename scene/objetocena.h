@@ -1,5 +1,10 @@
 #pragma once
 
+#include <OgreEntity.h>
+#include <OgreMaterial.h>
+#include <OgrePass.h>
+#include <OgreSubEntity.h>
+#include <OgreTechnique.h>
 #include <OgrePrerequisites.h>
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
@@ -58,6 +63,9 @@ public:
     void MostrarCaixa(bool mostrar);
 
     ObjetoCena* Pai() const;
+    // The world box of what the object shows: its own entity when attached, and for a
+    // group everything below it. Null when nothing is shown.
+    Ogre::AxisAlignedBox CaixaMundo() const;
     bool TemObjetoAnexado(const std::string& nomeObjeto) const;
     // Display names of the objects below this one (all levels unless umNivel).
     void Filhos(std::vector<std::string>& nomes, bool umNivel = false) const;
@@ -69,6 +77,28 @@ public:
     // Every pass of the object's materials in the recorded order (sub-entities,
     // techniques, passes; particle systems: their material), with its running index.
     void ParaCadaPasso(const std::function<void(Ogre::Pass*, size_t)>& f) const;
+    // The same without a std::function, for per-frame paths: no allocation.
+    template <typename F>
+    void ParaCadaPassoDireto(F&& f) const
+    {
+        size_t indice = 0;
+        auto percorrer = [&](const Ogre::Material* m) {
+            if (!m)
+                return;
+            for (Ogre::Technique* t : m->getTechniques())
+                for (Ogre::Pass* p : t->getPasses())
+                    f(p, indice++);
+        };
+        if (tipo == Particula) {
+            if (particulas)
+                percorrer(MaterialParticulas());
+            return;
+        }
+        for (unsigned i = 0; i < entidade->getNumSubEntities(); ++i)
+            percorrer(entidade->getSubEntity(i)->getMaterial().get());
+    }
+    // The particle system's material (private clone), or null.
+    Ogre::Material* MaterialParticulas() const;
 
 private:
     // Loads a mesh for this object; false when its file cannot be read.

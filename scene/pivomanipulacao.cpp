@@ -158,21 +158,6 @@ ObjetoCena* PivoManipulacao::Seta(const std::string& e) const
     return nullptr;
 }
 
-namespace {
-// The world box of what an object shows: its own entity when attached, and for a
-// group everything below it. Null when nothing is shown.
-Ogre::AxisAlignedBox CaixaMundo(const ObjetoCena* o)
-{
-    Ogre::AxisAlignedBox caixa;
-    if (o->Entidade()->isAttached())
-        caixa.merge(o->Entidade()->getWorldBoundingBox(true));
-    if (o->Tipo() == ObjetoCena::Grupo)
-        for (Ogre::Node* filho : o->No()->getChildren())
-            if (const ObjetoCena* f = o->CenaDona()->ObjetoPorNo(filho->getName()))
-                caixa.merge(CaixaMundo(f));
-    return caixa;
-}
-} // namespace
 
 Ogre::Vector3 PivoManipulacao::Centro() const
 {
@@ -187,7 +172,7 @@ Ogre::Vector3 PivoManipulacao::Centro() const
     // nothing (an empty group) counts where its node is.
     auto ponto = [](const ObjetoCena* o) {
         o->No()->_update(true, true);
-        const Ogre::AxisAlignedBox caixa = CaixaMundo(o);
+        const Ogre::AxisAlignedBox caixa = o->CaixaMundo();
         return caixa.isNull() ? o->No()->_getDerivedPosition() : caixa.getCenter();
     };
     Ogre::Vector3 centro = ponto(selecao.front());

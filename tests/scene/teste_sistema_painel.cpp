@@ -70,7 +70,16 @@ TEST(Sistema, CameraDaCena)
         EXPECT_EQ(gravador.registros[1].texto,
                   QString::fromUtf8("Não existe um painel como o nome Fantasma. Será retornado NULL"));
     }
-    CameraCena* camera = cena->CriarCamera("Teste", "Camera_1", true);
+    CameraCena* camera = nullptr;
+    {
+        // This engine has no media: the camera's black overlay is missing, and says so.
+        Mensagens::Gravador gravador;
+        camera = cena->CriarCamera("Teste", "Camera_1", true);
+        ASSERT_EQ(gravador.registros.size(), 1);
+        EXPECT_EQ(gravador.registros[0].icone, QMessageBox::Warning);
+        EXPECT_EQ(gravador.registros[0].titulo, QString::fromUtf8("Erro de recurso"));
+        EXPECT_EQ(gravador.registros[0].texto, QString::fromUtf8("O recurso overlay overlay_preto_total não existe."));
+    }
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(cena->CameraDefault(), camera);
     EXPECT_EQ(cena->CameraPorNome("Camera_1"), camera);

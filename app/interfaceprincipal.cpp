@@ -12,6 +12,7 @@
 #include "scene/pivomanipulacao.h"
 #include "scene/sistemaogre.h"
 #include "audio/soundmanager.h"
+#include "playback/painelpopup.h"
 
 #include <Ogre.h>
 #include <QActionGroup>
@@ -65,6 +66,8 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     camera->DefinirLuz(true);
     painel->DefinirModoMouse(1);
     cena->CriarPivo();
+    // The scene's text panel and text window.
+    popup = new PainelPopup(T("Popup de Demonstração"), "Painel_Demonstra\xE7\xE3o", this);
 
     quadrosPorSegundo = 30.0;
     taxaBits = 3000;
@@ -100,6 +103,8 @@ InterfacePrincipal::~InterfacePrincipal()
     // the render panel (a child widget here).
     delete som;
     som = nullptr;
+    delete popup;
+    popup = nullptr;
     delete sistema;
     sistema = nullptr;
     painel = nullptr;

@@ -17,6 +17,7 @@ class CameraCena;
 class FormConfigVelocidadeCamera;
 class FormConfigSomAmbiente;
 class SoundManager;
+class PainelPopup;
 
 // The program's only main window: actions, menus, toolbars and docks around the
 // 3D view, laid out for the authoring or the navigation mode.
@@ -53,6 +54,7 @@ public:
     PainelOgreQt* Painel() const { return painel; }
     Cena* CenaAtual() const { return cena; }
     CameraCena* CameraPadrao() const { return camera; }
+    PainelPopup* Popup() const { return popup; }
 
     FormConfigVelocidadeCamera* DialogoVelocidadeCamera() const { return formVelocidadeCamera; }
     FormConfigSomAmbiente* DialogoSomAmbiente() const { return formSomAmbiente; }
@@ -102,6 +104,7 @@ private:
     PainelOgreQt* painel = nullptr;
     Cena* cena = nullptr;
     CameraCena* camera = nullptr;
+    PainelPopup* popup = nullptr;
     SoundManager* som = nullptr;
     FormConfigVelocidadeCamera* formVelocidadeCamera = nullptr;
     FormConfigSomAmbiente* formSomAmbiente = nullptr;

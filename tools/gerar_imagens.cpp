@@ -525,6 +525,11 @@ bool GerarTexturas(const QString& dir)
     branco.fill(Qt::white);
     if (!Salvar(branco, dir + "/branco.png"))
         return false;
+    // The in-scene text panel's background: the pale yellow of the text window popup.
+    QImage fundoTexto(8, 8, QImage::Format_RGB32);
+    fundoTexto.fill(QColor(255, 249, 162));
+    if (!Salvar(fundoTexto, dir + "/fundo_texto.png"))
+        return false;
     for (const char* f : {"fr", "bk", "lf", "rt", "up", "dn"}) {
         const QString face = QString::fromLatin1(f);
         if (!Salvar(FaceCeu(face), dir + "/ceu_" + face + ".png"))

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <OgreColourValue.h>
+#include <OgrePrerequisites.h>
+#include <QRect>
+#include <QString>
+#include <memory>
+#include <string>
+
+class PainelTextoFrameListener;
+class QLabel;
+class QWidget;
+
+namespace Ogre {
+class Overlay;
+class OverlayContainer;
+class OverlayElement;
+class TextAreaOverlayElement;
+class TextureUnitState;
+}
+
+// The two ways a step shows text: a panel drawn inside the 3D view with engine
+// overlays (marker kind 7, "…_POPUP_OGRE") and a small always-on-top window near
+// the screen's corner (kind 9, "…_POPUP_QT"), with the listener that fades them.
+// Texts are the project's 8-bit (Latin-1) strings.
+class PainelPopup {
+public:
+    enum Posicao { EsquerdaCima = 1, Centro = 2, DireitaCima = 3, EsquerdaBaixo = 4, DireitaBaixo = 5 };
+
+    // `janelaPrincipal`: the window whose screen the window popup goes to.
+    PainelPopup(const QString& titulo, const std::string& nomePainel, QWidget* janelaPrincipal);
+    ~PainelPopup();
+    PainelPopup(const PainelPopup&) = delete;
+    PainelPopup& operator=(const PainelPopup&) = delete;
+
+    // In-scene panel (kind 7).
+    void EstadoInicialPopupOgre(const std::string& props);
+    void AnimacaoPopupOgre(const std::string& props);
+    void AtivarPopupOgre(bool ligado);
+    void PausarPopupOgre(bool ligado);
+    void MostrarPopupOgre(const std::string& texto, Ogre::Real tamanho, int posicao, const Ogre::ColourValue& cor,
+                          bool fundo);
+    void EsconderPopupOgre();
+    void DefinirTextoPopupOgre(const std::string& texto, Ogre::Real tamanho);
+    void DefinirPosicao(int tipo);
+    void DefinirCorFundo(const Ogre::ColourValue& cor);
+
+    // Window popup (kind 9).
+    void EstadoInicialPopupQt(const std::string& props);
+    void AnimacaoPopupQt(const std::string& props);
+    void EsconderPopupQt();
+    void AtivarPopupQt(bool ligado);
+    void PausarPopupQt(bool ligado);
+    void DefinirTextoPopupQt(const std::string& texto);
+
+    void DefinirPassoFixo(Ogre::Real fps, bool ligado);
+
+    // What the panel shows, for the ones who look.
+    const std::string& Texto() const { return texto; }
+    int TipoPosicao() const { return tipoPosicao; }
+    Ogre::Real LarguraFundo() const { return largura; }
+    Ogre::Real AlturaFundo() const { return altura; }
+    Ogre::Real AlfaTexto() const;
+    Ogre::Real AlfaFundo() const;
+    Ogre::OverlayContainer* Container() const { return container; }
+    Ogre::OverlayElement* Fundo() const;
+    Ogre::TextAreaOverlayElement* AreaTexto() const { return areaTexto; }
+    QWidget* JanelaPopup() const { return janela; }
+    QLabel* RotuloPopup() const { return rotulo; }
+    PainelTextoFrameListener* Ouvinte() const { return ouvinte.get(); }
+
+private:
+    friend class PainelTextoFrameListener;
+    void DefinirAlfaFundo(Ogre::Real alfa);
+    void DefinirAlfaTexto(Ogre::Real alfa);
+    void PosicionarJanela();
+    QRect AreaTela() const;
+
+    std::string nomePainel;
+    QWidget* janelaPrincipal;
+    Ogre::Overlay* overlay = nullptr;
+    Ogre::OverlayContainer* container = nullptr;
+    Ogre::OverlayContainer* fundo = nullptr;
+    Ogre::TextAreaOverlayElement* areaTexto = nullptr;
+    Ogre::TextureUnitState* unidadeFundo = nullptr;
+    int margemX = 15, margemY = 15;
+    Ogre::Real largura = 457, altura = 100;
+    int tipoPosicao = Centro;
+    Ogre::ColourValue corFundo = Ogre::ColourValue::White;
+    std::string texto;
+    QWidget* janela = nullptr;
+    QLabel* rotulo = nullptr;
+    std::unique_ptr<PainelTextoFrameListener> ouvinte;
+};

@@ -42,9 +42,7 @@ CameraFrameListener::CameraFrameListener(CameraCena* camera) : camera(camera)
 
 CameraFrameListener::~CameraFrameListener()
 {
-    if (narracao.canal != -1)
-        if (SoundManager* s = SoundManager::getSingletonPtr())
-            s->StopSound(narracao.canal);
+    narracao.Parar();
     if (Ogre::Root* root = Ogre::Root::getSingletonPtr())
         root->removeFrameListener(this);
 }
@@ -62,23 +60,7 @@ void CameraFrameListener::DefinirCaminho(const std::vector<Ogre::Vector3>& cam, 
 
 void CameraFrameListener::DefinirNarracao(int indiceSom, Ogre::Real atraso, Ogre::Real tempo)
 {
-    SoundManager* s = SoundManager::getSingletonPtr();
-    if (s && narracao.canal != -1)
-        s->StopSound(narracao.canal);
-    narracao.indice = indiceSom;
-    narracao.canal = -1;
-    narracao.atraso = atraso;
-    narracao.restante = tempo;
-    narracao.ativa = false;
-    narracao.iniciada = false;
-}
-
-void CameraFrameListener::AtivarNarracao(bool ligado)
-{
-    narracao.ativa = ligado;
-    if (narracao.canal != -1)
-        if (SoundManager* s = SoundManager::getSingletonPtr())
-            s->PausarSom(narracao.canal, !ligado);
+    narracao.Preparar(indiceSom, atraso, tempo);
 }
 
 bool CameraFrameListener::frameStarted(const Ogre::FrameEvent& evento)
@@ -99,32 +81,11 @@ bool CameraFrameListener::frameStarted(const Ogre::FrameEvent& evento)
     if (passoFixo)
         dt = tempoQuadro;
     // While a video is recorded the narration does not advance.
-    if (narracao.ativa && !passoFixo)
-        PassoNarracao(dt);
+    if (narracao.ativo && !passoFixo)
+        narracao.Passo(dt, nullptr);
     if (caminhoAtivo && !caminhoTerminado && !chavesCamera.empty())
         PassoCaminho(dt);
     return true;
-}
-
-void CameraFrameListener::PassoNarracao(Ogre::Real dt)
-{
-    if (narracao.atraso > 0) {
-        narracao.atraso -= dt;
-        return;
-    }
-    SoundManager* s = SoundManager::getSingletonPtr();
-    if (!narracao.iniciada) {
-        if (s)
-            s->PlaySound(narracao.indice, nullptr, narracao.canal);
-        narracao.iniciada = true;
-    }
-    narracao.restante -= dt;
-    if (narracao.restante < 0) {
-        if (s)
-            s->StopSound(narracao.canal);
-        narracao.canal = -1;
-        narracao.ativa = false;
-    }
 }
 
 void CameraFrameListener::PassoCaminho(Ogre::Real dt)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/somtemporizado.h"
+
 #include <OgreFrameListener.h>
 #include <OgreVector.h>
 #include <vector>
@@ -51,15 +53,14 @@ public:
 
     // Narration: a sound not placed in space, after a delay, for a time.
     void DefinirNarracao(int indiceSom, Ogre::Real atraso, Ogre::Real tempo);
-    void AtivarNarracao(bool ligado);
-    bool NarracaoAtiva() const { return narracao.ativa; }
+    void AtivarNarracao(bool ligado) { narracao.Ativar(ligado); }
+    bool NarracaoAtiva() const { return narracao.ativo; }
     int CanalNarracao() const { return narracao.canal; }
 
     // The black overlay the fades of a step darken (texture unit 0 of "preto_total"), or null.
     Ogre::TextureUnitState* UnidadePreta() const { return unidadePreta; }
 
 private:
-    void PassoNarracao(Ogre::Real dt);
     void PassoCaminho(Ogre::Real dt);
 
     CameraCena* camera;
@@ -78,11 +79,7 @@ private:
     Ogre::Real decorrido = 0;
     bool avisarFim = false;
 
-    struct {
-        Ogre::Real atraso = 0, restante = 0;
-        bool ativa = false, iniciada = false;
-        int canal = -1, indice = 0;
-    } narracao;
+    SomTemporizado narracao;
 
     Ogre::Overlay* overlayPreto = nullptr;
     Ogre::TextureUnitState* unidadePreta = nullptr;

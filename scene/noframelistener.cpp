@@ -58,9 +58,7 @@ NoFrameListener::NoFrameListener(ObjetoCena* dono) : dono(dono)
 
 NoFrameListener::~NoFrameListener()
 {
-    if (som.canal != -1)
-        if (SoundManager* s = SoundManager::getSingletonPtr())
-            s->StopSound(som.canal);
+    som.Parar();
     if (Ogre::Root* root = Ogre::Root::getSingletonPtr())
         root->removeFrameListener(this);
 }
@@ -172,14 +170,8 @@ void NoFrameListener::PrepararContorno(bool visivel, int cor, Ogre::Real atraso)
 void NoFrameListener::DefinirSomObjeto(const std::string& nome, Ogre::Real atraso, Ogre::Real tempo, bool laco)
 {
     SoundManager* s = SoundManager::getSingletonPtr();
-    if (s && som.canal != -1)
-        s->StopSound(som.canal);
-    som.indice = s ? s->CreateSound(NomeRecurso::ParaMotor(nome), laco ? 2 : 1) : 0;
-    som.canal = -1;
-    som.atraso = atraso;
-    som.restante = tempo;
-    som.ativo = false;
-    som.iniciado = false;
+    som.Parar();
+    som.Preparar(s ? s->CreateSound(NomeRecurso::ParaMotor(nome), laco ? 2 : 1) : 0, atraso, tempo);
 }
 
 // ---- starting and stopping
@@ -214,14 +206,6 @@ void NoFrameListener::AtivarContornoAtrasado(bool ligado)
         ParaCadaFilho([&](NoFrameListener* f) { f->AtivarContornoAtrasado(ligado); });
     else
         contornoAtrasado.ativo = ligado;
-}
-
-void NoFrameListener::AtivarSomObjeto(bool ligado)
-{
-    som.ativo = ligado;
-    if (som.canal != -1)
-        if (SoundManager* s = SoundManager::getSingletonPtr())
-            s->PausarSom(som.canal, !ligado);
 }
 
 // ---- the frame
@@ -281,56 +265,47 @@ int NoFrameListener::Segmento(const Chaves& c)
     return -1;
 }
 
-void NoFrameListener::PassoTranslacao(Ogre::Real dt)
+template <typename Inicio, typename Mover, typename Fim>
+void NoFrameListener::AvancarChaves(Chaves& c, Ogre::Real dt, Inicio inicio, Mover mover, Fim fim)
 {
-    Chaves& c = translacao;
     if (c.chaves.empty()) {
         c.ativa = false;
         return;
     }
     const size_t n = c.chaves.size();
     if (c.decorrido == 0) {
-        dono->Transladar(c.chaves[0] - dono->No()->_getDerivedPosition());
+        inicio(c.chaves[0]);
     } else if (c.tempos[n - 1] > c.decorrido) {
         // Before the first key time (when that is above 0) there is no segment: keep still.
         const int j = Segmento(c);
         if (j >= 0) {
             const Ogre::Real duracao = c.tempos[size_t(j) + 1] - c.tempos[size_t(j)];
             if (duracao > 0)
-                dono->Transladar((c.chaves[size_t(j) + 1] - c.chaves[size_t(j)]) / duracao * dt);
+                mover((c.chaves[size_t(j) + 1] - c.chaves[size_t(j)]) / duracao * dt);
         }
     } else {
         c.ativa = false;
         c.terminada = true;
-        dono->DefinirPosicao(c.chaves[n - 1], false);
+        fim(c.chaves[n - 1]);
     }
     c.decorrido += dt;
 }
 
+void NoFrameListener::PassoTranslacao(Ogre::Real dt)
+{
+    // World positions; the path ends exactly on the last key.
+    AvancarChaves(
+        translacao, dt, [&](const Ogre::Vector3& p) { dono->Transladar(p - dono->No()->_getDerivedPosition()); },
+        [&](const Ogre::Vector3& d) { dono->Transladar(d); },
+        [&](const Ogre::Vector3& p) { dono->DefinirPosicao(p, false); });
+}
+
 void NoFrameListener::PassoEscala(Ogre::Real dt)
 {
-    Chaves& c = escala;
-    if (c.chaves.empty()) {
-        c.ativa = false;
-        return;
-    }
-    const size_t n = c.chaves.size();
-    if (c.decorrido == 0) {
-        dono->DefinirEscala(c.chaves[0]);
-    } else if (c.tempos[n - 1] > c.decorrido) {
-        const int j = Segmento(c);
-        if (j >= 0) {
-            const Ogre::Real duracao = c.tempos[size_t(j) + 1] - c.tempos[size_t(j)];
-            if (duracao > 0)
-                dono->DefinirEscala(dono->No()->getScale() +
-                                    (c.chaves[size_t(j) + 1] - c.chaves[size_t(j)]) / duracao * dt);
-        }
-    } else {
-        c.ativa = false;
-        c.terminada = true;
-        dono->DefinirEscala(c.chaves[n - 1]);
-    }
-    c.decorrido += dt;
+    AvancarChaves(
+        escala, dt, [&](const Ogre::Vector3& e) { dono->DefinirEscala(e); },
+        [&](const Ogre::Vector3& d) { dono->DefinirEscala(dono->No()->getScale() + d); },
+        [&](const Ogre::Vector3& e) { dono->DefinirEscala(e); });
 }
 
 void NoFrameListener::PassoRotacao(Ogre::Real dt)
@@ -380,22 +355,7 @@ void NoFrameListener::PassoSom(Ogre::Real dt)
     Cena* cena = dono->CenaDona();
     if (s && cena->CameraPadrao())
         s->AtualizarOuvinte(cena->CameraPadrao()->NoCamera(), dt);
-    if (som.atraso > 0) {
-        som.atraso -= dt;
-        return;
-    }
-    if (!som.iniciado) {
-        if (s)
-            s->PlaySound(som.indice, dono->No(), som.canal);
-        som.iniciado = true;
-    }
-    som.restante -= dt;
-    if (som.restante < 0) {
-        if (s)
-            s->StopSound(som.canal);
-        som.canal = -1;
-        som.ativo = false;
-    }
+    som.Passo(dt, dono->No());
 }
 
 void NoFrameListener::PassoContornoAtrasado(Ogre::Real dt)

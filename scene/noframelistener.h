@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/somtemporizado.h"
 #include "scene/estadomaterialpasso.h"
 
 #include <OgreColourValue.h>
@@ -44,7 +45,7 @@ public:
     void AtivarTransparencia(bool ligado);
     void AtivarSkeleton(bool ligado);
     void AtivarContornoAtrasado(bool ligado);
-    void AtivarSomObjeto(bool ligado);
+    void AtivarSomObjeto(bool ligado) { som.Ativar(ligado); }
 
     // Pause and resume of the whole object (the contour keeps pulsing).
     void Habilitar(bool ligado) { habilitado = ligado; }
@@ -85,6 +86,10 @@ private:
     };
     // The first segment j with t[j] <= decorrido <= t[j+1]; -1 when none.
     static int Segmento(const Chaves& c);
+    // One frame of a keyed path: onto the first key at elapsed 0, along a segment
+    // after it, exactly onto the last key at the end.
+    template <typename Inicio, typename Mover, typename Fim>
+    static void AvancarChaves(Chaves& c, Ogre::Real dt, Inicio inicio, Mover mover, Fim fim);
 
     void PassoPulso(Ogre::Real dt);
     void PassoTransparencia(Ogre::Real dt);
@@ -127,9 +132,5 @@ private:
         Ogre::Real atraso = 0;
         int cor = 1;
     } contornoAtrasado;
-    struct {
-        Ogre::Real atraso = 0, restante = 0;
-        bool ativo = false, iniciado = false;
-        int canal = -1, indice = 0;
-    } som;
+    SomTemporizado som;
 };

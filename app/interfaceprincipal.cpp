@@ -12,6 +12,7 @@
 #include "scene/pivomanipulacao.h"
 #include "scene/sistemaogre.h"
 #include "audio/soundmanager.h"
+#include "playback/controladorprojeto.h"
 #include "playback/painelpopup.h"
 
 #include <Ogre.h>
@@ -68,6 +69,8 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     cena->CriarPivo();
     // The scene's text panel and text window.
     popup = new PainelPopup(T("Popup de Demonstração"), "Painel_Demonstra\xE7\xE3o", this);
+    // The playback controller of the scene and its step clock.
+    controlador = new ControladorProjeto(cena, popup, "KZT");
 
     quadrosPorSegundo = 30.0;
     taxaBits = 3000;
@@ -103,6 +106,8 @@ InterfacePrincipal::~InterfacePrincipal()
     // the render panel (a child widget here).
     delete som;
     som = nullptr;
+    delete controlador;
+    controlador = nullptr;
     delete popup;
     popup = nullptr;
     delete sistema;

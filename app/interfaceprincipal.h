@@ -18,6 +18,7 @@ class FormConfigVelocidadeCamera;
 class FormConfigSomAmbiente;
 class SoundManager;
 class PainelPopup;
+class ControladorProjeto;
 
 // The program's only main window: actions, menus, toolbars and docks around the
 // 3D view, laid out for the authoring or the navigation mode.
@@ -55,6 +56,7 @@ public:
     Cena* CenaAtual() const { return cena; }
     CameraCena* CameraPadrao() const { return camera; }
     PainelPopup* Popup() const { return popup; }
+    ControladorProjeto* Controlador() const { return controlador; }
 
     FormConfigVelocidadeCamera* DialogoVelocidadeCamera() const { return formVelocidadeCamera; }
     FormConfigSomAmbiente* DialogoSomAmbiente() const { return formSomAmbiente; }
@@ -105,6 +107,7 @@ private:
     Cena* cena = nullptr;
     CameraCena* camera = nullptr;
     PainelPopup* popup = nullptr;
+    ControladorProjeto* controlador = nullptr;
     SoundManager* som = nullptr;
     FormConfigVelocidadeCamera* formVelocidadeCamera = nullptr;
     FormConfigSomAmbiente* formSomAmbiente = nullptr;

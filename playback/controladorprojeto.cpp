@@ -1,0 +1,246 @@
+#include "playback/controladorprojeto.h"
+
+#include "base/mensagens.h"
+#include "project/passo.h"
+#include "project/transicao.h"
+#include "scene/cena.h"
+#include "scene/pivomanipulacao.h"
+
+#include <Ogre.h>
+#include <OgreOverlay.h>
+#include <OgreOverlayManager.h>
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace {
+QString tr(const char* texto) { return QCoreApplication::translate("ControladorProjeto", texto); }
+constexpr double kTempoFade = 1.5;
+} // namespace
+
+// ---- the step clock
+
+FrameListenerKZProjeto::FrameListenerKZProjeto(ControladorProjeto* controlador) : controlador(controlador)
+{
+    Ogre::Root::getSingleton().addFrameListener(this);
+    if (auto* overlays = Ogre::OverlayManager::getSingletonPtr())
+        overlay = overlays->getByName("overlay_preto_total");
+    if (!overlay) {
+        Mensagens::Aviso(tr("Erro de recurso"), tr("O recurso overlay overlay_preto_total não existe."));
+        return;
+    }
+    Ogre::MaterialPtr preto = Ogre::MaterialManager::getSingleton().getByName(
+        "preto_total", Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+    if (!preto) {
+        Mensagens::Aviso(tr("Erro de recurso"), tr("O recurso de material preto_total não existe."));
+        return;
+    }
+    preto->load();
+    if (preto->getNumTechniques() > 0 && preto->getTechnique(0)->getNumPasses() > 0 &&
+        preto->getTechnique(0)->getPass(0)->getNumTextureUnitStates() > 0)
+        unidade = preto->getTechnique(0)->getPass(0)->getTextureUnitState(0);
+    EscreverAlfa(0);
+    overlay->show();
+}
+
+FrameListenerKZProjeto::~FrameListenerKZProjeto()
+{
+    if (Ogre::Root* root = Ogre::Root::getSingletonPtr())
+        root->removeFrameListener(this);
+}
+
+void FrameListenerKZProjeto::EscreverAlfa(double alfa)
+{
+    alfaEscrito = alfa;
+    if (unidade)
+        unidade->setAlphaOperation(Ogre::LBX_SOURCE1, Ogre::LBS_MANUAL, Ogre::LBS_CURRENT, Ogre::Real(alfa));
+}
+
+void FrameListenerKZProjeto::MostrarOverlay(bool mostrar)
+{
+    if (!overlay)
+        return;
+    if (mostrar)
+        overlay->show();
+    else
+        overlay->hide();
+}
+
+bool FrameListenerKZProjeto::OverlayVisivel() const { return overlay && overlay->isVisible(); }
+
+bool FrameListenerKZProjeto::frameStarted(const Ogre::FrameEvent& evento)
+{
+    const double dt = passoFixo ? tempoQuadro : evento.timeSinceLastFrame;
+    if (!executando)
+        return true;
+    if (restante > 0) {
+        restante -= dt;
+        if (controlador->Painel() && controlador->PassoAtual())
+            controlador->Painel()->DefinirTempoAtual(controlador->PassoAtual()->Duracao() - restante);
+    } else {
+        tempoEsgotado = true;
+        if (fimArmado) {
+            fimArmado = false;
+            const Transicao* t = controlador->ObterTransicao(controlador->IndicePassoAtual());
+            const int tipo = t ? t->Tipo() : TransicaoNormal;
+            // A conditional step waits for the learner, unless the mode goes on by itself.
+            if (tipo != TransicaoMesh || avancoAutomatico)
+                controlador->Avancar();
+        }
+    }
+    if (fadeSaida) {
+        if (atrasoFadeSaida > 0) {
+            atrasoFadeSaida -= dt;
+        } else {
+            alfaSaida = std::min(1.0, alfaSaida + dt / tempoFade);
+            if (alfaSaida >= 1)
+                fadeSaida = false;
+            EscreverAlfa(alfaSaida);
+        }
+    }
+    if (fadeEntrada) {
+        if (alfaEntrada >= 1) {
+            MostrarOverlay(true);
+            EscreverAlfa(1);
+        }
+        alfaEntrada = std::max(0.0, alfaEntrada - dt / tempoFade);
+        if (alfaEntrada <= 0)
+            fadeEntrada = false;
+        EscreverAlfa(alfaEntrada);
+    }
+    return true;
+}
+
+// ---- the controller
+
+ControladorProjeto::ControladorProjeto(Cena* cena, PainelPopup* popup, const std::string& nome)
+    : ListaPassos(cena), cena(cena), popup(popup), aplicacao(cena, popup), nome(nome)
+{
+    ouvinte = std::make_unique<FrameListenerKZProjeto>(this);
+}
+
+ControladorProjeto::~ControladorProjeto() = default;
+
+void ControladorProjeto::PararPassoAtual()
+{
+    if (PassoAtual()) {
+        aplicacao.PararAnimacoes(*PassoAtual());
+        Parar(false);
+    }
+}
+
+void ControladorProjeto::IrParaPasso(int i, bool pausado, bool comCameraNovo, bool exclusivosNovo)
+{
+    exclusivos = exclusivosNovo;
+    if (i < 0 || i >= NumeroPassos()) {
+        Mensagens::Aviso(tr("Erro de indexação"), tr("A posição do passo não é coerente."));
+        return;
+    }
+    if (PassoAtual()) {
+        // The old step stops before the new one's initial states are applied.
+        aplicacao.PararAnimacoes(*PassoAtual());
+        Parar(!pausado);
+    }
+    DefinirPassoAtual(i);
+    Passo* passo = PassoAtual();
+    aplicacao.AplicarPasso(*passo, comCameraNovo, exclusivosNovo);
+    if (pausado) {
+        Parar(false);
+    } else {
+        aplicacao.HabilitarPasso(*passo, true, comCameraNovo);
+        estado = Tocando;
+    }
+    FrameListenerKZProjeto& f = *ouvinte;
+    f.restante = passo->Duracao();
+    f.fimArmado = true;
+    f.executando = !pausado;
+    f.tempoEsgotado = false;
+    const Transicao* t = ObterTransicao(i);
+    if (t && t->Tipo() == TransicaoFade) {
+        f.tempoFade = kTempoFade;
+        f.alfaSaida = 0;
+        f.atrasoFadeSaida = passo->Duracao() - kTempoFade;
+        f.fadeSaida = true;
+        f.MostrarOverlay(true);
+        f.EscreverAlfa(0);
+    } else {
+        f.EscreverAlfa(0);
+        f.MostrarOverlay(false);
+        f.fadeSaida = false;
+    }
+    if (i > 0) {
+        const Transicao* anterior = ObterTransicao(i - 1);
+        if (anterior && anterior->Tipo() == TransicaoFade) {
+            f.tempoFade = kTempoFade;
+            f.fadeEntrada = true;
+            f.alfaEntrada = 1.0;
+        }
+    }
+}
+
+void ControladorProjeto::Avancar()
+{
+    if (PassoAtual())
+        aplicacao.PararAnimacoes(*PassoAtual());
+    ouvinte->fimArmado = false;
+    if (IndicePassoAtual() < NumeroPassos() - 1) {
+        IrParaPasso(IndicePassoAtual() + 1, false, comCamera, exclusivos);
+        if (painel)
+            painel->MostrarPassoAtual();
+        return;
+    }
+    ouvinte->executando = false;
+    if (PassoAtual())
+        aplicacao.HabilitarPasso(*PassoAtual(), false, true);
+    estado = Parado;
+    cena->DefinirAtualizacaoManipulacao(true);
+    if (painel)
+        painel->FimDoUltimoPasso();
+    if (PivoManipulacao* pivo = cena->Pivo())
+        pivo->ManterOculto(false);
+}
+
+void ControladorProjeto::AlternarPlayPause(bool comCameraNovo, bool exclusivosNovo, bool avancoAutomatico)
+{
+    estado = estado == Tocando ? Pausado : Tocando;
+    const bool tocando = estado == Tocando;
+    // Manipulation only while not playing; the arrows hide while it plays.
+    cena->DefinirAtualizacaoManipulacao(!tocando);
+    if (PivoManipulacao* pivo = cena->Pivo())
+        pivo->ManterOculto(tocando);
+    ouvinte->executando = tocando;
+    ouvinte->avancoAutomatico = avancoAutomatico;
+    exclusivos = exclusivosNovo;
+    comCamera = comCameraNovo;
+    if (PassoAtual())
+        aplicacao.HabilitarPasso(*PassoAtual(), tocando, comCameraNovo);
+}
+
+void ControladorProjeto::Parar(bool emExecucao)
+{
+    ouvinte->executando = false;
+    if (PassoAtual())
+        aplicacao.HabilitarPasso(*PassoAtual(), false, true);
+    estado = Parado;
+    cena->DefinirAtualizacaoManipulacao(true);
+    if (PivoManipulacao* pivo = cena->Pivo())
+        pivo->ManterOculto(emExecucao);
+    if (painel)
+        painel->DefinirTempoAtual(0);
+}
+
+void ControladorProjeto::ResponderObjeto(const std::string& nomeObjeto)
+{
+    if (!PassoAtual())
+        return;
+    Transicao* t = ObterTransicao(IndicePassoAtual());
+    // Only a conditional step that has reached its end counts answers.
+    if (!ouvinte->tempoEsgotado || !t || t->Tipo() != TransicaoMesh)
+        return;
+    ++t->tentativas;
+    if (t->ContemObjeto(nomeObjeto)) {
+        ++t->acertos;
+        Avancar();
+    } else {
+        ++t->erros;
+    }
+}

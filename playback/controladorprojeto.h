@@ -1,0 +1,113 @@
+#pragma once
+
+#include "playback/aplicacaopasso.h"
+#include "project/listapassos.h"
+
+#include <OgreFrameListener.h>
+#include <memory>
+#include <string>
+
+class Cena;
+class ControladorProjeto;
+class PainelPopup;
+
+namespace Ogre {
+class Overlay;
+class TextureUnitState;
+}
+
+// What the controller tells the project panel, once one is attached.
+class PainelReproducao {
+public:
+    virtual ~PainelReproducao() = default;
+    // The current step changed by itself (the lesson went on): show it.
+    virtual void MostrarPassoAtual() = 0;
+    // The last step ended: by mode, the report opens or a recording ends.
+    virtual void FimDoUltimoPasso() = 0;
+    // The time cursor of the current step's timeline.
+    virtual void DefinirTempoAtual(double t) = 0;
+};
+
+// The step clock: counts the current step down, goes on at its end through its
+// transition, darkens and lightens the screen for fades, and lets a conditional step
+// wait for the learner.
+class FrameListenerKZProjeto : public Ogre::FrameListener {
+public:
+    explicit FrameListenerKZProjeto(ControladorProjeto* controlador);
+    ~FrameListenerKZProjeto() override;
+
+    bool frameStarted(const Ogre::FrameEvent& evento) override;
+    bool frameEnded(const Ogre::FrameEvent&) override { return true; }
+
+    void DefinirPassoFixo(Ogre::Real fps, bool ligado)
+    {
+        if (fps > 0)
+            tempoQuadro = 1.0f / fps;
+        passoFixo = ligado;
+    }
+    // The black overlay's alpha (0 clear, 1 black).
+    void EscreverAlfa(double alfa);
+    double AlfaEscrito() const { return alfaEscrito; }
+    bool OverlayVisivel() const;
+
+    bool executando = false;
+    bool fimArmado = true;
+    double restante = 0;
+    bool fadeEntrada = false, fadeSaida = false;
+    double atrasoFadeSaida = 1.5, alfaSaida = 1.0, alfaEntrada = 1.0, tempoFade = 1.5;
+    bool tempoEsgotado = false;
+    bool avancoAutomatico = false;
+
+private:
+    friend class ControladorProjeto;
+    void MostrarOverlay(bool mostrar);
+
+    ControladorProjeto* controlador;
+    Ogre::Overlay* overlay = nullptr;
+    Ogre::TextureUnitState* unidade = nullptr;
+    double alfaEscrito = 0;
+    bool passoFixo = false;
+    Ogre::Real tempoQuadro = 0;
+};
+
+// Owns the steps and transitions of a project and plays them: going to a step,
+// play and pause, leaving a step through its transition, the learner's answers.
+class ControladorProjeto : public ListaPassos {
+public:
+    enum Estado { Tocando = 1, Pausado = 2, Parado = 3 };
+    enum Modo { Guiado = 1, Automatico = 2, Livre = 3 };
+
+    ControladorProjeto(Cena* cena, PainelPopup* popup, const std::string& nome);
+    ~ControladorProjeto() override;
+
+    void DefinirPainel(PainelReproducao* p) { painel = p; }
+    PainelReproducao* Painel() const { return painel; }
+    const std::string& Nome() const { return nome; }
+    FrameListenerKZProjeto* FrameListener() const { return ouvinte.get(); }
+    const AplicacaoPasso& Aplicacao() const { return aplicacao; }
+
+    void IrParaPasso(int i, bool pausado, bool comCamera, bool exclusivos);
+    void Avancar();
+    void AlternarPlayPause(bool comCamera, bool exclusivos, bool avancoAutomatico);
+    void Parar(bool emExecucao);
+    void ResponderObjeto(const std::string& nome);
+
+    Estado EstadoReproducao() const { return estado; }
+    bool ComCamera() const { return comCamera; }
+    bool Exclusivos() const { return exclusivos; }
+    void DefinirExclusivos(bool e) { exclusivos = e; }
+
+protected:
+    void PararPassoAtual() override;
+
+private:
+    Cena* cena;
+    PainelPopup* popup;
+    AplicacaoPasso aplicacao;
+    std::string nome;
+    std::unique_ptr<FrameListenerKZProjeto> ouvinte;
+    PainelReproducao* painel = nullptr;
+    Estado estado = Parado;
+    bool comCamera = true;
+    bool exclusivos = true;
+};

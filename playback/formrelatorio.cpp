@@ -1,0 +1,80 @@
+#include "playback/formrelatorio.h"
+
+#include "base/mensagens.h"
+#include "playback/textorelatorio.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+FormRelatorio::FormRelatorio(const ListaPassos* passos, std::function<QStringList()> rotulos, QWidget* pai)
+    : QDialog(pai), passos(passos), rotulos(std::move(rotulos))
+{
+    setObjectName(QStringLiteral("FormRelatorio"));
+    setWindowTitle(tr("Relatório"));
+    setFixedSize(600, 396);
+    textEditTexto = new QTextEdit(this);
+    textEditTexto->setObjectName(QStringLiteral("textEditTexto"));
+    textEditTexto->setReadOnly(true);
+    checkBoxSumario = new QCheckBox(tr("Sumário"), this);
+    checkBoxSumario->setObjectName(QStringLiteral("checkBoxSumario"));
+    checkBoxSumario->setChecked(true);
+    checkBoxTentativas = new QCheckBox(tr("Mostrar número de tentativas"), this);
+    checkBoxTentativas->setObjectName(QStringLiteral("checkBoxTentativas"));
+    checkBoxTentativas->setChecked(true);
+    checkBoxPassosTentados = new QCheckBox(tr("Mostrar somente os passos com tentativas"), this);
+    checkBoxPassosTentados->setObjectName(QStringLiteral("checkBoxPassosTentados"));
+    pushButtonSalvar = new QPushButton(tr("Salvar"), this);
+    pushButtonSalvar->setObjectName(QStringLiteral("pushButtonSalvar"));
+    pushButtonFechar = new QPushButton(tr("Fechar"), this);
+    pushButtonFechar->setObjectName(QStringLiteral("pushButtonFechar"));
+
+    auto* opcoes = new QHBoxLayout;
+    opcoes->addWidget(checkBoxSumario);
+    opcoes->addWidget(checkBoxTentativas);
+    opcoes->addWidget(checkBoxPassosTentados);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(pushButtonSalvar);
+    botoes->addWidget(pushButtonFechar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(textEditTexto);
+    layout->addLayout(opcoes);
+    layout->addLayout(botoes);
+    QMetaObject::connectSlotsByName(this);
+}
+
+void FormRelatorio::AtualizarTexto()
+{
+    const std::string texto = passos ? TextoRelatorio(*passos, rotulos ? rotulos() : QStringList(), "Nome",
+                                                      checkBoxSumario->isChecked(), checkBoxTentativas->isChecked(),
+                                                      checkBoxPassosTentados->isChecked())
+                                     : std::string();
+    textEditTexto->setPlainText(QString::fromLatin1(texto.data(), qsizetype(texto.size())));
+}
+
+QString FormRelatorio::Texto() const { return textEditTexto->toPlainText(); }
+
+void FormRelatorio::showEvent(QShowEvent* e)
+{
+    AtualizarTexto();
+    QDialog::showEvent(e);
+}
+
+void FormRelatorio::on_pushButtonSalvar_clicked()
+{
+    const QString caminho = Mensagens::ArquivoSalvar(this, tr("Salvar relatório"), QString(), tr("Texto (*.txt)"));
+    if (caminho.isEmpty())
+        return;
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
+        Mensagens::Aviso(tr("Application"), tr("Erro em abrir arquivo"));
+        return;
+    }
+    QTextStream fluxo(&arquivo);
+    fluxo << textEditTexto->toPlainText();
+}

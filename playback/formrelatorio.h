@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+class ListaPassos;
+class QCheckBox;
+class QPushButton;
+class QTextEdit;
+
+// The evaluation report shown and saved as text; rebuilt each time it is shown and
+// whenever an option changes.
+class FormRelatorio : public QDialog {
+    Q_OBJECT
+
+public:
+    // `rotulos` gives the steps' labels as the step list shows them.
+    FormRelatorio(const ListaPassos* passos, std::function<QStringList()> rotulos, QWidget* pai = nullptr);
+
+    void AtualizarTexto();
+    QString Texto() const;
+
+public slots:
+    void on_pushButtonSalvar_clicked();
+    void on_pushButtonFechar_clicked() { close(); }
+    void on_checkBoxSumario_stateChanged(int) { AtualizarTexto(); }
+    void on_checkBoxTentativas_stateChanged(int) { AtualizarTexto(); }
+    void on_checkBoxPassosTentados_stateChanged(int) { AtualizarTexto(); }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    const ListaPassos* passos;
+    std::function<QStringList()> rotulos;
+    QTextEdit* textEditTexto;
+    QCheckBox* checkBoxSumario;
+    QCheckBox* checkBoxTentativas;
+    QCheckBox* checkBoxPassosTentados;
+    QPushButton* pushButtonSalvar;
+    QPushButton* pushButtonFechar;
+};

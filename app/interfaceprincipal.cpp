@@ -1,7 +1,11 @@
 #include "app/interfaceprincipal.h"
 
 #include "app/formconfigsomambiente.h"
+#include "app/formbuscarapppdf.h"
 #include "app/formconfigvelocidadecamera.h"
+#include "app/formconfigvideo.h"
+#include "app/formsalvarvideo.h"
+#include "base/processos.h"
 #include "base/mensagens.h"
 #include "app/tabelaacoes.h"
 #include "project/avisos.h"
@@ -22,6 +26,11 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QMenuBar>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QRegularExpression>
 #include <QToolBar>
 
 namespace {
@@ -77,6 +86,9 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
 
     formVelocidadeCamera = new FormConfigVelocidadeCamera(this);
     formSomAmbiente = new FormConfigSomAmbiente(this);
+    formConfigVideo = new FormConfigVideo(this);
+    formSalvarVideo = new FormSalvarVideo(this);
+    formBuscarAppPDF = new FormBuscarAppPDF(this);
 
     grupoManipulacao = new QActionGroup(toolBarManipulacao);
     grupoManipulacao->setExclusive(true);
@@ -472,3 +484,156 @@ void InterfacePrincipal::on_actionSomAmbiente_triggered()
     camera->AtivarSomAmbiente(formSomAmbiente->Habilitado());
     camera->VolumeSomAmbiente(float(formSomAmbiente->Volume()));
 }
+
+// ---- video and images
+
+void InterfacePrincipal::on_actionConfigVideo_triggered()
+{
+    formConfigVideo->DefinirValores(int(quadrosPorSegundo), taxaBits);
+    if (formConfigVideo->exec() == QDialog::Accepted) {
+        quadrosPorSegundo = formConfigVideo->FPS();
+        taxaBits = formConfigVideo->TaxaBits();
+    }
+}
+
+void InterfacePrincipal::PassoFixo(bool ligado)
+{
+    // Every animated part advances by exactly one video frame per rendered frame.
+    const Ogre::Real fps = Ogre::Real(quadrosPorSegundo);
+    if (controlador)
+        controlador->FrameListener()->DefinirPassoFixo(fps, ligado);
+    if (popup)
+        popup->DefinirPassoFixo(fps, ligado);
+    if (cena)
+        cena->DefinirPassoFixo(fps > 0 ? 1 / fps : 0, ligado);
+}
+
+void InterfacePrincipal::on_actionGravaVideo_toggled(bool ligado)
+{
+    if (!painel)
+        return;
+    if (ligado) {
+        PassoFixo(true);
+        painel->DefinirGravacao(true, int(quadrosPorSegundo));
+        return;
+    }
+    if (!painel->EstaGravando())
+        return;
+    painel->DefinirGravacao(false, int(quadrosPorSegundo));
+    PassoFixo(false);
+    if (formSalvarVideo->Executar() == QDialog::Accepted)
+        CodificarVideo();
+    painel->ApagarQuadrosGravados();
+    const QSignalBlocker bloqueio(Acao("actionGravaVideo"));
+    Acao("actionGravaVideo")->setChecked(false);
+}
+
+void InterfacePrincipal::CodificarVideo()
+{
+    const QString nome = (formSalvarVideo->Nome().isEmpty() ? QStringLiteral("video") : formSalvarVideo->Nome()) +
+                         formSalvarVideo->Formato();
+    if (!(quadrosPorSegundo > 0))
+        quadrosPorSegundo = 60.0;
+    const QStringList argumentos = {QStringLiteral("-r"), QString::number(quadrosPorSegundo, 'g', 6),
+                                    QStringLiteral("-i"), QStringLiteral("fig%d.png"),
+                                    QStringLiteral("-b"), QString::number(taxaBits) + QStringLiteral("k"),
+                                    QStringLiteral("-y"), nome};
+    const QString programa = Processos::Localizar(
+        {QStringLiteral("./ffmpeg/ffmpeg.exe"), QStringLiteral("./ffmpeg/ffmpeg"), QStringLiteral("ffmpeg")});
+    // The encoder works while the window keeps painting; its progress is shown.
+    const int quadros = std::max(1, painel->NumeroQuadro() - 1);
+    QProgressDialog progresso(T("Codificando o vídeo '") + nome + QStringLiteral("'..."), QString(), 0, quadros, this);
+    progresso.setWindowTitle(T("Gravação de vídeo"));
+    progresso.setMinimumDuration(500);
+    static const QRegularExpression quadro(QStringLiteral("frame=\\s*(\\d+)"));
+    const Processos::Resultado r =
+        Processos::Executar(programa, argumentos, QDir::currentPath(), [&](const QString& saida) {
+            QRegularExpressionMatchIterator it = quadro.globalMatch(saida);
+            while (it.hasNext())
+                progresso.setValue(std::min(quadros, it.next().captured(1).toInt()));
+        });
+    progresso.reset();
+    if (programa.isEmpty()) {
+        Mensagens::Aviso(T("Gravação de vídeo"),
+                         T("O vídeo '") + nome + T("' não foi criado: o programa ffmpeg não foi encontrado."));
+        return;
+    }
+    if (!r.iniciou || !r.terminou || r.codigo != 0) {
+        QString motivo = !r.iniciou   ? T("o programa não pôde ser iniciado (") + r.erro + ")"
+                         : !r.terminou ? T("o programa terminou de forma anormal (") + r.erro + ")"
+                                       : T("o programa terminou com o código ") + QString::number(r.codigo);
+        const QStringList linhas = r.saida.trimmed().split(QLatin1Char('\n'));
+        if (!r.saida.trimmed().isEmpty())
+            motivo += QStringLiteral(":\n") + linhas.mid(std::max<qsizetype>(0, linhas.size() - 3)).join('\n');
+        Mensagens::Aviso(T("Gravação de vídeo"), T("O vídeo '") + nome + T("' não foi criado: ") + motivo);
+        return;
+    }
+    Mensagens::Informacao(T("Gravação de vídeo"), T("O vídeo '") + nome + T("' foi criado com sucesso."));
+}
+
+void InterfacePrincipal::on_actionSalvarImagem_triggered()
+{
+    const QString arquivo = Mensagens::ArquivoSalvar(this, T("Salvar imagem"), QStringLiteral("imagem"),
+                                                     T("imagem (*.png)"));
+    if (arquivo.isEmpty() || !painel)
+        return;
+    // PNG whatever the name's extension.
+    painel->CapturarImagem().save(arquivo, "PNG");
+}
+
+void InterfacePrincipal::on_actionImprimir_triggered()
+{
+    if (!painel)
+        return;
+    QPrinter impressora(QPrinter::ScreenResolution);
+    if (!Mensagens::Imprimir(impressora, this))
+        return;
+    const QPixmap imagem = painel->CapturarImagem();
+    QPainter pintor(&impressora);
+    const QRect pagina = pintor.viewport();
+    QSize tamanho = imagem.size();
+    tamanho.scale(pagina.size(), Qt::KeepAspectRatio);
+    pintor.setViewport(pagina.x(), pagina.y(), tamanho.width(), tamanho.height());
+    pintor.setWindow(imagem.rect());
+    pintor.drawPixmap(0, 0, imagem);
+}
+
+// ---- documents
+
+void InterfacePrincipal::AbrirDocumento(const QString& pasta, const QString& arquivo)
+{
+    const QString programa = formBuscarAppPDF->Aplicativo();
+    if (programa.isEmpty()) {
+        Mensagens::Aviso(T("Aviso"), T("Não foi possível encontrar um aplicativo para exibir o arquivo PDF"));
+        formBuscarAppPDF->Mostrar();
+        return;
+    }
+    for (const QString& raiz : {QStringLiteral("../media/"), QStringLiteral("../../media/")}) {
+        const QString caminho = raiz + pasta + QLatin1Char('/') + arquivo;
+        if (!QFileInfo::exists(caminho))
+            continue;
+        // A thread per request: the window goes on while the viewer runs.
+        auto* thread = new ThreadPDF(programa, caminho);
+        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        thread->start(QThread::InheritPriority);
+        return;
+    }
+    Mensagens::Aviso(T("Aviso"), T("Não foi possível encontrar o arquivo: ") + "\"" + arquivo + "\"");
+}
+
+void InterfacePrincipal::on_actionRoteiro_triggered()
+{
+    AbrirDocumento(QStringLiteral("roteiro"), QStringLiteral("Roteiro de Experiência.pdf"));
+}
+
+void InterfacePrincipal::on_actionReferencialTeorico_triggered()
+{
+    AbrirDocumento(QStringLiteral("referencial"), QStringLiteral("ReferencialTeorico - Sistemas de Bombeamento.pdf"));
+}
+
+void InterfacePrincipal::on_actionManualUsuario_triggered()
+{
+    AbrirDocumento(QStringLiteral("manual"), QStringLiteral("Manual do Usuario.pdf"));
+}
+
+void InterfacePrincipal::on_actionSelecionarAplicativoAbrirPDF_triggered() { formBuscarAppPDF->Mostrar(); }

@@ -17,6 +17,9 @@ class CameraCena;
 class FormConfigVelocidadeCamera;
 class FormConfigSomAmbiente;
 class SoundManager;
+class FormConfigVideo;
+class FormSalvarVideo;
+class FormBuscarAppPDF;
 class PainelPopup;
 class ControladorProjeto;
 
@@ -60,11 +63,27 @@ public:
 
     FormConfigVelocidadeCamera* DialogoVelocidadeCamera() const { return formVelocidadeCamera; }
     FormConfigSomAmbiente* DialogoSomAmbiente() const { return formSomAmbiente; }
+    FormConfigVideo* DialogoConfigVideo() const { return formConfigVideo; }
+    FormSalvarVideo* DialogoSalvarVideo() const { return formSalvarVideo; }
+    FormBuscarAppPDF* DialogoAppPDF() const { return formBuscarAppPDF; }
+    void DefinirVideo(double fps, int bits)
+    {
+        quadrosPorSegundo = fps;
+        taxaBits = bits;
+    }
 
 public slots:
     void CliqueActGrupoManipulacao(QAction* acao);
     void on_actionConfigVelocidadeCamera_triggered();
     void on_actionSomAmbiente_triggered();
+    void on_actionConfigVideo_triggered();
+    void on_actionGravaVideo_toggled(bool ligado);
+    void on_actionSalvarImagem_triggered();
+    void on_actionImprimir_triggered();
+    void on_actionRoteiro_triggered();
+    void on_actionReferencialTeorico_triggered();
+    void on_actionManualUsuario_triggered();
+    void on_actionSelecionarAplicativoAbrirPDF_triggered();
     void CliqueLinhaTempoGrupoExibir(QAction*) {}
 
 protected:
@@ -75,6 +94,9 @@ private:
     QAction* Acao(const char* nome) const;
     QToolBar* NovaBarra(const char* nome, const char* titulo, const QList<const char*>& acoes);
     QDockWidget* NovaDoca(const char* nome, const char* titulo, Qt::DockWidgetArea area, Qt::DockWidgetAreas permitidas);
+    void PassoFixo(bool ligado);
+    void CodificarVideo();
+    void AbrirDocumento(const QString& pasta, const QString& arquivo);
 
     ModoAplicacao modo;
     QString arquivoProjeto;
@@ -111,4 +133,7 @@ private:
     SoundManager* som = nullptr;
     FormConfigVelocidadeCamera* formVelocidadeCamera = nullptr;
     FormConfigSomAmbiente* formSomAmbiente = nullptr;
+    FormConfigVideo* formConfigVideo = nullptr;
+    FormSalvarVideo* formSalvarVideo = nullptr;
+    FormBuscarAppPDF* formBuscarAppPDF = nullptr;
 };

@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <cstdlib>
 
 namespace Mensagens {
@@ -112,6 +114,21 @@ QColor Cor(const QColor& inicial, QWidget* pai, const QString& titulo, bool comA
     }
     return QColorDialog::getColor(inicial, pai, titulo,
                                   comAlfa ? QColorDialog::ShowAlphaChannel : QColorDialog::ColorDialogOptions());
+}
+
+bool Imprimir(QPrinter& impressora, QWidget* pai)
+{
+    if (Gravador* g = gravadorAtual) {
+        if (g->aoRegistrar)
+            g->aoRegistrar(QStringLiteral("Imprimir"), QString());
+        if (g->arquivos.isEmpty())
+            return false;
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(g->arquivos.takeFirst());
+        return true;
+    }
+    QPrintDialog dialogo(&impressora, pai);
+    return dialogo.exec() == QDialog::Accepted;
 }
 
 } // namespace Mensagens

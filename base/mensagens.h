@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class QWidget;
+class QPrinter;
 
 namespace Mensagens {
 
@@ -34,6 +35,9 @@ QString ArquivoAbrir(QWidget* pai, const QString& titulo, const QString& diretor
 QString ArquivoSalvar(QWidget* pai, const QString& titulo, const QString& diretorio, const QString& filtro);
 QString Texto(QWidget* pai, const QString& titulo, const QString& rotulo, const QString& inicial, bool* ok);
 QColor Cor(const QColor& inicial, QWidget* pai, const QString& titulo, bool comAlfa);
+// The print dialog for this printer; true when accepted. Under a recorder the next
+// queued file name (if any) becomes the printer's PDF output and the answer is yes.
+bool Imprimir(QPrinter& impressora, QWidget* pai);
 
 struct Registro {
     QMessageBox::Icon icone;

@@ -17,7 +17,7 @@ PACOTES=(
   qt6-qpa-plugins libgl1-mesa-dri libglx-mesa0 fonts-dejavu-core
   # tests and benchmarks: a virtual X server and the tools the display tests use
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils bc
+  xvfb xauth x11-utils bc poppler-utils
   # video encoding
   ffmpeg
 )

@@ -1,0 +1,52 @@
+#pragma once
+
+// Every external program the application starts goes through here: with an argument
+// list, never a shell. Tests install a recorder that keeps each call.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace Processos {
+
+struct Resultado {
+    bool iniciou = false;  // the program was found and started
+    int codigo = -1;       // its exit code, when it started and ended normally
+    bool terminou = false; // it ended by itself (not crashed or killed)
+    QString erro;          // why it did not start or did not end well
+    QString saida;         // what it wrote to its standard error and output
+};
+
+// Runs `programa` with `argumentos` in `pasta` and waits for it, keeping the event
+// loop running; `progresso` is told of every piece of output while it runs.
+Resultado Executar(const QString& programa, const QStringList& argumentos, const QString& pasta,
+                   const std::function<void(const QString&)>& progresso = {});
+
+// The first program of the list that exists (a path) or is on the PATH (a bare name); empty when none.
+QString Localizar(const QStringList& candidatos);
+
+struct Chamada {
+    QString programa;
+    QStringList argumentos;
+    QString pasta;
+};
+
+// While one exists, every Executar call is recorded (and still run, unless `simular`).
+class Gravador {
+public:
+    Gravador();
+    ~Gravador();
+    Gravador(const Gravador&) = delete;
+    Gravador& operator=(const Gravador&) = delete;
+
+    QList<Chamada> chamadas;
+    bool simular = false;      // do not run: answer with `resultado`
+    Resultado resultado;
+
+    static Gravador* Atual();
+
+private:
+    Gravador* anterior;
+};
+
+} // namespace Processos

@@ -213,6 +213,7 @@ TEST_F(Saida, ImprimirNumPdf)
     ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {"-png", "-r", "50", "-singlefile", pdf, dir.filePath("pagina")}), 0);
     const QImage pagina(dir.filePath("pagina.png"));
     ASSERT_FALSE(pagina.isNull());
+    pagina.save(QStringLiteral("impressao.png"));  // kept to be looked at
     auto cinza = [&](int x, int y) {
         const QColor c = pagina.pixelColor(x, y);
         return std::abs(c.red() - 77) < 12 && std::abs(c.green() - 77) < 12 && std::abs(c.blue() - 77) < 12;

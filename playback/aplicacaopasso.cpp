@@ -17,38 +17,22 @@
 
 namespace {
 
-struct Peca {
-    std::string chave;
-    std::string valor;
-    bool exata;  // exactly a key and a value
-};
+using Propriedades::Peca;
 
-// Pieces at the pair separator, each at "&&"; keys trimmed and upper-cased. Kinds
-// that carry only numbers and keywords upper-case the values too.
+// Pieces with keys trimmed and upper-cased and values trimmed. Kinds that carry only
+// numbers and keywords upper-case the values too.
 std::vector<Peca> Pecas(const std::string& props, bool valoresMaiusculos)
 {
-    std::vector<Peca> pecas;
-    for (const std::string& p : Propriedades::Dividir(props, "\xA8")) {
-        const std::vector<std::string> partes = Propriedades::Dividir(p, "&");
-        if (partes.empty())
-            continue;
-        std::string chave = Propriedades::Aparar(partes[0]);
-        Ogre::StringUtil::toUpperCase(chave);
-        std::string valor = partes.size() > 1 ? Propriedades::Aparar(partes[1]) : std::string();
+    std::vector<Peca> pecas = Propriedades::Pecas(props);
+    for (Peca& p : pecas) {
+        p.valor = Propriedades::Aparar(p.valor);
         if (valoresMaiusculos)
-            Ogre::StringUtil::toUpperCase(valor);
-        pecas.push_back({chave, valor, partes.size() == 2});
+            Ogre::StringUtil::toUpperCase(p.valor);
     }
     return pecas;
 }
 
-const Peca* Buscar(const std::vector<Peca>& pecas, const char* chave)
-{
-    for (const Peca& p : pecas)
-        if (p.chave == chave)
-            return &p;
-    return nullptr;
-}
+const Peca* Buscar(const std::vector<Peca>& pecas, const char* chave) { return Propriedades::BuscarPeca(pecas, chave); }
 
 std::string Texto(const std::vector<Peca>& p, const char* chave)
 {

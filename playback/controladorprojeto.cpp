@@ -8,7 +8,6 @@
 
 #include <Ogre.h>
 #include <OgreOverlay.h>
-#include <OgreOverlayManager.h>
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -22,24 +21,11 @@ constexpr double kTempoFade = 1.5;
 FrameListenerKZProjeto::FrameListenerKZProjeto(ControladorProjeto* controlador) : controlador(controlador)
 {
     Ogre::Root::getSingleton().addFrameListener(this);
-    if (auto* overlays = Ogre::OverlayManager::getSingletonPtr())
-        overlay = overlays->getByName("overlay_preto_total");
-    if (!overlay) {
-        Mensagens::Aviso(tr("Erro de recurso"), tr("O recurso overlay overlay_preto_total não existe."));
+    preto = OverlayPreto::Buscar("ControladorProjeto");
+    if (!preto.unidade)
         return;
-    }
-    Ogre::MaterialPtr preto = Ogre::MaterialManager::getSingleton().getByName(
-        "preto_total", Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
-    if (!preto) {
-        Mensagens::Aviso(tr("Erro de recurso"), tr("O recurso de material preto_total não existe."));
-        return;
-    }
-    preto->load();
-    if (preto->getNumTechniques() > 0 && preto->getTechnique(0)->getNumPasses() > 0 &&
-        preto->getTechnique(0)->getPass(0)->getNumTextureUnitStates() > 0)
-        unidade = preto->getTechnique(0)->getPass(0)->getTextureUnitState(0);
     EscreverAlfa(0);
-    overlay->show();
+    preto.Mostrar(true);
 }
 
 FrameListenerKZProjeto::~FrameListenerKZProjeto()
@@ -51,21 +37,12 @@ FrameListenerKZProjeto::~FrameListenerKZProjeto()
 void FrameListenerKZProjeto::EscreverAlfa(double alfa)
 {
     alfaEscrito = alfa;
-    if (unidade)
-        unidade->setAlphaOperation(Ogre::LBX_SOURCE1, Ogre::LBS_MANUAL, Ogre::LBS_CURRENT, Ogre::Real(alfa));
+    preto.EscreverAlfa(alfa);
 }
 
-void FrameListenerKZProjeto::MostrarOverlay(bool mostrar)
-{
-    if (!overlay)
-        return;
-    if (mostrar)
-        overlay->show();
-    else
-        overlay->hide();
-}
+void FrameListenerKZProjeto::MostrarOverlay(bool mostrar) { preto.Mostrar(mostrar); }
 
-bool FrameListenerKZProjeto::OverlayVisivel() const { return overlay && overlay->isVisible(); }
+bool FrameListenerKZProjeto::OverlayVisivel() const { return preto.overlay && preto.overlay->isVisible(); }
 
 bool FrameListenerKZProjeto::frameStarted(const Ogre::FrameEvent& evento)
 {

@@ -2,6 +2,7 @@
 
 #include "playback/aplicacaopasso.h"
 #include "project/listapassos.h"
+#include "scene/overlaypreto.h"
 
 #include <OgreFrameListener.h>
 #include <memory>
@@ -63,8 +64,7 @@ private:
     void MostrarOverlay(bool mostrar);
 
     ControladorProjeto* controlador;
-    Ogre::Overlay* overlay = nullptr;
-    Ogre::TextureUnitState* unidade = nullptr;
+    OverlayPreto preto;
     double alfaEscrito = 0;
     bool passoFixo = false;
     Ogre::Real tempoQuadro = 0;

@@ -18,33 +18,9 @@
 
 namespace {
 
-struct Peca {
-    std::string chave;  // upper-cased, trimmed
-    std::string valor;  // as written
-    bool exata;         // exactly a key and a value
-};
-
-std::vector<Peca> Pecas(const std::string& props)
-{
-    std::vector<Peca> pecas;
-    for (const std::string& p : Propriedades::Dividir(props, "\xA8")) {
-        const std::vector<std::string> partes = Propriedades::Dividir(p, "&");
-        if (partes.empty())
-            continue;
-        std::string chave = Propriedades::Aparar(partes[0]);
-        Ogre::StringUtil::toUpperCase(chave);
-        pecas.push_back({chave, partes.size() > 1 ? partes[1] : std::string(), partes.size() == 2});
-    }
-    return pecas;
-}
-
-const Peca* Buscar(const std::vector<Peca>& pecas, const char* chave)
-{
-    for (const Peca& p : pecas)
-        if (p.chave == chave)
-            return &p;
-    return nullptr;
-}
+using Propriedades::Peca;
+using Propriedades::Pecas;
+const Peca* Buscar(const std::vector<Peca>& pecas, const char* chave) { return Propriedades::BuscarPeca(pecas, chave); }
 
 std::string ValorTexto(const std::vector<Peca>& pecas, const char* chave, const std::string& padrao = {})
 {

@@ -129,6 +129,28 @@ bool DefinirValor(std::string& props, const std::string& chave, const std::strin
     return true;
 }
 
+std::vector<Peca> Pecas(const std::string& props)
+{
+    std::vector<Peca> pecas;
+    for (const std::string& p : Dividir(props, "\xA8")) {
+        const std::vector<std::string> partes = Dividir(p, "&");
+        if (partes.empty())
+            continue;
+        std::string chave = Aparar(partes[0]);
+        Ogre::StringUtil::toUpperCase(chave);
+        pecas.push_back({chave, partes.size() > 1 ? partes[1] : std::string(), partes.size() == 2});
+    }
+    return pecas;
+}
+
+const Peca* BuscarPeca(const std::vector<Peca>& pecas, const char* chave)
+{
+    for (const Peca& p : pecas)
+        if (p.chave == chave)
+            return &p;
+    return nullptr;
+}
+
 std::string TextoReal(Ogre::Real valor) { return Ogre::StringConverter::toString(valor); }
 std::string TextoInteiro(int valor) { return Ogre::StringConverter::toString(valor); }
 std::string TextoBool(bool valor) { return valor ? "true" : "false"; }

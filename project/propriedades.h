@@ -40,6 +40,18 @@ bool ItemRepresentavel(const std::string& item);
 // Every piece of a property string reads back, key and value, as it was written.
 bool LidoComoEscrito(const std::string& props);
 
+// A piece of a property string read leniently: the key trimmed and upper-cased, the
+// value as written; `exata` when the piece is exactly a key and a value.
+struct Peca {
+    std::string chave;
+    std::string valor;
+    bool exata;
+};
+// Pieces at the pair separator (empty ones dropped), each split at "&&".
+std::vector<Peca> Pecas(const std::string& props);
+// The first piece of that (upper-case) key, or null.
+const Peca* BuscarPeca(const std::vector<Peca>& pecas, const char* chave);
+
 // Written forms of the value encodings.
 std::string TextoReal(Ogre::Real valor);
 std::string TextoInteiro(int valor);

@@ -1,43 +1,19 @@
 #include "scene/cameraframelistener.h"
 
 #include "audio/soundmanager.h"
-#include "base/mensagens.h"
 #include "scene/cameracena.h"
 
 #include <Ogre.h>
-#include <OgreOverlay.h>
-#include <OgreOverlayManager.h>
-#include <QCoreApplication>
-
-namespace {
-QString tr(const char* texto) { return QCoreApplication::translate("CameraFrameListener", texto); }
-} // namespace
 
 CameraFrameListener::CameraFrameListener(CameraCena* camera) : camera(camera)
 {
     Ogre::Root::getSingleton().addFrameListener(this);
     // The black overlay starts fully transparent and stays shown; fades change its alpha.
-    if (auto* overlays = Ogre::OverlayManager::getSingletonPtr())
-        overlayPreto = overlays->getByName("overlay_preto_total");
-    if (!overlayPreto) {
-        Mensagens::Aviso(tr("Erro de recurso"), tr("O recurso overlay overlay_preto_total não existe."));
+    preto = OverlayPreto::Buscar("CameraFrameListener");
+    if (!preto.unidade)
         return;
-    }
-    Ogre::MaterialPtr preto = Ogre::MaterialManager::getSingleton().getByName(
-        "preto_total", Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
-    if (!preto) {
-        Mensagens::Aviso(tr("Erro de recurso"), tr("O recurso de material preto_total não existe."));
-        return;
-    }
-    preto->load();
-    Ogre::Pass* passo = preto->getNumTechniques() > 0 && preto->getTechnique(0)->getNumPasses() > 0
-                            ? preto->getTechnique(0)->getPass(0)
-                            : nullptr;
-    if (passo && passo->getNumTextureUnitStates() > 0) {
-        unidadePreta = passo->getTextureUnitState(0);
-        unidadePreta->setAlphaOperation(Ogre::LBX_SOURCE1, Ogre::LBS_MANUAL, Ogre::LBS_CURRENT, 0);
-    }
-    overlayPreto->show();
+    preto.EscreverAlfa(0);
+    preto.Mostrar(true);
 }
 
 CameraFrameListener::~CameraFrameListener()

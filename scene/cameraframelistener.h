@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/somtemporizado.h"
+#include "scene/overlaypreto.h"
 
 #include <OgreFrameListener.h>
 #include <OgreVector.h>
@@ -58,7 +59,7 @@ public:
     int CanalNarracao() const { return narracao.canal; }
 
     // The black overlay the fades of a step darken (texture unit 0 of "preto_total"), or null.
-    Ogre::TextureUnitState* UnidadePreta() const { return unidadePreta; }
+    Ogre::TextureUnitState* UnidadePreta() const { return preto.unidade; }
 
 private:
     void PassoCaminho(Ogre::Real dt);
@@ -81,6 +82,5 @@ private:
 
     SomTemporizado narracao;
 
-    Ogre::Overlay* overlayPreto = nullptr;
-    Ogre::TextureUnitState* unidadePreta = nullptr;
+    OverlayPreto preto;
 };

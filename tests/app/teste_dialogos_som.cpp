@@ -10,6 +10,7 @@
 #include "audio/canalsom.h"
 #include "audio/soundmanager.h"
 #include "scene/cameracena.h"
+#include "tests/app/dialogos_teste.h"
 #include "tests/app/janela_teste.h"
 #include "tests/audio/ambiente_som.h"
 
@@ -30,19 +31,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs `f` on the modal dialog once it is open (it is open inside exec()).
-void QuandoAbrir(std::function<void(QDialog*)> f)
-{
-    auto tentar = std::make_shared<std::function<void()>>();
-    *tentar = [f, tentar] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            f(d);
-        else
-            QTimer::singleShot(10, *tentar);
-    };
-    QTimer::singleShot(0, *tentar);
-}
 
 template <typename T>
 T* Em(QDialog* d, const char* nome)

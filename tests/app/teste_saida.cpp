@@ -6,6 +6,7 @@
 #include "base/mensagens.h"
 #include "base/processos.h"
 #include "scene/painelogreqt.h"
+#include "tests/app/dialogos_teste.h"
 #include "tests/app/janela_teste.h"
 
 #include <QApplication>
@@ -24,19 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs `f` on the modal dialog once it is open (it is open inside exec()).
-void QuandoAbrir(std::function<void(QDialog*)> f)
-{
-    auto tentar = std::make_shared<std::function<void()>>();
-    *tentar = [f, tentar] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            f(d);
-        else
-            QTimer::singleShot(10, *tentar);
-    };
-    QTimer::singleShot(0, *tentar);
-}
 
 int Figuras()
 {

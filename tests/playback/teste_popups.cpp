@@ -4,6 +4,7 @@
 #include "playback/paineltextoframelistener.h"
 #include "scene/painelogreqt.h"
 #include "tests/app/janela_teste.h"
+#include "tests/scene/quadros_teste.h"
 
 #include <Ogre.h>
 #include <OgreOverlayContainer.h>
@@ -35,13 +36,6 @@ protected:
         popup->EsconderPopupOgre();
         popup->EsconderPopupQt();
         Janela()->Painel()->DefinirRenderizacaoAtiva(true);
-    }
-    static void Quadro(Ogre::Real dt)
-    {
-        Ogre::FrameEvent e;
-        e.timeSinceLastFrame = e.timeSinceLastEvent = dt;
-        Ogre::Root::getSingleton()._fireFrameStarted(e);
-        Ogre::Root::getSingleton()._fireFrameEnded(e);
     }
     // The text's alpha after each of `n` frames of `dt`.
     std::vector<Ogre::Real> Alfas(int n, Ogre::Real dt)

@@ -11,6 +11,7 @@
 #include "scene/cameraframelistener.h"
 #include "scene/noframelistener.h"
 #include "tests/scene/cena_teste.h"
+#include "tests/scene/quadros_teste.h"
 
 #include <OgreAnimationState.h>
 #include <QCheckBox>
@@ -50,18 +51,6 @@ protected:
         Janela()->Popup()->EsconderPopupOgre();
         Janela()->Popup()->EsconderPopupQt();
         CenaTeste::TearDown();
-    }
-    static void Quadro(Ogre::Real dt)
-    {
-        Ogre::FrameEvent e;
-        e.timeSinceLastFrame = e.timeSinceLastEvent = dt;
-        Ogre::Root::getSingleton()._fireFrameStarted(e);
-        Ogre::Root::getSingleton()._fireFrameEnded(e);
-    }
-    static void Quadros(int n, Ogre::Real dt)
-    {
-        for (int i = 0; i < n; ++i)
-            Quadro(dt);
     }
     MarcadoresPasso& Passo(double duracao, int transicao = TransicaoNormal)
     {

@@ -6,6 +6,7 @@
 #include "scene/noframelistener.h"
 #include "tests/audio/ambiente_som.h"
 #include "tests/scene/cena_teste.h"
+#include "tests/scene/quadros_teste.h"
 
 #include <OgreAnimationState.h>
 #include <QTest>
@@ -23,19 +24,6 @@ protected:
         cena->DefinirPassoFixo(0, false);
         camera->FrameListener()->DefinirVelocidadeEixo(2, 0);
         CenaTeste::TearDown();
-    }
-    // One engine frame of `dt` seconds for every listener.
-    static void Quadro(Ogre::Real dt)
-    {
-        Ogre::FrameEvent e;
-        e.timeSinceLastFrame = e.timeSinceLastEvent = dt;
-        Ogre::Root::getSingleton()._fireFrameStarted(e);
-        Ogre::Root::getSingleton()._fireFrameEnded(e);
-    }
-    static void Quadros(int n, Ogre::Real dt)
-    {
-        for (int i = 0; i < n; ++i)
-            Quadro(dt);
     }
     static Ogre::Vector3 Posicao(const ObjetoCena* o) { return o->No()->_getDerivedPosition(); }
     // An opaque mesh (the group box is see-through already): the figure, whose base

@@ -545,6 +545,8 @@ void InterfacePrincipal::CodificarVideo()
     QProgressDialog progresso(T("Codificando o vídeo '") + nome + QStringLiteral("'..."), QString(), 0, quadros, this);
     progresso.setWindowTitle(T("Gravação de vídeo"));
     progresso.setMinimumDuration(500);
+    // The window paints meanwhile, but takes no commands until the video is made.
+    progresso.setWindowModality(Qt::WindowModal);
     static const QRegularExpression quadro(QStringLiteral("frame=\\s*(\\d+)"));
     const Processos::Resultado r =
         Processos::Executar(programa, argumentos, QDir::currentPath(), [&](const QString& saida) {

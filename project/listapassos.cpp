@@ -1,5 +1,7 @@
 #include "project/listapassos.h"
 
+#include "project/estadonoinstante.h"
+
 #include "project/avisos.h"
 #include "project/interfacecena.h"
 #include "project/propriedades.h"
@@ -162,4 +164,24 @@ void ListaPassos::ReinserirAoAgrupar(const std::string& nome)
                 m.AdicionarEstadoInicial(nome, props, tipo);
             }
     }
+}
+
+bool ListaPassos::UsarCenarioFinalAnterior(int a)
+{
+    if (a < 1 || a >= NumeroPassos())
+        return false;
+    const int b = a - 1;
+    const Passo& anterior = *passos[size_t(b)];
+    const double fim = anterior.Duracao();
+    MarcadoresPasso& destino = passos[size_t(a)]->Marcadores();
+    for (int i = 0; i < anterior.Marcadores().NumeroAnimacoes(); ++i) {
+        const Marcador* e = anterior.Marcadores().Animacao(i);
+        const TipoMarcador tipo = TipoMarcador(e->Tipo());
+        const Marcador* antes = BuscarInicialAnterior(b, tipo, e->Nome());
+        const std::string base = antes ? antes->Props() : std::string();
+        const std::string estado = EstadoNoInstante(*e, fim, base);
+        if (estado != base)
+            destino.AdicionarEstadoInicial(e->Nome(), estado, tipo);
+    }
+    return true;
 }

@@ -48,6 +48,10 @@ public:
                                   const Ogre::Quaternion& orientacao = Ogre::Quaternion::IDENTITY);
     // After the object joined a group: its rotation and position states move behind the group's.
     void ReinserirAoAgrupar(const std::string& nome);
+    // Step a (1 .. count - 1) starts where step a - 1 ends: every animation of that step
+    // writes the state it leaves at its end into a's initial list, where that differs
+    // from the state it started from. False (nothing written) for a bad index.
+    bool UsarCenarioFinalAnterior(int a);
 
 protected:
     void DefinirPassoAtual(int indice);

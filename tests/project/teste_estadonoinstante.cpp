@@ -1,6 +1,8 @@
 // The state an animation record leaves its target at a time of its step.
 #include "project/estadonoinstante.h"
+#include "project/listapassos.h"
 #include "project/marcador.h"
+#include "project/passo.h"
 #include "project/propriedades.h"
 
 #include <cmath>
@@ -126,6 +128,36 @@ TEST(EstadoNoInstante, Popups)
             << c.transicao << " " << c.t;
     EXPECT_EQ(Estado(PopupQt, "TEXTO_POPUP_QT&&x" + S + "DELAY_POPUP_QT&&0" + S + "TRANSICAO_POPUP_QT&&MOSTRAR", 0),
               "VISIBILIDADE_POPUP_QT&&true" + S + "TEXTO_POPUP_QT&&x");
+}
+
+TEST(EstadoNoInstante, CenarioFinalDoPassoAnterior)
+{
+    ListaPassos lista;
+    MarcadoresPasso& primeiro = lista.InserirPasso(0, 4, TransicaoNormal)->Marcadores();
+    MarcadoresPasso& segundo = lista.InserirPasso(1, 10, TransicaoNormal)->Marcadores();
+    primeiro.AdicionarEstadoInicial("Tampa", "VALOR_TRANSPARENCIA&&0", Transparencia);
+    primeiro.AdicionarEstadoInicial("Tampa", "VISIBILIDADE_CONTORNO&&false" + S + "COR_CONTORNO&&CONTORNO_VERDE",
+                                    Contorno);
+    primeiro.AdicionarAnimacao("Tampa", "TRANSLACAO_OBJETO&&0 0 0**5 0 0" + S + "TEMPO_TRANSLACAO_OBJETO&&0**3", Posicao);
+    // Ends exactly at the step's end (4 s): not after it, so the base stays.
+    primeiro.AdicionarAnimacao("Tampa", "DELAY_TRANSPARENCIA&&1" + S + "TEMPO_TRANSPARENCIA&&3" + S +
+                                            "VALOR_DESEJADO_TRANSPARENCIA&&1",
+                               Transparencia);
+    primeiro.AdicionarAnimacao("Tampa", "DELAY_CONTORNO&&1" + S + "VISIBILIDADE_CONTORNO&&true" + S +
+                                            "COR_CONTORNO&&CONTORNO_VERMELHO",
+                               Contorno);
+    primeiro.AdicionarAnimacao("Camera_1", "NOME_SOM_NARRACAO&&sino.wav", SomNarracao);
+
+    EXPECT_FALSE(lista.UsarCenarioFinalAnterior(0)) << "the first step has no previous step";
+    EXPECT_FALSE(lista.UsarCenarioFinalAnterior(2));
+    ASSERT_TRUE(lista.UsarCenarioFinalAnterior(1));
+    EXPECT_EQ(segundo.BuscarInicial(Posicao, "Tampa")->Props(),
+              "POSICAO_OBJETO&&5 0 0" + S + "ISOLAR_TRANSFORMACAO_TRANSLACAO&&false");
+    EXPECT_EQ(segundo.BuscarInicial(Transparencia, "Tampa"), nullptr) << "unchanged from its base: nothing written";
+    EXPECT_EQ(segundo.BuscarInicial(Contorno, "Tampa")->Props(),
+              "VISIBILIDADE_CONTORNO&&true" + S + "COR_CONTORNO&&CONTORNO_VERMELHO");
+    EXPECT_EQ(segundo.BuscarInicial(SomNarracao, "Camera_1"), nullptr) << "sounds leave nothing";
+    EXPECT_EQ(segundo.NumeroIniciais(), 2);
 }
 
 } // namespace

@@ -114,41 +114,24 @@ void CameraCena::VolumeSomAmbiente(float volume)
 }
 
 namespace {
-// Pieces of an upper-cased property string as (key, value); keys and values trimmed
-// when `aparar`.
-std::vector<std::pair<std::string, std::string>> Pecas(const std::string& props, bool aparar)
+// The value of a key (keys compared upper-cased and trimmed), trimmed; empty when absent.
+std::string Valor(const std::vector<Propriedades::Peca>& pecas, const char* chave)
 {
-    std::string maiusculo = props;
-    Ogre::StringUtil::toUpperCase(maiusculo);
-    std::vector<std::pair<std::string, std::string>> pecas;
-    for (const std::string& peca : Propriedades::Dividir(maiusculo, "\xA8")) {
-        const std::vector<std::string> partes = Propriedades::Dividir(peca, "&");
-        const std::string chave = partes.empty() ? std::string() : partes[0];
-        const std::string valor = partes.size() > 1 ? partes[1] : std::string();
-        pecas.emplace_back(aparar ? Propriedades::Aparar(chave) : chave, aparar ? Propriedades::Aparar(valor) : valor);
-    }
-    return pecas;
-}
-
-std::string Valor(const std::vector<std::pair<std::string, std::string>>& pecas, const char* chave)
-{
-    for (const auto& [k, v] : pecas)
-        if (k == chave)
-            return v;
-    return {};
+    const Propriedades::Peca* p = Propriedades::BuscarPeca(pecas, chave);
+    return p ? Propriedades::Aparar(p->valor) : std::string();
 }
 } // namespace
 
 void CameraCena::DefinirEstadoInicialCamera(const std::string& props)
 {
-    const auto pecas = Pecas(props, false);
+    const auto pecas = Propriedades::Pecas(props);
     PosicionarCamera(Propriedades::LerVetor(Valor(pecas, "POSICAO_CAMERA")),
                      Propriedades::LerVetor(Valor(pecas, "POSICAO_ALVO")));
 }
 
 void CameraCena::PrepararTranslacaoCamera(const std::string& props)
 {
-    const auto pecas = Pecas(props, false);
+    const auto pecas = Propriedades::Pecas(props);
     if (pecas.size() != 4) {
         Mensagens::Critico(QCoreApplication::translate("CameraCena", "Erro de parâmetros"),
                            QCoreApplication::translate("CameraCena", "A animação ") + "\"" + TextoQt(props) + "\" " +
@@ -184,18 +167,9 @@ void CameraCena::AtivarAnimacaoCamera(bool ligado)
 
 void CameraCena::PrepararNarracao(const std::string& props)
 {
-    const auto pecas = Pecas(props, true);
-    // The name keeps its letter case: the keys are compared upper-cased.
-    std::string nome;
-    for (const std::string& peca : Propriedades::Dividir(props, "\xA8")) {
-        const std::vector<std::string> partes = Propriedades::Dividir(peca, "&");
-        std::string chave = partes.empty() ? std::string() : Propriedades::Aparar(partes[0]);
-        Ogre::StringUtil::toUpperCase(chave);
-        if (chave == "NOME_SOM_NARRACAO") {
-            nome = partes.size() > 1 ? Propriedades::Aparar(partes[1]) : std::string();
-            break;
-        }
-    }
+    const auto pecas = Propriedades::Pecas(props);
+    // The name keeps its letter case: only the keys are compared upper-cased.
+    const std::string nome = Valor(pecas, "NOME_SOM_NARRACAO");
     const bool laco = Propriedades::LerBool(Valor(pecas, "LOOP_SOM_NARRACAO"));
     SoundManager* som = SoundManager::getSingletonPtr();
     const int indice = som && !nome.empty() ? som->CreateSound(NomeRecurso::ParaMotor(nome), laco ? 4 : 3) : 0;

@@ -47,10 +47,8 @@ void ReguaLinhaTempo::resizeEvent(QResizeEvent* e)
 
 void ReguaLinhaTempo::Forcar()
 {
-    // One pixel narrower and back: the header repaints.
-    const QSize tamanho = size();
-    resize(tamanho.width() - 1, tamanho.height());
-    resize(tamanho);
+    // A repaint is all the cursor needs; it moves every frame while a step plays, so
+    // no relayout.
     viewport()->update();
 }
 

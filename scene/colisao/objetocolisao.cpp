@@ -64,13 +64,10 @@ void ObjetoColisao::LerPoseDaEntidade()
         return;
     // The pose is what the enabled animations give at their times and weights; the
     // bones are read again only when that changes.
-    std::vector<float> assinatura;
+    std::vector<Pose> assinatura;
     if (const Ogre::AnimationStateSet* estados = entidade->getAllAnimationStates())
-        for (const Ogre::AnimationState* a : estados->getEnabledAnimationStates()) {
-            assinatura.push_back(float(std::hash<std::string>()(a->getAnimationName())));
-            assinatura.push_back(a->getTimePosition());
-            assinatura.push_back(a->getWeight());
-        }
+        for (const Ogre::AnimationState* a : estados->getEnabledAnimationStates())
+            assinatura.push_back({a->getAnimationName(), a->getTimePosition(), a->getWeight()});
     if (assinatura == assinaturaPose)
         return;
     assinaturaPose = std::move(assinatura);

@@ -45,7 +45,13 @@ private:
     Ogre::Entity* entidade = nullptr;
     std::shared_ptr<const MalhaComOssos> comOssos;
     std::vector<Ogre::Affine3> pose;
-    std::vector<float> assinaturaPose;
+    // What poses the shape: each enabled animation with its time and weight.
+    struct Pose {
+        std::string animacao;
+        float tempo, peso;
+        bool operator==(const Pose&) const = default;
+    };
+    std::vector<Pose> assinaturaPose;
     // Made from `pose` the first time a ray meets the object after the pose changed:
     // at first with its box only (one ray tests its triangles), with a hierarchy from
     // the second ray of the same pose on.

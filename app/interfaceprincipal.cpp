@@ -16,7 +16,14 @@
 #include "scene/pivomanipulacao.h"
 #include "scene/sistemaogre.h"
 #include "audio/soundmanager.h"
+#include "authoring/linhatempo/conjuntolinhatempo.h"
+#include "authoring/projeto/formlistaobjetoscarregamento.h"
+#include "authoring/projeto/formpropagarestado.h"
+#include "authoring/projeto/widgetprojeto.h"
+#include "project/transicao.h"
+#include "scene/objetocena.h"
 #include "playback/controladorprojeto.h"
+#include "playback/formrelatorio.h"
 #include "playback/painelpopup.h"
 
 #include <Ogre.h>
@@ -27,6 +34,8 @@
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QStackedWidget>
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -80,15 +89,40 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     popup = new PainelPopup(T("Popup de Demonstração"), "Painel_Demonstra\xE7\xE3o", this);
     // The playback controller of the scene and its step clock.
     controlador = new ControladorProjeto(cena, popup, "KZT");
+    // The project panel: steps, their tables and every operation on the project.
+    projeto = new WidgetProjeto(controlador, cena, painel, popup, this);
+    projeto->hide();
+    controlador->DefinirPainel(projeto);
+    PivoManipulacao* pivo = cena->Pivo();
+    projeto->DefinirPivo(pivo);
+    pivo->DefinirAoNotificarProjeto(
+        [this](const std::string& nome, bool selecionado) { projeto->DestacarObjeto(nome, selecionado, false); },
+        [this] { projeto->LimparDestaques(false); }, [this] { AtualizarAcoes(); });
+    cena->DefinirAoEscolher([this](const std::string& nome) { projeto->ObjetoEscolhido(nome); });
+    projeto->DefinirAoAtualizarAcoes([this] { AtualizarAcoes(); });
+    projeto->DefinirAoTerminarGravacao([this] {
+        if (painel->EstaGravando())
+            Acao("actionGravaVideo")->setChecked(false);
+    });
 
     quadrosPorSegundo = 30.0;
     taxaBits = 3000;
+    PrimeiroPasso();
 
     formVelocidadeCamera = new FormConfigVelocidadeCamera(this);
     formSomAmbiente = new FormConfigSomAmbiente(this);
     formConfigVideo = new FormConfigVideo(this);
     formSalvarVideo = new FormSalvarVideo(this);
     formBuscarAppPDF = new FormBuscarAppPDF(this);
+    formListaObjetos = new FormListaObjetosCarregamento(this);
+    formPropagarEstado = new FormPropagarEstado(this);
+    auto colocar = [](QDockWidget* doca, QWidget* w) {
+        delete doca->widget();
+        doca->setWidget(w);
+    };
+    colocar(dockWidgetProjeto, projeto->ListaPassos());
+    colocar(dockWidgetConfiguracaoPasso, projeto->WidgetConfiguracao());
+    colocar(dockWidgetLinhaTempo, projeto->Paginas());
 
     grupoManipulacao = new QActionGroup(toolBarManipulacao);
     grupoManipulacao->setExclusive(true);
@@ -105,6 +139,9 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
         grupoModoVisualizacao->addAction(Acao(n));
 
     camera->PosicionarCamera(Ogre::Vector3(0, 50, 70), Ogre::Vector3::ZERO);
+    projeto->SalvarEstadoInicial();
+    // A program just started holds no work to lose.
+    projeto->DefinirModificado(false);
 
     AplicarModo(modo);
     som = new SoundManager;
@@ -118,6 +155,9 @@ InterfacePrincipal::~InterfacePrincipal()
     // the render panel (a child widget here).
     delete som;
     som = nullptr;
+    // The panel's tables and dialogs go before the steps they show.
+    delete projeto;
+    projeto = nullptr;
     delete controlador;
     controlador = nullptr;
     delete popup;
@@ -383,10 +423,23 @@ void InterfacePrincipal::AplicarModo(ModoAplicacao m)
 
 void InterfacePrincipal::AtualizarAcoes()
 {
-    // Until the project panel and the timeline exist the project is its single first
-    // step and no marker can be selected.
+    if (!controlador || !projeto)
+        return;
     PivoManipulacao* pivo = cena ? cena->Pivo() : nullptr;
-    AtualizarAcoes(1, 0, pivo != nullptr, pivo ? int(pivo->Selecao().size()) : 0, false);
+    AtualizarAcoes(controlador->NumeroPassos(), controlador->IndicePassoAtual(), pivo != nullptr,
+                   pivo ? int(pivo->Selecao().size()) : 0, projeto->MarcadorSelecionado());
+}
+
+bool InterfacePrincipal::ProjetoModificado() const
+{
+    return projeto ? projeto->ProjetoModificado() : projetoModificado;
+}
+
+void InterfacePrincipal::DefinirProjetoModificado(bool modificado)
+{
+    projetoModificado = modificado;
+    if (projeto)
+        projeto->DefinirModificado(modificado);
 }
 
 void InterfacePrincipal::AtualizarAcoes(int numeroPassos, int passoAtual, bool temPivo, int objetosSelecionados,
@@ -437,7 +490,7 @@ void InterfacePrincipal::closeEvent(QCloseEvent* e)
 {
     // Unsaved work is never dropped silently in the authoring mode, whether the
     // project was ever saved or not.
-    if (modo == ModoAutoria && projetoModificado) {
+    if (modo == ModoAutoria && ProjetoModificado()) {
         const auto resposta = Mensagens::Pergunta(T("Fechar programa"), T("Deseja salvar o projeto antes de sair?"),
                                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (resposta == QMessageBox::Cancel) {
@@ -446,7 +499,7 @@ void InterfacePrincipal::closeEvent(QCloseEvent* e)
         }
         if (resposta == QMessageBox::Yes) {
             Acao("actionSalvarProjeto")->trigger();
-            if (projetoModificado) {
+            if (ProjetoModificado()) {
                 // Saving failed or was cancelled: keep the work open.
                 e->ignore();
                 return;
@@ -513,6 +566,9 @@ void InterfacePrincipal::on_actionGravaVideo_toggled(bool ligado)
     if (!painel)
         return;
     if (ligado) {
+        // A recording plays the lesson by itself (the mode actions stay as they are).
+        if (projeto)
+            projeto->DefinirModo(2);
         PassoFixo(true);
         painel->DefinirGravacao(true, int(quadrosPorSegundo));
         return;
@@ -639,3 +695,267 @@ void InterfacePrincipal::on_actionManualUsuario_triggered()
 }
 
 void InterfacePrincipal::on_actionSelecionarAplicativoAbrirPDF_triggered() { formBuscarAppPDF->Mostrar(); }
+
+// ---- project files
+
+void InterfacePrincipal::PrimeiroPasso()
+{
+    projeto->InserirPassoPainel(0, "Passo 1", 10, TransicaoNormal, false, QStringLiteral(":/nada.png"));
+}
+
+bool InterfacePrincipal::PodeDescartarProjeto()
+{
+    if (modo != ModoAutoria || !ProjetoModificado())
+        return true;
+    const auto resposta = Mensagens::Pergunta(T("Projeto modificado"), T("Deseja salvar o projeto atual antes?"),
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (resposta == QMessageBox::Cancel)
+        return false;
+    if (resposta == QMessageBox::Yes) {
+        Acao("actionSalvarProjeto")->trigger();
+        return !ProjetoModificado();
+    }
+    return true;
+}
+
+void InterfacePrincipal::Carregando(bool carregando)
+{
+    if (painel)
+        painel->DefinirRenderizacaoAtiva(!carregando || atualizarCarregamento);
+}
+
+void InterfacePrincipal::on_actionNovoProjeto_triggered()
+{
+    if (!PodeDescartarProjeto())
+        return;
+    arquivoProjeto.clear();
+    projeto->LimparProjeto();
+    AtualizarTitulo(QString(), QString());
+    camera->PosicionarCamera(Ogre::Vector3(0, 50, 70), Ogre::Vector3::ZERO);
+    // A new project starts from the view's defaults, not the last project's sky and colour.
+    camera->DefinirCorFundo(Ogre::ColourValue(0.3f, 0.3f, 0.3f, 1.0f));
+    cena->MostrarCeu(false);
+    {
+        const QSignalBlocker bloqueio(Acao("actionExibirCeu"));
+        Acao("actionExibirCeu")->setChecked(false);
+    }
+    PrimeiroPasso();
+    projeto->DefinirModificado(false);
+    AtualizarAcoes();
+}
+
+void InterfacePrincipal::on_actionAbrirProjeto_triggered()
+{
+    if (!PodeDescartarProjeto())
+        return;
+    const QString arquivo = Mensagens::ArquivoAbrir(this, T("kzt"), QStringLiteral("../KZT"), T("kzt (*.kzt)"));
+    if (arquivo.isEmpty())
+        return;
+    Carregando(true);
+    const QString aberto = projeto->AbrirProjeto(arquivo);
+    Carregando(false);
+    if (aberto.isEmpty())
+        return;
+    arquivoProjeto = aberto;
+    AtualizarTitulo(QString::fromLatin1(projeto->NomeProjeto().c_str()), arquivoProjeto);
+    {
+        const QSignalBlocker bloqueio(Acao("actionExibirCeu"));
+        Acao("actionExibirCeu")->setChecked(cena->CeuVisivel());
+    }
+    if (QListWidget* lista = projeto->ListaPassos(); lista->count() > 0) {
+        lista->setCurrentRow(0);
+        projeto->AtivaItem(lista->item(0));
+    }
+}
+
+void InterfacePrincipal::on_actionSalvarProjeto_triggered()
+{
+    if (arquivoProjeto.isEmpty()) {
+        on_actionSalvarProjetoComo_triggered();
+        return;
+    }
+    projeto->SalvarProjeto(arquivoProjeto);
+}
+
+void InterfacePrincipal::on_actionSalvarProjetoComo_triggered()
+{
+    const QString arquivo = Mensagens::ArquivoSalvar(this, T("Salvar"), QStringLiteral("../KZT"), T("kzt (*.kzt)"));
+    if (arquivo.isEmpty() || !projeto->SalvarProjeto(arquivo))
+        return;
+    arquivoProjeto = arquivo;
+    AtualizarTitulo(QString::fromLatin1(projeto->NomeProjeto().c_str()), arquivoProjeto);
+}
+
+void InterfacePrincipal::on_actionAdicionarListaObjetos_triggered()
+{
+    const QString arquivo =
+        Mensagens::ArquivoAbrir(this, T("xml, kzt"), QStringLiteral("../xml"), T("listas (*.xml *.kzt)"));
+    if (arquivo.isEmpty())
+        return;
+    QString erro;
+    if (!formListaObjetos->Carregar(arquivo, &erro)) {
+        Mensagens::Aviso(T("Adicionar lista de objetos"),
+                         T("Não foi possível ler a lista de objetos \"%1\": %2.").arg(arquivo, erro));
+        return;
+    }
+    if (formListaObjetos->exec() != QDialog::Accepted)
+        return;
+    const QStringList selecao = formListaObjetos->Selecao();
+    if (selecao.isEmpty())
+        return;
+    Carregando(true);
+    projeto->AdicionarListaObjetos(arquivo, selecao);
+    Carregando(false);
+    AtualizarAcoes();
+}
+
+void InterfacePrincipal::on_actionSair_triggered() { close(); }
+
+// ---- objects
+
+void InterfacePrincipal::on_actionAdicionarAgrupador_triggered() { projeto->AdicionarAgrupador(); }
+
+void InterfacePrincipal::on_actionRemoverObjeto_triggered()
+{
+    const int r = Mensagens::Escolha(QMessageBox::Question, T("Remoção de objeto."),
+                                     T("Deseja remover os objetos selecionados?"),
+                                     {{T("Sim"), QMessageBox::AcceptRole}, {T("Não"), QMessageBox::RejectRole}});
+    if (r == 0)
+        projeto->RemoverObjetosSelecionados();
+}
+
+void InterfacePrincipal::on_actionRetirarSelecaoObjetos_triggered()
+{
+    if (PivoManipulacao* pivo = cena->Pivo())
+        pivo->LimparSelecao(true, true);
+}
+
+// ---- steps
+
+void InterfacePrincipal::on_actionAdicionarPasso_triggered()
+{
+    const int linha = projeto->ListaPassos()->currentRow();
+    bool ok = false;
+    const QString rotulo =
+        Mensagens::Texto(this, T("Novo passo"), T("Rótulo"), T("Passo ") + QString::number(linha + 2), &ok);
+    if (ok && !rotulo.isEmpty()) {
+        if (QString::fromLatin1(rotulo.toLatin1()) != rotulo)
+            Mensagens::Aviso(T("Novo passo"), T("O rótulo tem caracteres que o projeto não guarda."));
+        else
+            projeto->AdicionarPasso(linha + 1, rotulo.toLatin1().toStdString(), QStringLiteral(":/nada.png"));
+    }
+    AtualizarAcoes();
+}
+
+void InterfacePrincipal::on_actionRemoverPasso_triggered()
+{
+    const int r = Mensagens::Escolha(QMessageBox::Question, T("Remoção de passo."), T("Deseja remover o passo atual?"),
+                                     {{T("Sim"), QMessageBox::AcceptRole}, {T("Não"), QMessageBox::RejectRole}});
+    if (r == 0)
+        projeto->RemoverPassoPainel(-1, true);
+    AtualizarAcoes();
+}
+
+void InterfacePrincipal::on_actionSalvarEstadoInicial_triggered() { projeto->SalvarEstadoInicial(); }
+
+void InterfacePrincipal::on_actionUsarCenarioFinalAnterior_triggered()
+{
+    projeto->UsarCenarioFinalAnterior(-1);
+    // What the step now starts from is shown at once.
+    projeto->MostrarPasso(-1);
+    projeto->AtualizarMiniatura();
+}
+
+void InterfacePrincipal::on_actionColarPasso_triggered()
+{
+    const QStringList rotulos = projeto->Rotulos().mid(1);
+    if (rotulos.isEmpty())
+        return;
+    bool ok = false;
+    const QString escolhido = Mensagens::Item(this, T("Colar passo"), T("Colar do passo:"), rotulos, &ok);
+    if (!ok || escolhido.isEmpty())
+        return;
+    const int isolar = Mensagens::Pergunta(T("Colar passo"), T("Deseja isolar o cenário deste passo?"),
+                                           QMessageBox::Yes | QMessageBox::No);
+    projeto->ColarPasso(int(projeto->Rotulos().indexOf(escolhido)), isolar == QMessageBox::Yes);
+}
+
+void InterfacePrincipal::on_actionInverterPasso_triggered() { projeto->InverterPasso(); }
+
+void InterfacePrincipal::on_actionPropagarEstado_triggered()
+{
+    QStringList objetos, selecionados, passos;
+    for (const ObjetoCena* o : cena->Objetos())
+        if (o->Tipo() == ObjetoCena::Mesh || o->Tipo() == ObjetoCena::Grupo || o->Tipo() == ObjetoCena::Particula)
+            objetos << QString::fromLatin1(o->Nome().c_str());
+    if (PivoManipulacao* pivo = cena->Pivo())
+        for (const ObjetoCena* o : pivo->Selecao())
+            selecionados << QString::fromLatin1(o->Nome().c_str());
+    const QListWidget* lista = projeto->ListaPassos();
+    for (int i = 0; i < lista->count(); ++i)
+        if (!lista->item(i)->isSelected())
+            passos << QString::fromLatin1(projeto->RotuloPasso(i).c_str());
+    formPropagarEstado->Preparar(objetos, selecionados, passos);
+    // Only asked for: the choices are read and nothing else changes.
+    if (formPropagarEstado->exec() == QDialog::Accepted) {
+        static_cast<void>(formPropagarEstado->ObjetosEscolhidos());
+        static_cast<void>(formPropagarEstado->PassosEscolhidos());
+    }
+}
+
+// ---- playback and modes
+
+void InterfacePrincipal::on_actionPlayPause_triggered()
+{
+    // A fresh run goes to the end of the lesson, not to an earlier programmed stop.
+    if (controlador->EstadoReproducao() == ControladorProjeto::Parado)
+        controlador->DefinirPassoFinal(-1);
+    projeto->TocarPausar(true);
+}
+
+void InterfacePrincipal::on_actionPlayPauseSemCamera_triggered()
+{
+    if (controlador->EstadoReproducao() == ControladorProjeto::Parado)
+        controlador->DefinirPassoFinal(-1);
+    projeto->TocarPausar(false);
+}
+
+void InterfacePrincipal::on_actionPlayProgramado_triggered()
+{
+    const QStringList rotulos = projeto->Rotulos().mid(1);
+    if (rotulos.isEmpty())
+        return;
+    bool ok = false;
+    const QString escolhido = Mensagens::Item(this, T("Play programado"), T("Até o passo:"), rotulos, &ok);
+    if (!ok || escolhido.isEmpty())
+        return;
+    projeto->TocarAte(controlador->IndicePassoAtual(), int(projeto->Rotulos().indexOf(escolhido)), true);
+}
+
+void InterfacePrincipal::on_actionGuiado_triggered(bool marcado)
+{
+    if (marcado)
+        projeto->DefinirModo(1);
+}
+
+void InterfacePrincipal::on_actionAutomatico_triggered(bool marcado)
+{
+    if (marcado)
+        projeto->DefinirModo(2);
+}
+
+void InterfacePrincipal::on_actionLivre_triggered(bool marcado)
+{
+    if (marcado)
+        projeto->DefinirModo(3);
+}
+
+void InterfacePrincipal::on_actionSalvarRelatorioAvaliacao_triggered()
+{
+    if (projeto->Modo() == 3)
+        projeto->Relatorio()->exec();
+}
+
+void InterfacePrincipal::on_actionExibirPopupQt_triggered(bool marcado) { projeto->DefinirExclusivos(marcado); }
+
+void InterfacePrincipal::on_actionAtualizarCarregamento_triggered(bool marcado) { atualizarCarregamento = marcado; }

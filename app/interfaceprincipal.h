@@ -22,6 +22,9 @@ class FormSalvarVideo;
 class FormBuscarAppPDF;
 class PainelPopup;
 class ControladorProjeto;
+class WidgetProjeto;
+class FormListaObjetosCarregamento;
+class FormPropagarEstado;
 
 // The program's only main window: actions, menus, toolbars and docks around the
 // 3D view, laid out for the authoring or the navigation mode.
@@ -48,8 +51,9 @@ public:
     void AtualizarTitulo(const QString& a, const QString& b);
 
     ModoAplicacao Modo() const { return modo; }
-    bool ProjetoModificado() const { return projetoModificado; }
-    void DefinirProjetoModificado(bool modificado) { projetoModificado = modificado; }
+    bool ProjetoModificado() const;
+    void DefinirProjetoModificado(bool modificado);
+    bool AtualizarDuranteCarregamento() const { return atualizarCarregamento; }
     const QString& ArquivoProjeto() const { return arquivoProjeto; }
     double QuadrosPorSegundo() const { return quadrosPorSegundo; }
     int TaxaBits() const { return taxaBits; }
@@ -60,6 +64,9 @@ public:
     CameraCena* CameraPadrao() const { return camera; }
     PainelPopup* Popup() const { return popup; }
     ControladorProjeto* Controlador() const { return controlador; }
+    WidgetProjeto* Projeto() const { return projeto; }
+    FormListaObjetosCarregamento* DialogoListaObjetos() const { return formListaObjetos; }
+    FormPropagarEstado* DialogoPropagarEstado() const { return formPropagarEstado; }
 
     FormConfigVelocidadeCamera* DialogoVelocidadeCamera() const { return formVelocidadeCamera; }
     FormConfigSomAmbiente* DialogoSomAmbiente() const { return formSomAmbiente; }
@@ -86,6 +93,36 @@ public slots:
     void on_actionSelecionarAplicativoAbrirPDF_triggered();
     void CliqueLinhaTempoGrupoExibir(QAction*) {}
 
+    // Files.
+    void on_actionNovoProjeto_triggered();
+    void on_actionAbrirProjeto_triggered();
+    void on_actionSalvarProjeto_triggered();
+    void on_actionSalvarProjetoComo_triggered();
+    void on_actionAdicionarListaObjetos_triggered();
+    void on_actionSair_triggered();
+    // Objects.
+    void on_actionAdicionarAgrupador_triggered();
+    void on_actionRemoverObjeto_triggered();
+    void on_actionRetirarSelecaoObjetos_triggered();
+    // Steps.
+    void on_actionAdicionarPasso_triggered();
+    void on_actionRemoverPasso_triggered();
+    void on_actionSalvarEstadoInicial_triggered();
+    void on_actionUsarCenarioFinalAnterior_triggered();
+    void on_actionColarPasso_triggered();
+    void on_actionInverterPasso_triggered();
+    void on_actionPropagarEstado_triggered();
+    // Playback and modes.
+    void on_actionPlayPause_triggered();
+    void on_actionPlayPauseSemCamera_triggered();
+    void on_actionPlayProgramado_triggered();
+    void on_actionGuiado_triggered(bool marcado);
+    void on_actionAutomatico_triggered(bool marcado);
+    void on_actionLivre_triggered(bool marcado);
+    void on_actionSalvarRelatorioAvaliacao_triggered();
+    void on_actionExibirPopupQt_triggered(bool marcado);
+    void on_actionAtualizarCarregamento_triggered(bool marcado);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -97,12 +134,19 @@ private:
     void PassoFixo(bool ligado);
     void CodificarVideo();
     void AbrirDocumento(const QString& pasta, const QString& arquivo);
+    // In the authoring mode a modified project is offered to be saved first; false
+    // when the user cancels or saving failed.
+    bool PodeDescartarProjeto();
+    void PrimeiroPasso();
+    void Carregando(bool carregando);
 
     ModoAplicacao modo;
     QString arquivoProjeto;
     bool projetoModificado = false;
     double quadrosPorSegundo = 30.0;
     int taxaBits = 3000;
+    // The view keeps rendering while projects and objects load (as its action starts checked).
+    bool atualizarCarregamento = true;
 
     QMap<QString, QAction*> acoes;
     QMenu* menuArquivo = nullptr;
@@ -130,7 +174,10 @@ private:
     CameraCena* camera = nullptr;
     PainelPopup* popup = nullptr;
     ControladorProjeto* controlador = nullptr;
+    WidgetProjeto* projeto = nullptr;
     SoundManager* som = nullptr;
+    FormListaObjetosCarregamento* formListaObjetos = nullptr;
+    FormPropagarEstado* formPropagarEstado = nullptr;
     FormConfigVelocidadeCamera* formVelocidadeCamera = nullptr;
     FormConfigSomAmbiente* formSomAmbiente = nullptr;
     FormConfigVideo* formConfigVideo = nullptr;

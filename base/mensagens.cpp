@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <cstdlib>
 
 namespace Mensagens {
@@ -103,6 +104,44 @@ QString Texto(QWidget* pai, const QString& titulo, const QString& rotulo, const 
         return tem ? g->textos.takeFirst() : QString();
     }
     return QInputDialog::getText(pai, titulo, rotulo, QLineEdit::Normal, inicial, ok);
+}
+
+QString Item(QWidget* pai, const QString& titulo, const QString& rotulo, const QStringList& itens, bool* ok)
+{
+    if (Gravador* g = gravadorAtual) {
+        g->itensOferecidos = itens;
+        if (g->aoRegistrar)
+            g->aoRegistrar(titulo, rotulo);
+        const bool tem = !g->textos.isEmpty();
+        if (ok)
+            *ok = tem;
+        return tem ? g->textos.takeFirst() : QString();
+    }
+    return QInputDialog::getItem(pai, titulo, rotulo, itens, 0, false, ok);
+}
+
+int Escolha(QMessageBox::Icon icone, const QString& titulo, const QString& texto,
+            const QList<QPair<QString, QMessageBox::ButtonRole>>& botoes)
+{
+    if (Gravador* g = gravadorAtual) {
+        QStringList textos;
+        int rejeita = -1;
+        for (int i = 0; i < botoes.size(); ++i) {
+            textos << botoes[i].first;
+            if (rejeita < 0 && botoes[i].second == QMessageBox::RejectRole)
+                rejeita = i;
+        }
+        g->registros.append({icone, titulo, texto, QMessageBox::NoButton, textos});
+        if (g->aoRegistrar)
+            g->aoRegistrar(titulo, texto);
+        return g->escolhas.isEmpty() ? rejeita : g->escolhas.takeFirst();
+    }
+    QMessageBox caixa(icone, titulo, texto, QMessageBox::NoButton);
+    QList<QAbstractButton*> criados;
+    for (const auto& b : botoes)
+        criados << caixa.addButton(b.first, b.second);
+    caixa.exec();
+    return int(criados.indexOf(caixa.clickedButton()));
 }
 
 QColor Cor(const QColor& inicial, QWidget* pai, const QString& titulo, bool comAlfa)

@@ -34,6 +34,12 @@ QMessageBox::StandardButton Pergunta(const QString& titulo, const QString& texto
 QString ArquivoAbrir(QWidget* pai, const QString& titulo, const QString& diretorio, const QString& filtro);
 QString ArquivoSalvar(QWidget* pai, const QString& titulo, const QString& diretorio, const QString& filtro);
 QString Texto(QWidget* pai, const QString& titulo, const QString& rotulo, const QString& inicial, bool* ok);
+// A choice among fixed entries (not editable), the first one proposed.
+QString Item(QWidget* pai, const QString& titulo, const QString& rotulo, const QStringList& itens, bool* ok);
+// A question with buttons of our own texts; the index of the one pressed, -1 when
+// the box was closed without one.
+int Escolha(QMessageBox::Icon icone, const QString& titulo, const QString& texto,
+            const QList<QPair<QString, QMessageBox::ButtonRole>>& botoes);
 QColor Cor(const QColor& inicial, QWidget* pai, const QString& titulo, bool comAlfa);
 // The print dialog for this printer; true when accepted. Under a recorder the next
 // queued file name (if any) becomes the printer's PDF output and the answer is yes.
@@ -44,6 +50,7 @@ struct Registro {
     QString titulo;
     QString texto;
     QMessageBox::StandardButtons botoes;
+    QStringList textosBotoes = {};  // Escolha: the buttons' texts
 };
 
 // Thrown by Encerrar while a Gravador is installed, in place of ending the process.
@@ -67,6 +74,10 @@ public:
     QStringList textos;
     QList<QColor> cores;
     QList<int> saidas;
+    // Answers to Escolha (button indices; when none is left, the first rejecting button).
+    QList<int> escolhas;
+    // The entries the last Item dialog offered.
+    QStringList itensOferecidos;
     // Told of every dialog this recorder takes, with its title (or kind) and text.
     std::function<void(const QString& titulo, const QString& texto)> aoRegistrar;
 

@@ -159,7 +159,8 @@ void ControladorProjeto::Avancar()
     if (PassoAtual())
         aplicacao.PararAnimacoes(*PassoAtual());
     ouvinte->fimArmado = false;
-    if (IndicePassoAtual() < NumeroPassos() - 1) {
+    const bool paradaProgramada = passoFinal >= 0 && IndicePassoAtual() == passoFinal;
+    if (IndicePassoAtual() < NumeroPassos() - 1 && !paradaProgramada) {
         IrParaPasso(IndicePassoAtual() + 1, false, comCamera, exclusivos);
         if (painel)
             painel->MostrarPassoAtual();
@@ -172,6 +173,7 @@ void ControladorProjeto::Avancar()
     cena->DefinirAtualizacaoManipulacao(true);
     if (painel)
         painel->FimDoUltimoPasso();
+    passoFinal = -1;
     if (PivoManipulacao* pivo = cena->Pivo())
         pivo->ManterOculto(false);
 }

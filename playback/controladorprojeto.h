@@ -92,6 +92,10 @@ public:
     void Parar(bool emExecucao);
     void ResponderObjeto(const std::string& nome);
 
+    // Programmed play: the run ends with this step as if it were the last (-1: none).
+    void DefinirPassoFinal(int i) { passoFinal = i; }
+    int PassoFinal() const { return passoFinal; }
+
     Estado EstadoReproducao() const { return estado; }
     bool ComCamera() const { return comCamera; }
     bool Exclusivos() const { return exclusivos; }
@@ -110,4 +114,5 @@ private:
     Estado estado = Parado;
     bool comCamera = true;
     bool exclusivos = true;
+    int passoFinal = -1;
 };

@@ -232,6 +232,12 @@ void PainelPopup::DefinirPosicao(int tipo)
     }
 }
 
+bool PainelPopup::PopupOgreVisivel() const { return ouvinte->ogre.visivel; }
+Ogre::Real PainelPopup::TamanhoLetra() const { return areaTexto->getCharHeight(); }
+bool PainelPopup::ComFundo() const { return ouvinte->fundoAcompanha; }
+bool PainelPopup::PopupQtVisivel() const { return ouvinte->qt.visivel; }
+std::string PainelPopup::TextoQt() const { return rotulo->text().toLatin1().toStdString(); }
+
 void PainelPopup::DefinirCorFundo(const Ogre::ColourValue& cor)
 {
     corFundo = cor;

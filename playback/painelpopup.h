@@ -56,8 +56,15 @@ public:
     void DefinirPassoFixo(Ogre::Real fps, bool ligado);
 
     // What the panel shows, for the ones who look.
+    const std::string& Nome() const { return nomePainel; }
     const std::string& Texto() const { return texto; }
     int TipoPosicao() const { return tipoPosicao; }
+    bool PopupOgreVisivel() const;
+    Ogre::Real TamanhoLetra() const;
+    const Ogre::ColourValue& CorFundo() const { return corFundo; }
+    bool ComFundo() const;
+    bool PopupQtVisivel() const;
+    std::string TextoQt() const;
     Ogre::Real LarguraFundo() const { return largura; }
     Ogre::Real AlturaFundo() const { return altura; }
     Ogre::Real AlfaTexto() const;

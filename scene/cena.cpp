@@ -209,6 +209,16 @@ void Cena::RemoverObjetosDoTipo(int tipo)
     AtualizarPainelObjetos();
 }
 
+bool Cena::MostrarCeu(bool mostrar)
+{
+    if (!Ogre::MaterialManager::getSingleton().resourceExists("Ceu1"))
+        return false;
+    gerenciador->setSkyBox(mostrar, "Ceu1", 5000, true, Ogre::Quaternion::IDENTITY,
+                           Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+    ceuVisivel = mostrar;
+    return true;
+}
+
 ObjetoCena* Cena::ObjetoPorNome(const std::string& nomeObjeto) const
 {
     for (ObjetoCena* o : objetos)

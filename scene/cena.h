@@ -92,6 +92,10 @@ public:
     void NotificarAgrupamento(const std::string& nome);
     void AtualizarPainelObjetos() {}
 
+    // The sky box of material "Ceu1"; false (nothing changes) when the material does not exist.
+    bool MostrarCeu(bool mostrar);
+    bool CeuVisivel() const { return ceuVisivel; }
+
 private:
     void AtualizarColisao();
     ObjetoCena* Adicionar(int tipo, const std::string& nome, const std::string& malha, const std::string& pai,
@@ -109,6 +113,7 @@ private:
     CameraCena* cameraPadrao = nullptr;
     PivoManipulacao* pivo = nullptr;
     bool atualizacaoManipulacao = true;
+    bool ceuVisivel = false;
     std::function<void()> aoManipular;
     std::function<void(const std::string&)> aoAgrupar;
     std::function<void(const std::string&)> aoEscolher;

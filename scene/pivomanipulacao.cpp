@@ -47,6 +47,8 @@ void PivoManipulacao::Esquecer(const ObjetoCena* objeto)
     selecao.erase(fim, selecao.end());
     if (selecao.empty())
         MostrarSetas(false);
+    if (aoMudar)
+        aoMudar();
     cena->NotificarManipulacao();
 }
 
@@ -100,30 +102,41 @@ bool PivoManipulacao::Selecionar(ObjetoCena* objeto, bool viaPai, bool atualizar
     selecao.push_back(objeto);
     if (selecao.size() == 1)
         MostrarSetas(true);
-    // The object tree and the project panel follow through their own hooks when they exist.
+    // The object tree follows through its own hook once it exists.
     static_cast<void>(atualizarArvore);
-    static_cast<void>(notificarProjeto);
+    if (notificarProjeto && aoDestacar)
+        aoDestacar(objeto->Nome(), true);
+    if (aoMudar)
+        aoMudar();
     cena->NotificarManipulacao();
     return true;
 }
 
-bool PivoManipulacao::Deselecionar(const std::string& nome, bool, bool)
+bool PivoManipulacao::Deselecionar(const std::string& nome, bool, bool notificarProjeto)
 {
     if (oculto || !Contem(nome))
         return false;
+    if (notificarProjeto && aoDestacar)
+        aoDestacar(nome, false);
     selecao.erase(std::find_if(selecao.begin(), selecao.end(), [&](const ObjetoCena* o) { return o->Nome() == nome; }));
     if (selecao.empty())
         MostrarSetas(false);
+    if (aoMudar)
+        aoMudar();
     cena->NotificarManipulacao();
     return true;
 }
 
-void PivoManipulacao::LimparSelecao(bool, bool)
+void PivoManipulacao::LimparSelecao(bool, bool notificarProjeto)
 {
     if (oculto)
         return;
     selecao.clear();
     MostrarSetas(false);
+    if (notificarProjeto && aoLimpar)
+        aoLimpar();
+    if (aoMudar)
+        aoMudar();
     cena->NotificarManipulacao();
 }
 

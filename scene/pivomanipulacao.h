@@ -2,6 +2,7 @@
 
 #include <OgreFrameListener.h>
 #include <OgreVector.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,16 @@ public:
     // Drops an object that is going away from the selection, hidden pivot or not.
     void Esquecer(const ObjetoCena* objeto);
 
+    // The project panel follows the selection: `aoDestacar` (name, selected) and
+    // `aoLimpar` when asked to notify it, `aoMudar` after every change.
+    void DefinirAoNotificarProjeto(std::function<void(const std::string&, bool)> destacar,
+                                   std::function<void()> limpar, std::function<void()> mudar)
+    {
+        aoDestacar = std::move(destacar);
+        aoLimpar = std::move(limpar);
+        aoMudar = std::move(mudar);
+    }
+
     void IniciarArraste(const std::string& eixo);
     const std::string& Eixo() const { return eixo; }
     ObjetoCena* Seta(const std::string& eixo) const;
@@ -72,4 +83,7 @@ private:
     Ogre::Real ultimoX = 0, ultimoY = 0;
     bool oculto = false;
     bool visivel = false;
+    std::function<void(const std::string&, bool)> aoDestacar;
+    std::function<void()> aoLimpar;
+    std::function<void()> aoMudar;
 };

@@ -1,0 +1,205 @@
+#pragma once
+
+#include "authoring/linhatempo/projetolinhatempo.h"
+#include "playback/controladorprojeto.h"
+#include "project/tipomarcador.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class Cena;
+class ConjuntoLinhaTempo;
+class FormListaObjetosTransicao;
+class FormRelatorio;
+class Marcador;
+class MarcadoresPasso;
+class ObjetoCena;
+class Passo;
+class PainelOgreQt;
+class PainelPopup;
+class PivoManipulacao;
+class QCheckBox;
+class QDialog;
+class QDoubleSpinBox;
+class QElapsedTimer;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QProgressBar;
+class QRadioButton;
+class QStackedWidget;
+struct DescricaoObjeto;
+
+// The authoring front of a project: the step list with a picture of each step, the
+// current step's configuration, one timeline table per step, and every operation
+// that changes steps, their initial states and markers, opening and saving. It is the
+// only place where the controller's steps, the list entries and the tables change
+// together.
+class WidgetProjeto : public QWidget, public ProjetoLinhaTempo, public PainelReproducao {
+    Q_OBJECT
+
+public:
+    WidgetProjeto(ControladorProjeto* controlador, Cena* cena, PainelOgreQt* painel, PainelPopup* popup,
+                  QWidget* pai = nullptr);
+    ~WidgetProjeto() override;
+
+    // What the main window does for the panel: refresh its commands' enabled state,
+    // finish a running video recording.
+    void DefinirAoAtualizarAcoes(std::function<void()> f) { aoAtualizarAcoes = std::move(f); }
+    void DefinirAoTerminarGravacao(std::function<void()> f) { aoTerminarGravacao = std::move(f); }
+    void DefinirPivo(PivoManipulacao* p) { pivo = p; }
+    // A marker dialog for a timeline kind code (the panel does not own it).
+    void DefinirDialogoMarcador(int codigo, DialogoMarcador* dialogo) { dialogos[codigo] = dialogo; }
+
+    QListWidget* ListaPassos() const { return listaPassos; }
+    QWidget* WidgetConfiguracao() const { return configuracao; }
+    QStackedWidget* Paginas() const { return paginas; }
+    QDialog* JanelaCarregamento() const { return carregamento; }
+    QLabel* StatusCarregamento() const { return statusCarregamento; }
+    QProgressBar* BarraCarregamento() const { return barraCarregamento; }
+    FormListaObjetosTransicao* DialogoTransicao() const { return formTransicao; }
+    FormRelatorio* Relatorio() const { return formRelatorio; }
+    ControladorProjeto* Controlador() const { return controlador; }
+
+    ConjuntoLinhaTempo* TabelaPasso(int i) const;
+    ConjuntoLinhaTempo* TabelaAtual() const;
+    int NumeroTabelas() const { return int(tabelas.size()); }
+
+    // Steps.
+    void LimparProjeto();
+    Passo* InserirPassoPainel(int indice, const std::string& rotulo, double duracao, int tipo, bool usarAnterior,
+                              const QString& icone);
+    Passo* AdicionarPasso(int indice, const std::string& rotulo, const QString& icone);
+    void RemoverPassoPainel(int indice, bool interativo);
+    void NomearPasso(const std::string& rotulo, int indice, bool renumerar);
+    std::string RotuloPasso(int indice) const;
+    QStringList Rotulos() const;
+    void MostrarPasso(int n);
+    void RemoverMarcadores(bool somenteSelecionados);
+    void AtualizarMiniatura();
+
+    // Initial states.
+    void UsarCenarioFinalAnterior(int a);
+    void SalvarEstadoInicial();
+    void FixarFilhos(int n, const std::string& grupo, TipoMarcador tipo);
+    void ColarPasso(int s, bool isolar);
+    void FixarEstadoSeguinte(int t, TipoMarcador tipo, const std::string& nome, const Marcador* anterior, int p);
+    void InverterPasso();
+
+    // Files. Failures are told to the user; the open project stays as it was.
+    bool SalvarProjeto(const QString& caminho);
+    QString AbrirProjeto(const QString& caminho);
+    void AdicionarListaObjetos(const QString& caminho, const QStringList& nomes);
+
+    // Objects.
+    void AdicionarMeshes(const QStringList& caminhos);
+    ObjetoCena* AdicionarAgrupador();
+    ObjetoCena* AdicionarParticula(const std::string& modelo);
+    void RemoverObjetosSelecionados();
+
+    const std::string& NomeProjeto() const { return nomeProjeto; }
+    bool ProjetoModificado() const { return modificado; }
+    void DefinirModificado(bool m) { modificado = m; }
+    bool LinhaTempoEditada() const { return linhaTempoEditada; }
+
+    void DefinirModo(int m);
+    int Modo() const { return modo; }
+    bool Exclusivos() const { return exclusivos; }
+    void DefinirExclusivos(bool e);
+    bool AvancoAutomatico() const { return avancoAutomatico; }
+
+    void AtualizarPainelPasso(int i);
+    void TocarPausar(bool comCamera);
+    void TocarAte(int inicio, int fim, bool comCamera);
+    void FimDoUltimoPasso(int i);
+    void ObjetoEscolhido(const std::string& nome);
+    int TransicaoMarcada() const;
+    void AtualizarPassoDaTabela(int t, int s);
+    void AdicionarMarcadorPainel(int codigo, const std::string& nome, const std::string& props, bool editando);
+    double TempoSugerido(const std::string& nome, int codigo) const;
+    void LimparDestaques(bool tambemCena);
+    void DestacarObjeto(const std::string& nome, bool valor, bool naCena);
+    void RemoverLinhaObjeto(int passo, const std::string& nome);
+    // A marker is selected on the current step's timeline.
+    bool MarcadorSelecionado() const;
+
+    // ProjetoLinhaTempo
+    void LimparDestaques() override { LimparDestaques(true); }
+    void DestacarObjeto(const std::string& nome, bool destacado) override { DestacarObjeto(nome, destacado, true); }
+    void ReconstruirPassoAtual() override { AtualizarPassoDaTabela(-1, -1); }
+    void AtualizarAcoes() override;
+    double DuracaoPassoAtual() const override;
+    DialogoMarcador* Dialogo(int codigo) override;
+    void GuardarEntrada(int codigo, const std::string& nomeObjeto, const std::string& propriedades) override
+    {
+        AdicionarMarcadorPainel(codigo, nomeObjeto, propriedades, true);
+    }
+
+    // PainelReproducao
+    void MostrarPassoAtual() override;
+    void FimDoUltimoPasso() override;
+    void DefinirTempoAtual(double t) override;
+
+public slots:
+    void AtivaItem(QListWidgetItem* item);
+    void ListaPassos_itemDoubleClicked(QListWidgetItem* item);
+    void MudaValorDSpinDuracao();
+    void RBtTransicaoNormal_clicked();
+    void RBtTransicaoFade_clicked();
+    void RBtTransicaoMesh_clicked();
+
+private:
+    void MarcarTransicao(int tipo);
+    void RemoverPassoDasListas(int indice);
+    void MostrarCarregamento(const QString& status, int maximo);
+    void Progresso(const QString& status, QElapsedTimer& relogio, bool inteiros);
+    void AvancarBarra();
+    ObjetoCena* CriarObjetoDeElemento(const DescricaoObjeto& e, const std::vector<DescricaoObjeto>& todos,
+                                      const std::set<std::string>& semPai, int profundidade = 0);
+    void RemoverObjetoDoProjeto(const std::string& nome);
+
+    ControladorProjeto* controlador;
+    Cena* cena;
+    PainelOgreQt* painel;
+    PainelPopup* popup;
+    PivoManipulacao* pivo = nullptr;
+    std::function<void()> aoAtualizarAcoes;
+    std::function<void()> aoTerminarGravacao;
+
+    int modo = 1;
+    bool exclusivos = true;
+    bool avancoAutomatico = false;
+    bool linhaTempoEditada = false;
+    bool modificado = false;
+    std::string nomeProjeto;
+    int passoInicialProgramado = 0;
+    int passoFinalProgramado = 0;
+
+    std::vector<ConjuntoLinhaTempo*> tabelas;
+    QListWidget* listaPassos;
+    QGroupBox* grupoTransicao;
+    QRadioButton* radioNormal;
+    QRadioButton* radioCondicional;
+    QRadioButton* radioFade;
+    QLabel* rotuloDuracao;
+    QDoubleSpinBox* spinDuracao;
+    QCheckBox* checkManterValores;
+    QWidget* configuracao;
+    QStackedWidget* paginas;
+    QDialog* carregamento;
+    QLabel* statusCarregamento;
+    QLabel* imagemCarregamento;
+    QProgressBar* barraCarregamento;
+    QLabel* segundosCarregamento;
+
+    FormListaObjetosTransicao* formTransicao;
+    FormRelatorio* formRelatorio;
+    std::map<int, DialogoMarcador*> dialogos;
+};

@@ -5,6 +5,8 @@
 #include "authoring/linhatempo/projetolinhatempo.h"
 #include "project/propriedades.h"
 
+#include <OgreStringConverter.h>
+
 #include <QHelpEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -145,7 +147,10 @@ void LinhaTempo::CarregarEntrada(const std::string& texto, TipoMarcador tipo)
         const bool ogre = tipo == PopupOgre;
         const double d = Real(valor(ogre ? "DELAY_POPUP_OGRE" : "DELAY_POPUP_QT"));
         novo(props, d, false);
-        if (Propriedades::Aparar(valor(ogre ? "TRANSICAO_POPUP_OGRE" : "TRANSICAO_POPUP_QT")) == "MOSTRAR_ESCONDER")
+        std::string transicao = Propriedades::Aparar(valor(ogre ? "TRANSICAO_POPUP_OGRE" : "TRANSICAO_POPUP_QT"));
+        // The word in any case, as the project panel reads it.
+        Ogre::StringUtil::toUpperCase(transicao);
+        if (transicao == "MOSTRAR_ESCONDER")
             novo(props, d + Real(valor(ogre ? "TEMPO_PERMANENCIA_POPUP_OGRE" : "TEMPO_PERMANENCIA_POPUP_QT")), false);
         break;
     }

@@ -128,8 +128,12 @@ WidgetProjeto::WidgetProjeto(ControladorProjeto* controlador, Cena* cena, Painel
     connect(spinDuracao, &QDoubleSpinBox::editingFinished, this, &WidgetProjeto::MudaValorDSpinDuracao);
     checkManterValores = new QCheckBox(tr("Manter valores"), configuracao);
     checkManterValores->setObjectName(QStringLiteral("checkBoxManterValores"));
+    // The dock is 200 pixels high: tighter than designed, or the three choices are squeezed flat.
+    layoutGrupo->setSpacing(2);
+    layoutGrupo->setContentsMargins(6, 2, 6, 2);
     auto* layoutConfig = new QVBoxLayout(configuracao);
-    layoutConfig->setSpacing(12);
+    layoutConfig->setSpacing(4);
+    layoutConfig->setContentsMargins(4, 4, 4, 4);
     layoutConfig->addWidget(grupoTransicao);
     layoutConfig->addWidget(rotuloDuracao);
     layoutConfig->addWidget(spinDuracao);
@@ -492,9 +496,16 @@ void WidgetProjeto::AtualizarPassoDaTabela(int t, int s)
         m.TextoParaLista(MarcadoresPasso::Animacoes, tipo, tabela->SerializarTipo(tipo));
 }
 
-void WidgetProjeto::AdicionarMarcadorPainel(int codigo, const std::string& nome, const std::string& props,
+void WidgetProjeto::AdicionarMarcadorPainel(int codigo, const std::string& nomePedido, const std::string& props,
                                             bool editando)
 {
+    // Step records are named after what plays them: the camera (its path and the
+    // narration it speaks) or the popup panel.
+    std::string nome = nomePedido;
+    if (nome.empty() && (codigo == 6 || codigo == 12) && cena && cena->CameraPadrao())
+        nome = cena->CameraPadrao()->Nome();
+    if (nome.empty() && (codigo == 9 || codigo == 10) && popup)
+        nome = popup->Nome();
     ConjuntoLinhaTempo* tabela = TabelaAtual();
     if (!tabela || !controlador)
         return;

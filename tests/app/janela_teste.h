@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/interfaceprincipal.h"
+#include "authoring/projeto/widgetprojeto.h"
+#include "project/transicao.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,3 +21,15 @@ inline QAction* AcaoJanela(const char* nome) { return Filho<QAction>(nome); }
 
 // Object names of a menu's or toolbar's actions in order; separators as "-", sub-menus by their name.
 QStringList NomesAcoes(const QWidget* w);
+
+// The project as the program starts it: one step "Passo 1" of 10 seconds, no objects,
+// nothing to save.
+// nothing to save, no file name; the camera is back at its start.
+inline void RecomecarProjeto()
+{
+    WidgetProjeto* p = Janela()->Projeto();
+    p->Controlador()->Parar(false);
+    p->DefinirModificado(false);
+    Janela()->on_actionNovoProjeto_triggered();
+    AcaoJanela("actionGuiado")->trigger();
+}

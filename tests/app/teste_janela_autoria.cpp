@@ -457,6 +457,8 @@ TEST(Janela, PerguntaAoFecharComTrabalhoNaoSalvo)
 
 TEST(Janela, AtalhoCtrlInsSegueAAcaoHabilitada)
 {
+    // The commands run for real: their file dialogs are answered with a cancel.
+    Mensagens::Gravador gravador;
     Janela()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Janela()));
     int lista = 0, editar = 0;

@@ -40,6 +40,8 @@ TEST(Navegacao, BarrasDocasEMenuArquivo)
 
 TEST(Navegacao, DelEInsNaoAlcancamAcoesRemovidas)
 {
+    // The commands run for real: their file dialogs are answered with a cancel.
+    Mensagens::Gravador gravador;
     Janela()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Janela()));
     int disparos = 0;
@@ -92,6 +94,8 @@ TEST(Navegacao, ExibirSoOfereceOQueOModoMostra)
             a->trigger();
             a->trigger();
         }
+    // The commands run for real: their file dialogs are answered with a cancel.
+    Mensagens::Gravador gravador;
     Janela()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Janela()));
     int disparos = 0;

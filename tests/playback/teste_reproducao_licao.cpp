@@ -40,14 +40,16 @@ protected:
         CenaTeste::SetUp();
         c = Janela()->Controlador();
         ASSERT_NE(c, nullptr);
+        // These lessons are built on the controller alone, without the project panel.
+        Janela()->Projeto()->LimparProjeto();
         c->DefinirPainel(&painel);
     }
     void TearDown() override
     {
         c->Parar(false);
-        while (c->NumeroPassos() > 0)
-            c->RemoverPasso(c->NumeroPassos() - 1);
-        c->DefinirPainel(nullptr);
+        c->DefinirPainel(Janela()->Projeto());
+        RecomecarProjeto();
+        camera->PosicionarCamera(Ogre::Vector3(0, 0, 50), Ogre::Vector3::ZERO);
         Janela()->Popup()->EsconderPopupOgre();
         Janela()->Popup()->EsconderPopupQt();
         CenaTeste::TearDown();

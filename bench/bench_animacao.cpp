@@ -1,7 +1,8 @@
 // The per-frame work of 1,000 objects, each with a translation, rotation, scale and
 // transparency animation running, calling their listeners with a fixed frame time
 // and no rendering. Goal: median <= 1 ms per frame and no heap allocation in it.
-// The engine needs a display: run under xvfb-run.
+// The engine (the program's window) needs a display: run under xvfb-run.
+#include "bench/janela_bench.h"
 #include "scene/cena.h"
 #include "scene/noframelistener.h"
 #include "scene/objetocena.h"
@@ -33,33 +34,16 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 struct Motor {
-    QApplication* app = nullptr;
-    SistemaOgre* sistema = nullptr;
-    QWidget* janela = nullptr;
     Cena* cena = nullptr;
     std::vector<NoFrameListener*> ouvintes;
     bool ok = false;
 
     Motor()
     {
-        if (!std::getenv("DISPLAY"))
+        InterfacePrincipal* j = JanelaBench();
+        if (!j)
             return;
-        static int argc = 1;
-        static char nome[] = "quorvane_bench";
-        static char* argv[] = {nome, nullptr};
-        app = new QApplication(argc, argv);
-        // Runs from the build folder: the generated media are in "media".
-        const QString media = QDir(QStringLiteral(QUORVANE_DIR_MEDIA)).absolutePath();
-        sistema = new SistemaOgre("", "", "bench_animacao.log");
-        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(media.toStdString() + "/modelos", "FileSystem");
-        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(media.toStdString() + "/materiais", "FileSystem");
-        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(media.toStdString() + "/texturas", "FileSystem");
-        janela = new QWidget;
-        janela->resize(64, 64);
-        janela->show();
-        sistema->CriarPainel("Bench", janela, true);
-        sistema->InicializarRecursos();
-        cena = sistema->CriarCena("Cena_Bench", Ogre::ST_GENERIC, true);
+        cena = j->CenaAtual();
         for (int i = 0; i < 1000; ++i) {
             ObjetoCena* o = cena->AdicionarMesh("Peca_" + std::to_string(i), "Boneco.mesh", "", "",
                                                 Ogre::Vector3(Ogre::Real(i % 40), Ogre::Real(i / 40), 0));

@@ -1,0 +1,58 @@
+// Opening the generated project (500 objects, 30 markers per step) through the project
+// panel of the real window, with 50, 100 and 200 steps, rendering off during the load as
+// the loading-refresh setting allows. Goal: time grows no faster than the number of
+// steps (compare s_por_passo across the three). Run under xvfb-run.
+#include "authoring/projeto/widgetprojeto.h"
+#include "bench/janela_bench.h"
+#include "bench/projeto_grande.h"
+#include "scene/painelogreqt.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+
+namespace {
+
+// The project's file with `passos` steps; every part a mesh the media folder has.
+QString Arquivo(int passos)
+{
+    static QTemporaryDir dir;
+    static std::map<int, QString> feitos;
+    if (auto it = feitos.find(passos); it != feitos.end())
+        return it->second;
+    ProjetoGrande g(kObjetos, false, passos);
+    for (DescricaoObjeto& o : g.descricao.objetos)
+        if (o.tipo == "MESH")
+            o.mesh = "CaixaGrupo.mesh";
+    const QString caminho = dir.filePath(QStringLiteral("grande_%1.kzt").arg(passos));
+    QFile f(caminho);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(ArquivoProjeto::Escrever(g.descricao));
+    return feitos[passos] = caminho;
+}
+
+void BM_AbrirProjetoPainel(benchmark::State& estado)
+{
+    InterfacePrincipal* janela = JanelaBench();
+    if (!janela) {
+        estado.SkipWithError("sem tela: rode sob xvfb-run");
+        return;
+    }
+    const int passos = int(estado.range(0));
+    const QString arquivo = Arquivo(passos);
+    WidgetProjeto* p = janela->Projeto();
+    janela->Painel()->DefinirRenderizacaoAtiva(false);
+    for (auto _ : estado)
+        if (p->AbrirProjeto(arquivo).isEmpty() || p->Controlador()->NumeroPassos() != passos)
+            estado.SkipWithError("o projeto não abriu");
+    janela->Painel()->DefinirRenderizacaoAtiva(true);
+    // Seconds of wall time per step (the rate's inverse; real time, as the benchmark uses).
+    estado.counters["s_por_passo"] =
+        benchmark::Counter(double(passos), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    estado.counters["avisos"] = double(Mensagens::Gravador::Atual()->registros.size());
+}
+
+BENCHMARK(BM_AbrirProjetoPainel)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace

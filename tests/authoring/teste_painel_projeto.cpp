@@ -16,16 +16,20 @@
 #include "tests/scene/quadros_teste.h"
 
 #include <QDir>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -406,6 +410,134 @@ TEST_F(PainelProjeto, PlayProgramadoParaNoPassoEscolhido)
     EXPECT_EQ(c->IndicePassoAtual(), 2) << "stops at the end of the chosen step";
 }
 
+
+TEST_F(PainelProjeto, DuracaoComESemManterValores)
+{
+    Peca("A", Ogre::Vector3::ZERO);
+    p->AdicionarMarcadorPainel(1, "A", Translacao("1 0 0", 4), false);
+    p->AdicionarMarcadorPainel(1, "A", Translacao("2 0 0", 8), false);
+    auto* spin = Widget<QDoubleSpinBox>("doubleSpinBoxTempo");
+    auto digitar = [spin](const char* valor) {
+        spin->selectAll();
+        QTest::keyClicks(spin, valor);
+        QTest::keyClick(spin, Qt::Key_Enter);
+    };
+    // Kept: times stay, the one past the new end moves to it.
+    Widget<QCheckBox>("checkBoxManterValores")->setChecked(true);
+    digitar("6");
+    EXPECT_EQ(ValorAnimacao(0, Posicao, "A", "TEMPO_TRANSLACAO_OBJETO"), "0**4**6");
+    // Not kept: the times stretch with the step.
+    Widget<QCheckBox>("checkBoxManterValores")->setChecked(false);
+    digitar("12");
+    // Markers stand on whole pixels: a stretched time is as near as the row's width allows.
+    const auto tempos = Propriedades::Dividir(ValorAnimacao(0, Posicao, "A", "TEMPO_TRANSLACAO_OBJETO"), "*");
+    ASSERT_EQ(tempos.size(), 3u);
+    EXPECT_NEAR(Propriedades::LerReal(tempos[1]), 8, 0.05);
+    EXPECT_NEAR(Propriedades::LerReal(tempos[2]), 12, 1e-4);
+    EXPECT_DOUBLE_EQ(c->ObterPasso(0)->Duracao(), 12.0);
+    EXPECT_TRUE(p->ProjetoModificado());
+}
+
+TEST_F(PainelProjeto, CondicionalEscolheAsPecasCertas)
+{
+    Peca("Valvula", Ogre::Vector3::ZERO);
+    Peca("Bomba", Ogre::Vector3::ZERO);
+    cena->AdicionarGrupo("Conjunto");
+    NovoPasso("B");
+    p->MostrarPasso(0);
+    auto* condicional = Widget<QRadioButton>("radioButtonCondicional");
+    QStringList oferecidos;
+    QuandoAbrir([&](QDialog* d) {
+        auto* f = qobject_cast<FormListaObjetosTransicao*>(d);
+        ASSERT_NE(f, nullptr);
+        for (int i = 0; i < f->Lista()->count(); ++i)
+            oferecidos << f->Lista()->item(i)->text();
+        f->Lista()->item(1)->setSelected(true);
+        QTest::mouseClick(f->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(condicional, Qt::LeftButton, {}, QPoint(8, condicional->height() / 2));
+    EXPECT_EQ(oferecidos, (QStringList{"Bomba", "Valvula"})) << "meshes only, sorted";
+    EXPECT_EQ(c->ObterTransicao(0)->Tipo(), TransicaoMesh);
+    EXPECT_EQ(c->ObterTransicao(0)->ObjetosParaTexto(), "Valvula");
+    EXPECT_TRUE(p->ProjetoModificado());
+    // Cancelled: the kind stays conditional, the parts as they were; the chosen ones come selected.
+    QStringList selecionados;
+    QuandoAbrir([&](QDialog* d) {
+        auto* f = qobject_cast<FormListaObjetosTransicao*>(d);
+        for (const QListWidgetItem* i : f->Lista()->selectedItems())
+            selecionados << i->text();
+        f->Lista()->item(0)->setSelected(true);
+        d->reject();
+    });
+    QTest::mouseClick(condicional, Qt::LeftButton, {}, QPoint(8, condicional->height() / 2));
+    EXPECT_EQ(selecionados, QStringList{"Valvula"});
+    EXPECT_EQ(c->ObterTransicao(0)->ObjetosParaTexto(), "Valvula");
+    EXPECT_EQ(c->ObterTransicao(0)->Tipo(), TransicaoMesh);
+}
+
+TEST_F(PainelProjeto, ComandosDeObjetos)
+{
+    AcaoJanela("actionAdicionarAgrupador")->trigger();
+    ASSERT_EQ(cena->ObjetosDoTipo(ObjetoCena::Grupo).size(), 1u);
+    const std::string grupo = cena->ObjetosDoTipo(ObjetoCena::Grupo)[0]->Nome();
+    EXPECT_EQ(Inicial(0, Escala, grupo), "ESCALA_OBJETO&&1 1 1");
+    EXPECT_TRUE(p->ProjetoModificado());
+    Peca("Filho", Ogre::Vector3::ZERO)->MudarPai(grupo, true);
+    Peca("Outro", Ogre::Vector3::ZERO);
+    NovoPasso("B");
+    p->AdicionarMarcadorPainel(11, "Filho", "DELAY_CONTORNO&&1", false);
+    p->AdicionarMarcadorPainel(11, "Outro", "DELAY_CONTORNO&&1", false);
+
+    pivo->Selecionar(cena->ObjetoPorNome(grupo), false, true, true);
+    AcaoJanela("actionRetirarSelecaoObjetos")->trigger();
+    EXPECT_TRUE(pivo->Selecao().empty());
+
+    // "Não" keeps them; "Sim" takes the group, its child, their records and rows.
+    pivo->Selecionar(cena->ObjetoPorNome(grupo), false, true, true);
+    gravador.escolhas << 1;
+    AcaoJanela("actionRemoverObjeto")->trigger();
+    EXPECT_NE(cena->ObjetoPorNome("Filho"), nullptr);
+    EXPECT_EQ(gravador.registros.last().titulo, "Remoção de objeto.");
+    gravador.escolhas << 0;
+    AcaoJanela("actionRemoverObjeto")->trigger();
+    EXPECT_EQ(cena->ObjetoPorNome("Filho"), nullptr);
+    EXPECT_EQ(cena->ObjetoPorNome(grupo), nullptr);
+    EXPECT_EQ(Inicial(0, Posicao, "Filho"), "-");
+    EXPECT_EQ(p->TabelaPasso(1)->ProcurarLinha("Filho"), nullptr);
+    EXPECT_NE(p->TabelaPasso(1)->ProcurarLinha("Outro"), nullptr);
+    EXPECT_EQ(Animacoes(1, Contorno).find("Filho"), std::string::npos);
+}
+
+TEST_F(PainelProjeto, AcoesDeModoEDeCarregamento)
+{
+    // The loading-refresh setting and its action agree from the start.
+    EXPECT_TRUE(AcaoJanela("actionAtualizarCarregamento")->isChecked());
+    EXPECT_TRUE(Janela()->AtualizarDuranteCarregamento());
+    AcaoJanela("actionAtualizarCarregamento")->trigger();
+    EXPECT_FALSE(Janela()->AtualizarDuranteCarregamento());
+    AcaoJanela("actionAtualizarCarregamento")->trigger();
+    EXPECT_TRUE(Janela()->AtualizarDuranteCarregamento());
+
+    Janela()->on_actionExibirPopupQt_triggered(false);
+    EXPECT_FALSE(p->Exclusivos());
+    EXPECT_FALSE(c->Exclusivos());
+    AcaoJanela("actionAutomatico")->trigger();
+    EXPECT_EQ(p->Modo(), 2);
+    EXPECT_TRUE(p->Exclusivos());
+    EXPECT_TRUE(p->AvancoAutomatico());
+    // The report opens from its command only in the free mode.
+    Janela()->on_actionSalvarRelatorioAvaliacao_triggered();
+    EXPECT_FALSE(p->Relatorio()->isVisible());
+    AcaoJanela("actionLivre")->trigger();
+    bool aberto = false;
+    QuandoAbrir([&](QDialog* d) {
+        aberto = d == p->Relatorio();
+        d->reject();
+    });
+    Janela()->on_actionSalvarRelatorioAvaliacao_triggered();
+    EXPECT_TRUE(aberto);
+}
+
 // ---- initial states
 
 TEST_F(PainelProjeto, ColarComESemIsolar)
@@ -720,6 +852,50 @@ TEST_F(ArquivosPainel, ListaDeObjetosComDuplicadosNaoParaTodos)
     EXPECT_EQ(gravador.registros.size(), 1);
     EXPECT_EQ(cena->ObjetoPorNome("B")->No()->getPosition().x, 7);
     EXPECT_EQ(Inicial(0, Posicao, "B"), "POSICAO_OBJETO&&7 0 0");
+}
+
+
+TEST_F(ArquivosPainel, MalhaAusenteAbreComSubstituta)
+{
+    const QString arquivo = Escrever(
+        "ausente.kzt", "<xml><PROJETO><CONFIGURACAO><NOME>a</NOME></CONFIGURACAO><OBJETOS>"
+                       "<Rotor><NOME>Rotor</NOME><TIPO>MESH</TIPO><MESH>Rotor_que_falta.mesh</MESH></Rotor>"
+                       "</OBJETOS><PASSOS><PASSO_0><NOME>Um</NOME><DURACAO>5</DURACAO></PASSO_0></PASSOS>"
+                       "</PROJETO></xml>");
+    EXPECT_EQ(p->AbrirProjeto(arquivo), arquivo);
+    ASSERT_EQ(gravador.registros.size(), 1);
+    EXPECT_EQ(gravador.registros[0].titulo, "Erro de nome");
+    ObjetoCena* rotor = cena->ObjetoPorNome("Rotor");
+    ASSERT_NE(rotor, nullptr);
+    EXPECT_EQ(rotor->Entidade()->getMesh()->getName(), "CaixaGrupo.mesh");
+    // Nothing of it is lost on the next save.
+    ASSERT_TRUE(p->SalvarProjeto(Caminho("de_novo.kzt")));
+    QFile f(Caminho("de_novo.kzt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("<MESH>Rotor_que_falta.mesh</MESH>"));
+}
+
+TEST_F(ArquivosPainel, CarregamentoMostraOProgresso)
+{
+    Peca("Tampa", Ogre::Vector3::ZERO);
+    ASSERT_TRUE(p->SalvarProjeto(Caminho("p.kzt")));
+    QStringList estados;
+    bool janelaVisivel = false;
+    // Each step is announced while the window is up (the loader lets events through there).
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        janelaVisivel = janelaVisivel || p->JanelaCarregamento()->isVisible();
+        const QString s = p->StatusCarregamento()->text();
+        if (estados.isEmpty() || estados.last() != s)
+            estados << s;
+    });
+    relogio.start(0);
+    p->AbrirProjeto(Caminho("p.kzt"));
+    relogio.stop();
+    EXPECT_TRUE(janelaVisivel);
+    EXPECT_TRUE(estados.contains("Carregando passo Passo 1")) << estados.join(" | ").toStdString();
+    EXPECT_TRUE(estados.contains("Carregando Tampa")) << estados.join(" | ").toStdString();
+    EXPECT_FALSE(p->JanelaCarregamento()->isVisible());
 }
 
 TEST_F(ArquivosPainel, JanelaComOProjeto)

@@ -99,6 +99,11 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
         [this](const std::string& nome, bool selecionado) { projeto->DestacarObjeto(nome, selecionado, false); },
         [this] { projeto->LimparDestaques(false); }, [this] { AtualizarAcoes(); });
     cena->DefinirAoEscolher([this](const std::string& nome) { projeto->ObjetoEscolhido(nome); });
+    // A part joining a group: its states move behind the group's in every step.
+    cena->DefinirAoAgrupar([this](const std::string& nome) {
+        controlador->ReinserirAoAgrupar(nome);
+        projeto->DefinirModificado(true);
+    });
     projeto->DefinirAoAtualizarAcoes([this] { AtualizarAcoes(); });
     projeto->DefinirAoTerminarGravacao([this] {
         if (painel->EstaGravando())
@@ -866,18 +871,27 @@ void InterfacePrincipal::on_actionUsarCenarioFinalAnterior_triggered()
     projeto->AtualizarMiniatura();
 }
 
+int InterfacePrincipal::EscolherPasso(const QString& titulo, const QString& rotulo)
+{
+    // Every step but the first, by label; the first step carrying the chosen label.
+    const QStringList rotulos = projeto->Rotulos();
+    if (rotulos.size() < 2)
+        return -1;
+    bool ok = false;
+    const QString escolhido = Mensagens::Item(this, titulo, rotulo, rotulos.mid(1), &ok);
+    if (!ok || escolhido.isEmpty())
+        return -1;
+    return int(rotulos.indexOf(escolhido));
+}
+
 void InterfacePrincipal::on_actionColarPasso_triggered()
 {
-    const QStringList rotulos = projeto->Rotulos().mid(1);
-    if (rotulos.isEmpty())
-        return;
-    bool ok = false;
-    const QString escolhido = Mensagens::Item(this, T("Colar passo"), T("Colar do passo:"), rotulos, &ok);
-    if (!ok || escolhido.isEmpty())
+    const int origem = EscolherPasso(T("Colar passo"), T("Colar do passo:"));
+    if (origem < 0)
         return;
     const int isolar = Mensagens::Pergunta(T("Colar passo"), T("Deseja isolar o cenário deste passo?"),
                                            QMessageBox::Yes | QMessageBox::No);
-    projeto->ColarPasso(int(projeto->Rotulos().indexOf(escolhido)), isolar == QMessageBox::Yes);
+    projeto->ColarPasso(origem, isolar == QMessageBox::Yes);
 }
 
 void InterfacePrincipal::on_actionInverterPasso_triggered() { projeto->InverterPasso(); }
@@ -922,14 +936,9 @@ void InterfacePrincipal::on_actionPlayPauseSemCamera_triggered()
 
 void InterfacePrincipal::on_actionPlayProgramado_triggered()
 {
-    const QStringList rotulos = projeto->Rotulos().mid(1);
-    if (rotulos.isEmpty())
-        return;
-    bool ok = false;
-    const QString escolhido = Mensagens::Item(this, T("Play programado"), T("Até o passo:"), rotulos, &ok);
-    if (!ok || escolhido.isEmpty())
-        return;
-    projeto->TocarAte(controlador->IndicePassoAtual(), int(projeto->Rotulos().indexOf(escolhido)), true);
+    const int fim = EscolherPasso(T("Play programado"), T("Até o passo:"));
+    if (fim >= 0)
+        projeto->TocarAte(controlador->IndicePassoAtual(), fim, true);
 }
 
 void InterfacePrincipal::on_actionGuiado_triggered(bool marcado)

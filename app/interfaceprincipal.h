@@ -138,6 +138,8 @@ private:
     // when the user cancels or saving failed.
     bool PodeDescartarProjeto();
     void PrimeiroPasso();
+    // A step chosen by its label among all but the first; -1 when none.
+    int EscolherPasso(const QString& titulo, const QString& rotulo);
     void Carregando(bool carregando);
 
     ModoAplicacao modo;

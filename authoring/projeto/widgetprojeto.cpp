@@ -821,20 +821,13 @@ void WidgetProjeto::SalvarEstadoInicial()
                         grupo);
                 break;
             }
-            case Posicao: {
-                const Ogre::Vector3 p = no->_getDerivedPosition();
-                guardar(o->Nome(), tipo, "POSICAO_OBJETO&&" + Propriedades::TextoVetor(p),
-                        [&](const Marcador& m) {
-                            return Propriedades::LerVetor(m.ObterValorExato("POSICAO_OBJETO")).positionEquals(p, 0.0001f);
-                        },
-                        grupo);
-                break;
-            }
+            case Posicao:
             case Escala: {
-                const Ogre::Vector3 e = no->getScale();
-                guardar(o->Nome(), tipo, "ESCALA_OBJETO&&" + Propriedades::TextoVetor(e),
+                const char* chave = tipo == Posicao ? "POSICAO_OBJETO" : "ESCALA_OBJETO";
+                const Ogre::Vector3 v = tipo == Posicao ? no->_getDerivedPosition() : no->getScale();
+                guardar(o->Nome(), tipo, std::string(chave) + "&&" + Propriedades::TextoVetor(v),
                         [&](const Marcador& m) {
-                            return Propriedades::LerVetor(m.ObterValorExato("ESCALA_OBJETO")).positionEquals(e, 0.0001f);
+                            return Propriedades::LerVetor(m.ObterValorExato(chave)).positionEquals(v, 0.0001f);
                         },
                         grupo);
                 break;

@@ -112,6 +112,20 @@ public slots:
     void on_actionColarPasso_triggered();
     void on_actionInverterPasso_triggered();
     void on_actionPropagarEstado_triggered();
+    // Markers.
+    void on_actionMarcadorTranslacaoObjeto_triggered() { MarcadorObjetos(1); }
+    void on_actionMarcadorRotacaoObjeto_triggered() { MarcadorObjetos(2); }
+    void on_actionMarcadorEscalaObjeto_triggered() { MarcadorObjetos(3); }
+    void on_actionMarcadorTransparenciaObjeto_triggered() { MarcadorObjetos(4); }
+    void on_actionMarcadorSkeletonObjeto_triggered() { MarcadorObjetos(5); }
+    void on_actionMarcadorContornoObjeto_triggered() { MarcadorObjetos(11); }
+    void on_actionMarcadorSomObjeto_triggered() { MarcadorObjetos(13); }
+    void on_actionMarcadorCamera_triggered();
+    void on_actionMarcadorPopupOgre_triggered() { MarcadorPasso(9); }
+    void on_actionMarcadorPopupQt_triggered() { MarcadorPasso(10); }
+    void on_actionMarcadorSomNarracao_triggered() { MarcadorPasso(12); }
+    void on_actionEditarMarcador_triggered();
+    void on_actionRemoverMarcador_triggered();
     // Playback and modes.
     void on_actionPlayPause_triggered();
     void on_actionPlayPauseSemCamera_triggered();
@@ -138,6 +152,10 @@ private:
     // when the user cancels or saving failed.
     bool PodeDescartarProjeto();
     void PrimeiroPasso();
+    // The marker of a timeline kind for every selected part, one dialog after another.
+    void MarcadorObjetos(int codigo);
+    // A marker of the step itself (popups, narration), its present one loaded when there is one.
+    void MarcadorPasso(int codigo);
     // A step chosen by its label among all but the first; -1 when none.
     int EscolherPasso(const QString& titulo, const QString& rotulo);
     void Carregando(bool carregando);

@@ -354,6 +354,9 @@ std::string LinhaTempo::Serializar(TipoMarcador tipo) const
     const std::vector<MarcadorLinhaTempo*> m = MarcadoresTipo(MarcadorLinhaTempo::CodigoTrilha(tipo));
     if (m.empty())
         return {};
+    // The entry is named after what its markers belong to: the part, or on the step's
+    // row the camera that plays the path (not the row's own label).
+    const std::string& nome = m[0]->nomeObjeto.empty() ? this->nome : m[0]->nomeObjeto;
     auto juntar = [&](const char* chave) {
         std::string r;
         for (const MarcadorLinhaTempo* x : m)

@@ -4,6 +4,17 @@
 #include "authoring/linhatempo/linhatempo.h"
 #include "authoring/linhatempo/marcadorlinhatempo.h"
 #include "authoring/linhatempo/regualinhatempo.h"
+#include "authoring/marcadores/formcontornoobjeto.h"
+#include "authoring/marcadores/formescalaobjeto.h"
+#include "authoring/marcadores/formpopupogre.h"
+#include "authoring/marcadores/formpopupqt.h"
+#include "authoring/marcadores/formrotacaoobjeto.h"
+#include "authoring/marcadores/formskeletonobjeto.h"
+#include "authoring/marcadores/formsomnarracao.h"
+#include "authoring/marcadores/formsomobjeto.h"
+#include "authoring/marcadores/formtranslacaocamera.h"
+#include "authoring/marcadores/formtranslacaoobjeto.h"
+#include "authoring/marcadores/formtransparenciaobjeto.h"
 #include "authoring/projeto/formlistaobjetostransicao.h"
 #include "base/mensagens.h"
 #include "playback/formrelatorio.h"
@@ -175,6 +186,13 @@ WidgetProjeto::WidgetProjeto(ControladorProjeto* controlador, Cena* cena, Painel
     carregamento->resize(732, 393);
 
     formTransicao = new FormListaObjetosTransicao(this);
+    // One dialog per marker kind, by timeline code, kept for the panel's whole life.
+    dialogos = {{1, new FormTranslacaoObjeto(this)},   {2, new FormRotacaoObjeto(this)},
+                {3, new FormEscalaObjeto(this)},       {4, new FormTransparenciaObjeto(this)},
+                {5, new FormSkeletonObjeto(cena, this)}, {6, new FormTranslacaoCamera(this)},
+                {9, new FormPopupOgre(this)},          {10, new FormPopupQt(this)},
+                {11, new FormContornoObjeto(this)},    {12, new FormSomNarracao(this)},
+                {13, new FormSomObjeto(this)}};
     formRelatorio = new FormRelatorio(controlador, [this] { return Rotulos(); }, this);
 }
 
@@ -197,11 +215,13 @@ double WidgetProjeto::DuracaoPassoAtual() const
     return controlador && controlador->PassoAtual() ? controlador->PassoAtual()->Duracao() : 0.0;
 }
 
-DialogoMarcador* WidgetProjeto::Dialogo(int codigo)
+FormMarcador* WidgetProjeto::Formulario(int codigo) const
 {
     const auto it = dialogos.find(codigo);
     return it == dialogos.end() ? nullptr : it->second;
 }
+
+DialogoMarcador* WidgetProjeto::Dialogo(int codigo) { return Formulario(codigo); }
 
 void WidgetProjeto::AtualizarAcoes()
 {

@@ -16,6 +16,7 @@
 class Cena;
 class ConjuntoLinhaTempo;
 class FormListaObjetosTransicao;
+class FormMarcador;
 class FormRelatorio;
 class Marcador;
 class MarcadoresPasso;
@@ -55,8 +56,8 @@ public:
     void DefinirAoAtualizarAcoes(std::function<void()> f) { aoAtualizarAcoes = std::move(f); }
     void DefinirAoTerminarGravacao(std::function<void()> f) { aoTerminarGravacao = std::move(f); }
     void DefinirPivo(PivoManipulacao* p) { pivo = p; }
-    // A marker dialog for a timeline kind code (the panel does not own it).
-    void DefinirDialogoMarcador(int codigo, DialogoMarcador* dialogo) { dialogos[codigo] = dialogo; }
+    // The marker dialog of a timeline kind code (codes 7 and 8 have none): null otherwise.
+    FormMarcador* Formulario(int codigo) const;
 
     QListWidget* ListaPassos() const { return listaPassos; }
     QWidget* WidgetConfiguracao() const { return configuracao; }
@@ -201,5 +202,5 @@ private:
 
     FormListaObjetosTransicao* formTransicao;
     FormRelatorio* formRelatorio;
-    std::map<int, DialogoMarcador*> dialogos;
+    std::map<int, FormMarcador*> dialogos;
 };

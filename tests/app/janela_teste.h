@@ -5,6 +5,8 @@
 #include "project/transicao.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QToolBar>
 
@@ -32,4 +34,18 @@ inline void RecomecarProjeto()
     p->DefinirModificado(false);
     Janela()->on_actionNovoProjeto_triggered();
     AcaoJanela("actionGuiado")->trigger();
+}
+
+// A left double click as a widget receives it (press, release, double click, release),
+// delivered to the widget itself: QTest's synthesised one depends on the previous
+// clicks' timing.
+inline void DuploClique(QWidget* w, const QPoint& p)
+{
+    const QPointF local(p), global(w->mapToGlobal(p));
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        const bool solta = tipo == QEvent::MouseButtonRelease;
+        QMouseEvent e(tipo, local, global, Qt::LeftButton, solta ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
 }

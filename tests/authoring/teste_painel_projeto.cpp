@@ -201,11 +201,7 @@ TEST_F(PainelProjeto, RenomearPeloDuploClique)
     QListWidgetItem* item = p->ListaPassos()->item(1);
     const QRect r = p->ListaPassos()->visualItemRect(item);
 
-    auto duploClique = [&] {
-        QTest::mouseClick(p->ListaPassos()->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        QTest::mouseDClick(p->ListaPassos()->viewport(), Qt::LeftButton, {}, r.center());
-    };
+    auto duploClique = [&] { DuploClique(p->ListaPassos()->viewport(), r.center()); };
     gravador.textos << "";
     duploClique();
     EXPECT_TRUE(gravador.textos.isEmpty()) << "the name was asked";

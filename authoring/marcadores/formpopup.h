@@ -1,0 +1,42 @@
+#pragma once
+
+#include "authoring/marcadores/formmarcador.h"
+
+class QComboBox;
+class QTextEdit;
+
+// What the two text popups share: how they behave (show and hide, show, hide), when,
+// for how long, their fade time and their text. The keys end in the kind's suffix.
+class FormPopup : public FormMarcador {
+    Q_OBJECT
+
+public:
+    FormPopup(const char* sufixo, QWidget* pai);
+
+    void DefinirDuracao(double d) override;
+    QTextEdit* Editor() const { return textEditTexto; }
+
+    static const char* ChaveComportamento(int indice);
+    // The entry of a stored key (any case); 0 for anything else.
+    static int IndiceComportamento(const std::string& chave);
+
+public slots:
+    void on_doubleSpinBoxDelay_valueChanged(double) { LimitarTempos(doubleSpinBoxDelay, doubleSpinBoxTempo, true); }
+    void on_doubleSpinBoxTempo_valueChanged(double) { LimitarTempos(doubleSpinBoxDelay, doubleSpinBoxTempo, false); }
+    void on_doubleSpinBoxTempoTrans_valueChanged(double x);
+
+protected:
+    QStringList TextosDigitados() const override;
+    // The common keys, read back.
+    void CarregarComuns(const std::string& props);
+    std::string Chave(const char* inicio) const { return inicio + sufixo; }
+
+    std::string sufixo;
+    QGridLayout* controles;  // the left column; subclasses add their rows
+    QComboBox* comboBoxComportamento;
+    QDoubleSpinBox* doubleSpinBoxDelay;
+    QDoubleSpinBox* doubleSpinBoxTempoTrans;
+    QDoubleSpinBox* doubleSpinBoxTempo;
+    QCheckBox* checkBoxExclusivoGuiado;
+    QTextEdit* textEditTexto;
+};

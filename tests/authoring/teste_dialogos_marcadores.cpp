@@ -504,6 +504,29 @@ TEST_F(Dialogos, TresPecasUmaCaixaSoComMostrarOutrasDesmarcado)
     EXPECT_TRUE(p->LinhaTempoEditada());
 }
 
+TEST_F(Dialogos, MarcadorExistenteVoltaComoEraSemCaixa)
+{
+    Peca("A", Ogre::Vector3::ZERO);
+    p->AdicionarMarcadorPainel(11, "A", "DELAY_CONTORNO&&5" + S + "VISIBILIDADE_CONTORNO&&true", false);
+    for (const char* n : {"B", "A", "C"}) {
+        if (!cena->ObjetoPorNome(n))
+            Peca(n, Ogre::Vector3::ZERO);
+        pivo->Selecionar(cena->ObjetoPorNome(n), false, true, true);
+    }
+    Respostas r([](QDialog* d, int) {
+        Digitar(Em<QDoubleSpinBox>(d, "doubleSpinBoxDelay"), "1");
+        Em<QCheckBox>(d, "checkBoxMostraOutras")->setChecked(false);
+        Ok(d);
+    });
+    AcaoJanela("actionMarcadorContornoObjeto")->trigger();
+    EXPECT_EQ(r.vezes, 1);
+    EXPECT_EQ(Propriedades::ObterValor(Entrada(Contorno, "B"), "DELAY_CONTORNO"), "1");
+    // A keeps its own, and the dialog then holds A's values for C.
+    EXPECT_EQ(Propriedades::ObterValor(Entrada(Contorno, "A"), "DELAY_CONTORNO"), "5");
+    EXPECT_EQ(Propriedades::ObterValor(Entrada(Contorno, "C"), "DELAY_CONTORNO"), "5");
+    EXPECT_EQ(p->TabelaAtual()->ProcurarLinha("A")->MarcadoresTipo(11).size(), 1u) << "not a second one";
+}
+
 TEST_F(Dialogos, CancelarComECemMostrarOutras)
 {
     for (const char* n : {"A", "B", "C"})

@@ -23,6 +23,13 @@
 #include "authoring/marcadores/formsom.h"
 #include "authoring/marcadores/formtranslacaocamera.h"
 #include "authoring/marcadores/formvetorobjeto.h"
+#include "authoring/objetos/arvoreobjetos.h"
+#include "authoring/objetos/descricaopeca.h"
+#include "authoring/objetos/formabrirmesh.h"
+#include "authoring/objetos/formeditardescricao.h"
+#include "authoring/objetos/formlistaparticula.h"
+#include "authoring/objetos/formmanipulacao.h"
+#include "authoring/objetos/painelobjetos.h"
 #include "authoring/projeto/formlistaobjetoscarregamento.h"
 #include "authoring/projeto/formpropagarestado.h"
 #include "authoring/projeto/widgetprojeto.h"
@@ -43,6 +50,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QTextEdit>
+#include <QTreeWidgetItem>
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -94,6 +103,21 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     cena->CriarPivo();
     // The scene's text panel and text window.
     popup = new PainelPopup(T("Popup de Demonstração"), "Painel_Demonstra\xE7\xE3o", this);
+    // The tree of the scene's parts, rebuilt whenever parts come, go or change name.
+    painelObjetos = new PainelObjetos(cena, this);
+    painel->DefinirDescricao(painelObjetos->Descricao()->Texto());
+    cena->DefinirAoAtualizarPainel([this] { painelObjetos->Atualizar(); });
+    cena->Pivo()->DefinirAoAtualizarArvore(
+        [this](const std::string& nome, bool selecionado) {
+            if (QTreeWidgetItem* i = painelObjetos->Arvore()->Item(nome)) {
+                const QSignalBlocker bloqueio(painelObjetos->Arvore());
+                i->setSelected(selecionado);
+            }
+        },
+        [this] {
+            const QSignalBlocker bloqueio(painelObjetos->Arvore());
+            painelObjetos->Arvore()->clearSelection();
+        });
     // The playback controller of the scene and its step clock.
     controlador = new ControladorProjeto(cena, popup, "KZT");
     // The project panel: steps, their tables and every operation on the project.
@@ -112,6 +136,8 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
         projeto->DefinirModificado(true);
     });
     projeto->DefinirAoAtualizarAcoes([this] { AtualizarAcoes(); });
+    painelObjetos->Arvore()->DefinirAoRenomear(
+        [this](const std::string& antigo, const std::string& novo) { projeto->RenomearObjeto(antigo, novo); });
     projeto->DefinirAoTerminarGravacao([this] {
         if (painel->EstaGravando())
             Acao("actionGravaVideo")->setChecked(false);
@@ -135,6 +161,19 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     colocar(dockWidgetProjeto, projeto->ListaPassos());
     colocar(dockWidgetConfiguracaoPasso, projeto->WidgetConfiguracao());
     colocar(dockWidgetLinhaTempo, projeto->Paginas());
+    colocar(dockWidgetPainelObjetos, painelObjetos);
+    // The tree and the description may shrink as far as the dock is allowed to.
+    painelObjetos->setMinimumSize(0, 0);
+    painelObjetos->Arvore()->setMinimumSize(60, 30);
+    painelObjetos->Descricao()->setMinimumSize(60, 20);
+    painelObjetos->Descricao()->Texto()->setMinimumHeight(0);
+    dockWidgetPainelObjetos->setMinimumSize(100, 80);
+    formManipulacao = new FormManipulacao(cena, painel, this);
+    colocar(dockWidgetManipulacao, formManipulacao);
+    cena->DefinirAoManipular([this] { formManipulacao->Atualizar(); });
+    formAbrirMesh = new FormAbrirMesh(this);
+    formListaParticula = new FormListaParticula(this);
+    formEditarDescricao = new FormEditarDescricao(this);
 
     grupoManipulacao = new QActionGroup(toolBarManipulacao);
     grupoManipulacao->setExclusive(true);
@@ -163,7 +202,18 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
 
 InterfacePrincipal::~InterfacePrincipal()
 {
-    // Sound first (its channels follow scene nodes), then the engine, which owns
+    // The scene outlives the panels its hooks reach: it is told of them no more.
+    if (cena) {
+        cena->DefinirAoAtualizarPainel({});
+        cena->DefinirAoManipular({});
+        cena->DefinirAoEscolher({});
+        cena->DefinirAoAgrupar({});
+        if (PivoManipulacao* pivo = cena->Pivo()) {
+            pivo->DefinirAoAtualizarArvore({}, {});
+            pivo->DefinirAoNotificarProjeto({}, {}, {});
+        }
+    }
+        // Sound first (its channels follow scene nodes), then the engine, which owns
     // the render panel (a child widget here).
     delete som;
     som = nullptr;
@@ -488,14 +538,17 @@ void InterfacePrincipal::CliqueActGrupoManipulacao(QAction* acao)
     if (!painel || !acao->isChecked())
         return;
     painel->DefinirModoMouse(3);
+    int operacao = 1;
     if (acao == Acao("actionAndar"))
         painel->DefinirModoMouse(1);
     else if (acao == Acao("actionPivoMover"))
-        painel->DefinirOperacaoPivo(1);
+        painel->DefinirOperacaoPivo(operacao = 1);
     else if (acao == Acao("actionPivoRotacionar"))
-        painel->DefinirOperacaoPivo(2);
+        painel->DefinirOperacaoPivo(operacao = 2);
     else if (acao == Acao("actionPivoEscalar"))
-        painel->DefinirOperacaoPivo(3);
+        painel->DefinirOperacaoPivo(operacao = 3);
+    if (formManipulacao)
+        formManipulacao->DefinirOperacao(operacao);
 }
 
 void InterfacePrincipal::closeEvent(QCloseEvent* e)
@@ -827,6 +880,44 @@ void InterfacePrincipal::on_actionSair_triggered() { close(); }
 
 void InterfacePrincipal::on_actionAdicionarAgrupador_triggered() { projeto->AdicionarAgrupador(); }
 
+void InterfacePrincipal::on_actionAdicionarMesh_triggered()
+{
+    formAbrirMesh->PreencherLista();
+    if (formAbrirMesh->exec() != QDialog::Accepted)
+        return;
+    const QStringList malhas = formAbrirMesh->MeshesSelecionadas();
+    if (malhas.isEmpty())
+        return;
+    Carregando(true);
+    projeto->AdicionarMeshes(malhas);
+    Carregando(false);
+}
+
+void InterfacePrincipal::on_actionAdicionarParticula_triggered()
+{
+    if (formListaParticula->exec() == QDialog::Accepted)
+        projeto->AdicionarParticula(formListaParticula->ParticulaSelecionada());
+}
+
+void InterfacePrincipal::on_actionEditarDescricaoPeca_triggered()
+{
+    PivoManipulacao* pivo = cena->Pivo();
+    if (!pivo)
+        return;
+    for (ObjetoCena* o : pivo->Selecao()) {
+        formEditarDescricao->DefinirNome(QString::fromLatin1(o->Nome().c_str()));
+        if (formEditarDescricao->exec() != QDialog::Accepted)
+            continue;
+        const QString texto = formEditarDescricao->Descricao();
+        if (QString::fromLatin1(texto.toLatin1()) != texto) {
+            Mensagens::Aviso(T("Editar Descrição"), T("A descrição tem caracteres que o projeto não guarda."));
+            continue;
+        }
+        o->DefinirDescricao(texto.toLatin1().toStdString());
+        projeto->DefinirModificado(true);
+    }
+}
+
 void InterfacePrincipal::on_actionRemoverObjeto_triggered()
 {
     const int r = Mensagens::Escolha(QMessageBox::Question, T("Remoção de objeto."),
@@ -925,6 +1016,36 @@ void InterfacePrincipal::on_actionPropagarEstado_triggered()
 }
 
 // ---- playback and modes
+
+// ---- view
+
+void InterfacePrincipal::on_actionAproximarCamera_triggered()
+{
+    if (PivoManipulacao* pivo = cena->Pivo())
+        camera->Enquadrar(pivo->Selecao(), 1.0f);
+}
+
+void InterfacePrincipal::on_actionMudarCorFundo_triggered()
+{
+    const Ogre::ColourValue atual = camera->CorFundo();
+    const QColor c = Mensagens::Cor(QColor::fromRgbF(atual.r, atual.g, atual.b, atual.a), this, T("Cor de fundo"), true);
+    if (!c.isValid())
+        return;
+    camera->DefinirCorFundo(Ogre::ColourValue(float(c.redF()), float(c.greenF()), float(c.blueF()), 1.0f));
+    // The background is saved with the project.
+    projeto->DefinirModificado(true);
+}
+
+void InterfacePrincipal::on_actionExibirCeu_triggered(bool marcado)
+{
+    if (!cena->MostrarCeu(marcado)) {
+        Mensagens::Informacao(T("Material"), T("Não existe o material Ceu1, portanto o céu não será aplicado."));
+        const QSignalBlocker bloqueio(Acao("actionExibirCeu"));
+        Acao("actionExibirCeu")->setChecked(false);
+        return;
+    }
+    projeto->DefinirModificado(true);
+}
 
 void InterfacePrincipal::on_actionPlayPause_triggered()
 {

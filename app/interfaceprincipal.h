@@ -25,6 +25,11 @@ class ControladorProjeto;
 class WidgetProjeto;
 class FormListaObjetosCarregamento;
 class FormPropagarEstado;
+class PainelObjetos;
+class FormManipulacao;
+class FormAbrirMesh;
+class FormListaParticula;
+class FormEditarDescricao;
 
 // The program's only main window: actions, menus, toolbars and docks around the
 // 3D view, laid out for the authoring or the navigation mode.
@@ -67,6 +72,11 @@ public:
     WidgetProjeto* Projeto() const { return projeto; }
     FormListaObjetosCarregamento* DialogoListaObjetos() const { return formListaObjetos; }
     FormPropagarEstado* DialogoPropagarEstado() const { return formPropagarEstado; }
+    PainelObjetos* Objetos() const { return painelObjetos; }
+    FormManipulacao* Manipulacao() const { return formManipulacao; }
+    FormAbrirMesh* DialogoAbrirMesh() const { return formAbrirMesh; }
+    FormListaParticula* DialogoParticulas() const { return formListaParticula; }
+    FormEditarDescricao* DialogoDescricao() const { return formEditarDescricao; }
 
     FormConfigVelocidadeCamera* DialogoVelocidadeCamera() const { return formVelocidadeCamera; }
     FormConfigSomAmbiente* DialogoSomAmbiente() const { return formSomAmbiente; }
@@ -101,6 +111,9 @@ public slots:
     void on_actionAdicionarListaObjetos_triggered();
     void on_actionSair_triggered();
     // Objects.
+    void on_actionAdicionarMesh_triggered();
+    void on_actionAdicionarParticula_triggered();
+    void on_actionEditarDescricaoPeca_triggered();
     void on_actionAdicionarAgrupador_triggered();
     void on_actionRemoverObjeto_triggered();
     void on_actionRetirarSelecaoObjetos_triggered();
@@ -126,6 +139,10 @@ public slots:
     void on_actionMarcadorSomNarracao_triggered() { MarcadorPasso(12); }
     void on_actionEditarMarcador_triggered();
     void on_actionRemoverMarcador_triggered();
+    // View.
+    void on_actionAproximarCamera_triggered();
+    void on_actionMudarCorFundo_triggered();
+    void on_actionExibirCeu_triggered(bool marcado);
     // Playback and modes.
     void on_actionPlayPause_triggered();
     void on_actionPlayPauseSemCamera_triggered();
@@ -198,6 +215,11 @@ private:
     SoundManager* som = nullptr;
     FormListaObjetosCarregamento* formListaObjetos = nullptr;
     FormPropagarEstado* formPropagarEstado = nullptr;
+    PainelObjetos* painelObjetos = nullptr;
+    FormManipulacao* formManipulacao = nullptr;
+    FormAbrirMesh* formAbrirMesh = nullptr;
+    FormListaParticula* formListaParticula = nullptr;
+    FormEditarDescricao* formEditarDescricao = nullptr;
     FormConfigVelocidadeCamera* formVelocidadeCamera = nullptr;
     FormConfigSomAmbiente* formSomAmbiente = nullptr;
     FormConfigVideo* formConfigVideo = nullptr;

@@ -90,7 +90,13 @@ public:
     void DefinirAoAgrupar(std::function<void(const std::string&)> f) { aoAgrupar = std::move(f); }
     void DefinirAoEscolher(std::function<void(const std::string&)> f) { aoEscolher = std::move(f); }
     void NotificarAgrupamento(const std::string& nome);
-    void AtualizarPainelObjetos() {}
+    // The objects panel rebuilds its tree (objects added, removed or renamed).
+    void AtualizarPainelObjetos()
+    {
+        if (aoAtualizarPainel)
+            aoAtualizarPainel();
+    }
+    void DefinirAoAtualizarPainel(std::function<void()> f) { aoAtualizarPainel = std::move(f); }
 
     // The sky box of material "Ceu1"; false (nothing changes) when the material does not exist.
     bool MostrarCeu(bool mostrar);
@@ -117,4 +123,5 @@ private:
     std::function<void()> aoManipular;
     std::function<void(const std::string&)> aoAgrupar;
     std::function<void(const std::string&)> aoEscolher;
+    std::function<void()> aoAtualizarPainel;
 };

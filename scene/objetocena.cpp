@@ -345,6 +345,7 @@ void ObjetoCena::DefinirContorno(bool ligado, int cor)
 }
 
 bool ObjetoCena::Contorno() const { return controlador->contornoLigado; }
+int ObjetoCena::CorContorno() const { return controlador->modoCor; }
 
 void ObjetoCena::DefinirPosicaoSkeleton(const std::string& animacao, Ogre::Real tempo)
 {

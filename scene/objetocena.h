@@ -31,6 +31,8 @@ public:
     ObjetoCena& operator=(const ObjetoCena&) = delete;
 
     const std::string& Nome() const { return nome; }
+    // The display name only: nodes, entities and materials keep their own.
+    void DefinirNome(const std::string& novo) { nome = novo; }
     const std::string& NomeNo() const { return nomeNo; }
     const std::string& Identificador() const { return identificador; }
     const std::string& NomeMalha() const { return nomeMalha; }
@@ -56,6 +58,8 @@ public:
     Ogre::Real ObterTransparencia() const;
     void DefinirContorno(bool ligado, int cor);
     bool Contorno() const;
+    // 1 green, 2 red.
+    int CorContorno() const;
     void DefinirPosicaoSkeleton(const std::string& animacao, Ogre::Real tempo);
     Ogre::Real TempoSkeleton() const;
     std::string NomeSkeleton() const;

@@ -102,8 +102,8 @@ bool PivoManipulacao::Selecionar(ObjetoCena* objeto, bool viaPai, bool atualizar
     selecao.push_back(objeto);
     if (selecao.size() == 1)
         MostrarSetas(true);
-    // The object tree follows through its own hook once it exists.
-    static_cast<void>(atualizarArvore);
+    if (atualizarArvore && aoMarcarArvore)
+        aoMarcarArvore(objeto->Nome(), true);
     if (notificarProjeto && aoDestacar)
         aoDestacar(objeto->Nome(), true);
     if (aoMudar)
@@ -112,10 +112,12 @@ bool PivoManipulacao::Selecionar(ObjetoCena* objeto, bool viaPai, bool atualizar
     return true;
 }
 
-bool PivoManipulacao::Deselecionar(const std::string& nome, bool, bool notificarProjeto)
+bool PivoManipulacao::Deselecionar(const std::string& nome, bool atualizarArvore, bool notificarProjeto)
 {
     if (oculto || !Contem(nome))
         return false;
+    if (atualizarArvore && aoMarcarArvore)
+        aoMarcarArvore(nome, false);
     if (notificarProjeto && aoDestacar)
         aoDestacar(nome, false);
     selecao.erase(std::find_if(selecao.begin(), selecao.end(), [&](const ObjetoCena* o) { return o->Nome() == nome; }));
@@ -127,12 +129,14 @@ bool PivoManipulacao::Deselecionar(const std::string& nome, bool, bool notificar
     return true;
 }
 
-void PivoManipulacao::LimparSelecao(bool, bool notificarProjeto)
+void PivoManipulacao::LimparSelecao(bool atualizarArvore, bool notificarProjeto)
 {
     if (oculto)
         return;
     selecao.clear();
     MostrarSetas(false);
+    if (atualizarArvore && aoLimparArvore)
+        aoLimparArvore();
     if (notificarProjeto && aoLimpar)
         aoLimpar();
     if (aoMudar)

@@ -45,6 +45,12 @@ public:
 
     // The project panel follows the selection: `aoDestacar` (name, selected) and
     // `aoLimpar` when asked to notify it, `aoMudar` after every change.
+    // The object tree follows the selection when asked to (`atualizarArvore`).
+    void DefinirAoAtualizarArvore(std::function<void(const std::string&, bool)> marcar, std::function<void()> limpar)
+    {
+        aoMarcarArvore = std::move(marcar);
+        aoLimparArvore = std::move(limpar);
+    }
     void DefinirAoNotificarProjeto(std::function<void(const std::string&, bool)> destacar,
                                    std::function<void()> limpar, std::function<void()> mudar)
     {
@@ -86,4 +92,6 @@ private:
     std::function<void(const std::string&, bool)> aoDestacar;
     std::function<void()> aoLimpar;
     std::function<void()> aoMudar;
+    std::function<void(const std::string&, bool)> aoMarcarArvore;
+    std::function<void()> aoLimparArvore;
 };

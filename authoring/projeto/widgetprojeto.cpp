@@ -29,7 +29,6 @@
 #include "scene/cameracena.h"
 #include "scene/cena.h"
 #include "scene/objetocena.h"
-#include "scene/noframelistener.h"
 #include "scene/painelogreqt.h"
 #include "scene/pivomanipulacao.h"
 
@@ -688,6 +687,15 @@ void WidgetProjeto::DestacarObjeto(const std::string& nome, bool valor, bool naC
     }
 }
 
+void WidgetProjeto::RenomearObjeto(const std::string& antigo, const std::string& novo)
+{
+    if (controlador)
+        controlador->RenomearObjeto(antigo, novo);
+    for (ConjuntoLinhaTempo* t : tabelas)
+        t->RenomearLinha(antigo, novo);
+    modificado = true;
+}
+
 void WidgetProjeto::RemoverLinhaObjeto(int passo, const std::string& nome)
 {
     if (ConjuntoLinhaTempo* t = TabelaPasso(passo))
@@ -867,7 +875,7 @@ void WidgetProjeto::SalvarEstadoInicial()
     const std::vector<ObjetoCena*> malhas = cena->ObjetosDoTipo(ObjetoCena::Mesh);
     for (ObjetoCena* o : malhas) {
         const bool ligado = o->Contorno();
-        const std::string cor = o->Controlador() && o->Controlador()->modoCor == 2 ? "CONTORNO_VERMELHO" : "CONTORNO_VERDE";
+        const std::string cor = o->CorContorno() == 2 ? "CONTORNO_VERMELHO" : "CONTORNO_VERDE";
         guardar(o->Nome(), Contorno,
                 "VISIBILIDADE_CONTORNO&&" + Propriedades::TextoBool(ligado) + S + "COR_CONTORNO&&" + cor,
                 [&](const Marcador& m) {

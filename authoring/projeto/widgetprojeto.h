@@ -128,6 +128,8 @@ public:
     void LimparDestaques(bool tambemCena);
     void DestacarObjeto(const std::string& nome, bool valor, bool naCena);
     void RemoverLinhaObjeto(int passo, const std::string& nome);
+    // A part's new name reaches every step's records, transitions and timeline rows.
+    void RenomearObjeto(const std::string& antigo, const std::string& novo);
     // A marker is selected on the current step's timeline.
     bool MarcadorSelecionado() const;
 

@@ -76,10 +76,11 @@ FormManipulacao::FormManipulacao(Cena* cena, PainelOgreQt* painel, QWidget* pai)
     auto* grupoCamera = new QGroupBox(tr("Câmera"), conteudo);
     auto* gc = new QGridLayout(grupoCamera);
     const char* nomesCamera[] = {"doubleSpinBoxCameraX", "doubleSpinBoxCameraY", "doubleSpinBoxCameraZ"};
+    // One above the other: the dock is wide but low.
     for (int i = 0; i < 3; ++i) {
-        gc->addWidget(new QLabel(QString::fromLatin1(rotulos[i]), grupoCamera), 0, 2 * i);
+        gc->addWidget(new QLabel(QString::fromLatin1(rotulos[i]), grupoCamera), i, 0);
         camera[i] = Spin(nomesCamera[i], -100000, 100000, 3);
-        gc->addWidget(camera[i], 0, 2 * i + 1);
+        gc->addWidget(camera[i], i, 1);
     }
     linha->addWidget(grupoCamera);
 
@@ -124,6 +125,9 @@ void FormManipulacao::DefinirOperacao(int modo)
         s->setRange(minimo, maximo);
     }
     transformacao[3]->setEnabled(modo == 2);
+    // w means something only for an orientation.
+    if (modo != 2)
+        transformacao[3]->setValue(0);
     AtualizarTransformacao();
 }
 

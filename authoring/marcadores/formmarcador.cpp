@@ -1,6 +1,7 @@
 #include "authoring/marcadores/formmarcador.h"
 
 #include "authoring/linhatempo/marcadorlinhatempo.h"
+#include "base/formulariookcancelar.h"
 #include "base/mensagens.h"
 #include "project/propriedades.h"
 
@@ -74,10 +75,8 @@ void FormMarcador::CriarMostraOutras()
 
 void FormMarcador::Fechar(QGridLayout* grade)
 {
-    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    connect(buttonBox, &QDialogButtonBox::accepted, this, &FormMarcador::accept);
-    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Ok goes through this dialog's accept, which refuses what the file cannot hold.
+    buttonBox = BotoesOkCancelar(this);
     grade->addWidget(buttonBox, grade->rowCount(), 0, 1, std::max(1, grade->columnCount()));
     QMetaObject::connectSlotsByName(this);
 }

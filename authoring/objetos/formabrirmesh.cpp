@@ -1,10 +1,10 @@
 #include "authoring/objetos/formabrirmesh.h"
 
+#include "base/formulariookcancelar.h"
 #include "project/nomerecurso.h"
 
 #include <OgreArchive.h>
 #include <OgreResourceGroupManager.h>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,11 +43,7 @@ FormAbrirMesh::FormAbrirMesh(QWidget* pai) : QDialog(pai)
     linha->addWidget(rotulo2);
     linha->addWidget(spinBoxNivel);
     layout->addLayout(linha);
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    botoes->setObjectName(QStringLiteral("buttonBox"));
-    botoes->setCenterButtons(true);
-    connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* botoes = BotoesOkCancelar(this, true);
     layout->addWidget(botoes);
     QMetaObject::connectSlotsByName(this);
 }

@@ -1,6 +1,6 @@
 #include "authoring/objetos/formeditardescricao.h"
 
-#include <QDialogButtonBox>
+#include "base/formulariookcancelar.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -23,10 +23,7 @@ FormEditarDescricao::FormEditarDescricao(QWidget* pai) : QDialog(pai)
     textEdit->setObjectName(QStringLiteral("textEdit"));
     textEdit->setAcceptRichText(false);
     lblDescricao->setBuddy(textEdit);
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    botoes->setObjectName(QStringLiteral("buttonBox"));
-    connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* botoes = BotoesOkCancelar(this);
     layout->addWidget(lblNome);
     layout->addWidget(lineEditNomePeca);
     layout->addWidget(lblDescricao);

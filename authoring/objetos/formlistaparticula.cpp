@@ -1,7 +1,7 @@
 #include "authoring/objetos/formlistaparticula.h"
 
+#include "base/formulariookcancelar.h"
 #include <Ogre.h>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -20,11 +20,7 @@ FormListaParticula::FormListaParticula(QWidget* pai) : QDialog(pai)
     listWidgetParticula->setUniformItemSizes(true);
     listWidgetParticula->setSortingEnabled(true);
     layout->addWidget(listWidgetParticula);
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    botoes->setObjectName(QStringLiteral("buttonBox"));
-    botoes->setCenterButtons(true);
-    connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* botoes = BotoesOkCancelar(this, true);
     layout->addWidget(botoes);
     if (Ogre::ParticleSystemManager* m = Ogre::ParticleSystemManager::getSingletonPtr())
         for (auto it = m->getTemplateIterator(); it.hasMoreElements(); it.moveNext())

@@ -1,8 +1,8 @@
 #include "authoring/projeto/formlistaobjetoscarregamento.h"
 
+#include "base/formulariookcancelar.h"
 #include "project/arquivoprojeto.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,10 +40,7 @@ FormListaObjetosCarregamento::FormListaObjetosCarregamento(QWidget* pai) : QDial
     spinBoxNivel->setObjectName(QStringLiteral("spinBoxNivel"));
     linha->addWidget(spinBoxNivel);
     layout->addLayout(linha);
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    botoes->setObjectName(QStringLiteral("buttonBox"));
-    connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* botoes = BotoesOkCancelar(this);
     layout->addWidget(botoes);
     resize(400, 380);
     QMetaObject::connectSlotsByName(this);

@@ -1,5 +1,6 @@
 #include "authoring/projeto/formlistaobjetostransicao.h"
 
+#include "base/formulariookcancelar.h"
 #include "scene/cena.h"
 #include "scene/objetocena.h"
 
@@ -30,11 +31,8 @@ FormListaObjetosTransicao::FormListaObjetosTransicao(QWidget* pai) : QDialog(pai
     lineEditBusca->setObjectName(QStringLiteral("lineEditBusca"));
     busca->addWidget(lineEditBusca);
     layout->addLayout(busca);
-    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    buttonBox = BotoesOkCancelar(this);
     layout->addWidget(buttonBox);
-    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     resize(300, 400);
     QMetaObject::connectSlotsByName(this);
 }

@@ -1,7 +1,7 @@
 #include "authoring/projeto/formpropagarestado.h"
 
+#include "base/formulariookcancelar.h"
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -50,9 +50,7 @@ FormPropagarEstado::FormPropagarEstado(QWidget* pai) : QDialog(pai)
     checkBoxCamera = new QCheckBox(tr("Camera"), this);
     checkBoxCamera->setObjectName(QStringLiteral("checkBoxCamera"));
     grade->addWidget(checkBoxCamera, 5, 0, 1, 2);
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* botoes = BotoesOkCancelar(this);
     grade->addWidget(botoes, 6, 0, 1, 4);
     QMetaObject::connectSlotsByName(this);
 }

@@ -12,7 +12,7 @@
 #include "project/marcador.h"
 #include "project/passo.h"
 #include "project/propriedades.h"
-#include "tests/scene/cena_teste.h"
+#include "tests/authoring/projeto_teste.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -92,21 +92,8 @@ void Ok(QDialog* d)
     QTest::mouseClick(Em<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
 
-class Dialogos : public CenaTeste {
+class Dialogos : public ProjetoTeste {
 protected:
-    void SetUp() override
-    {
-        CenaTeste::SetUp();
-        RecomecarProjeto();
-        camera->PosicionarCamera(Ogre::Vector3(0, 0, 50), Ogre::Vector3::ZERO);
-        p = Janela()->Projeto();
-        c = p->Controlador();
-    }
-    void TearDown() override
-    {
-        RecomecarProjeto();
-        CenaTeste::TearDown();
-    }
     FormMarcador* F(int codigo) const { return p->Formulario(codigo); }
     ObjetoCena* Peca(const std::string& nome, const Ogre::Vector3& posicao)
     {
@@ -119,9 +106,6 @@ protected:
         const Marcador* m = c->PassoAtual()->Marcadores().BuscarAnimacao(tipo, nome);
         return m ? m->Props() : std::string("-");
     }
-    Mensagens::Gravador gravador;
-    WidgetProjeto* p = nullptr;
-    ControladorProjeto* c = nullptr;
 };
 
 // ---- property strings

@@ -16,7 +16,7 @@
 #include "project/propriedades.h"
 #include "project/transicao.h"
 #include "tests/app/dialogos_teste.h"
-#include "tests/scene/cena_teste.h"
+#include "tests/authoring/projeto_teste.h"
 #include "tests/scene/quadros_teste.h"
 
 #include <QCheckBox>
@@ -35,23 +35,18 @@
 
 namespace {
 
-class Objetos : public CenaTeste {
+class Objetos : public ProjetoTeste {
 protected:
     void SetUp() override
     {
-        CenaTeste::SetUp();
-        RecomecarProjeto();
-        camera->PosicionarCamera(Ogre::Vector3(0, 0, 50), Ogre::Vector3::ZERO);
-        p = Janela()->Projeto();
-        c = p->Controlador();
+        ProjetoTeste::SetUp();
         arvore = Janela()->Objetos()->Arvore();
         m = Janela()->Manipulacao();
     }
     void TearDown() override
     {
         AcaoJanela("actionAndar")->trigger();
-        RecomecarProjeto();
-        CenaTeste::TearDown();
+        ProjetoTeste::TearDown();
     }
     // A part added as the project adds parts: in the scene, the tree and the first step.
     ObjetoCena* Peca(const std::string& nome, const Ogre::Vector3& posicao = Ogre::Vector3::ZERO)
@@ -105,9 +100,6 @@ protected:
         return w;
     }
 
-    Mensagens::Gravador gravador;
-    WidgetProjeto* p = nullptr;
-    ControladorProjeto* c = nullptr;
     ArvoreObjetos* arvore = nullptr;
     FormManipulacao* m = nullptr;
 };

@@ -12,7 +12,7 @@
 #include "project/passo.h"
 #include "project/propriedades.h"
 #include "tests/app/dialogos_teste.h"
-#include "tests/scene/cena_teste.h"
+#include "tests/authoring/projeto_teste.h"
 #include "tests/scene/quadros_teste.h"
 
 #include <QDir>
@@ -42,21 +42,8 @@ std::string Translacao(const std::string& pos, double t)
     return "TRANSLACAO_OBJETO&&" + pos + S + "TEMPO_TRANSLACAO_OBJETO&&" + Propriedades::TextoReal(Ogre::Real(t));
 }
 
-class PainelProjeto : public CenaTeste {
+class PainelProjeto : public ProjetoTeste {
 protected:
-    void SetUp() override
-    {
-        CenaTeste::SetUp();
-        RecomecarProjeto();
-        camera->PosicionarCamera(Ogre::Vector3(0, 0, 50), Ogre::Vector3::ZERO);
-        p = Janela()->Projeto();
-        c = p->Controlador();
-    }
-    void TearDown() override
-    {
-        RecomecarProjeto();
-        CenaTeste::TearDown();
-    }
     // The panel's widgets live in the window's docks.
     template <typename T>
     T* Widget(const char* nome) const
@@ -108,9 +95,6 @@ protected:
         return r;
     }
 
-    Mensagens::Gravador gravador;
-    WidgetProjeto* p = nullptr;
-    ControladorProjeto* c = nullptr;
 };
 
 TEST_F(PainelProjeto, ComecaComPasso1NasDocasDaJanela)

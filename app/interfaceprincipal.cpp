@@ -23,6 +23,7 @@
 #include "authoring/marcadores/formsom.h"
 #include "authoring/marcadores/formtranslacaocamera.h"
 #include "authoring/marcadores/formvetorobjeto.h"
+#include "authoring/historico/historicoedicao.h"
 #include "authoring/objetos/arvoreobjetos.h"
 #include "authoring/objetos/descricaopeca.h"
 #include "authoring/objetos/formabrirmesh.h"
@@ -118,6 +119,11 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
             const QSignalBlocker bloqueio(painelObjetos->Arvore());
             painelObjetos->Arvore()->clearSelection();
         });
+    // The undo memory of the scene's direct edits; the view, the tree and the panel record into it.
+    historico = new HistoricoEdicao(cena);
+    painel->DefinirHistorico(historico);
+    painelObjetos->Arvore()->DefinirHistorico(historico);
+    camera->DefinirAoFecharRegistro([this] { historico->RegistrarCamera(false); });
     // The playback controller of the scene and its step clock.
     controlador = new ControladorProjeto(cena, popup, "KZT");
     // The project panel: steps, their tables and every operation on the project.
@@ -171,6 +177,8 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     formManipulacao = new FormManipulacao(cena, painel, this);
     colocar(dockWidgetManipulacao, formManipulacao);
     cena->DefinirAoManipular([this] { formManipulacao->Atualizar(); });
+    formManipulacao->DefinirHistorico(historico);
+    historico->DefinirPainelManipulacao(formManipulacao);
     formAbrirMesh = new FormAbrirMesh(this);
     formListaParticula = new FormListaParticula(this);
     formEditarDescricao = new FormEditarDescricao(this);
@@ -213,6 +221,12 @@ InterfacePrincipal::~InterfacePrincipal()
             pivo->DefinirAoNotificarProjeto({}, {}, {});
         }
     }
+    if (camera)
+        camera->DefinirAoFecharRegistro({});
+    if (painel)
+        painel->DefinirHistorico(nullptr);
+    delete historico;
+    historico = nullptr;
         // Sound first (its channels follow scene nodes), then the engine, which owns
     // the render panel (a child widget here).
     delete som;
@@ -806,6 +820,7 @@ void InterfacePrincipal::on_actionNovoProjeto_triggered()
     }
     PrimeiroPasso();
     projeto->DefinirModificado(false);
+    historico->Limpar(true);
     AtualizarAcoes();
 }
 
@@ -871,6 +886,7 @@ void InterfacePrincipal::on_actionAdicionarListaObjetos_triggered()
     Carregando(true);
     projeto->AdicionarListaObjetos(arquivo, selecao);
     Carregando(false);
+    historico->Limpar(true);
     AtualizarAcoes();
 }
 
@@ -878,7 +894,12 @@ void InterfacePrincipal::on_actionSair_triggered() { close(); }
 
 // ---- objects
 
-void InterfacePrincipal::on_actionAdicionarAgrupador_triggered() { projeto->AdicionarAgrupador(); }
+// Entries name objects: adding or removing objects makes them unsafe to replay.
+void InterfacePrincipal::on_actionAdicionarAgrupador_triggered()
+{
+    projeto->AdicionarAgrupador();
+    historico->Limpar(true);
+}
 
 void InterfacePrincipal::on_actionAdicionarMesh_triggered()
 {
@@ -891,12 +912,15 @@ void InterfacePrincipal::on_actionAdicionarMesh_triggered()
     Carregando(true);
     projeto->AdicionarMeshes(malhas);
     Carregando(false);
+    historico->Limpar(true);
 }
 
 void InterfacePrincipal::on_actionAdicionarParticula_triggered()
 {
-    if (formListaParticula->exec() == QDialog::Accepted)
-        projeto->AdicionarParticula(formListaParticula->ParticulaSelecionada());
+    if (formListaParticula->exec() != QDialog::Accepted)
+        return;
+    projeto->AdicionarParticula(formListaParticula->ParticulaSelecionada());
+    historico->Limpar(true);
 }
 
 void InterfacePrincipal::on_actionEditarDescricaoPeca_triggered()
@@ -923,8 +947,10 @@ void InterfacePrincipal::on_actionRemoverObjeto_triggered()
     const int r = Mensagens::Escolha(QMessageBox::Question, T("Remoção de objeto."),
                                      T("Deseja remover os objetos selecionados?"),
                                      {{T("Sim"), QMessageBox::AcceptRole}, {T("Não"), QMessageBox::RejectRole}});
-    if (r == 0)
-        projeto->RemoverObjetosSelecionados();
+    if (r != 0)
+        return;
+    projeto->RemoverObjetosSelecionados();
+    historico->Limpar(true);
 }
 
 void InterfacePrincipal::on_actionRetirarSelecaoObjetos_triggered()
@@ -1021,9 +1047,17 @@ void InterfacePrincipal::on_actionPropagarEstado_triggered()
 
 void InterfacePrincipal::on_actionAproximarCamera_triggered()
 {
-    if (PivoManipulacao* pivo = cena->Pivo())
-        camera->Enquadrar(pivo->Selecao(), 1.0f);
+    PivoManipulacao* pivo = cena->Pivo();
+    if (!pivo)
+        return;
+    // Closed by the camera animation when the framing move ends.
+    historico->RegistrarCamera(true);
+    camera->Enquadrar(pivo->Selecao(), 1.0f);
 }
+
+void InterfacePrincipal::on_actionDesfazer_triggered() { historico->Desfazer(); }
+
+void InterfacePrincipal::on_actionRefazer_triggered() { historico->Refazer(); }
 
 void InterfacePrincipal::on_actionMudarCorFundo_triggered()
 {

@@ -30,6 +30,7 @@ class FormManipulacao;
 class FormAbrirMesh;
 class FormListaParticula;
 class FormEditarDescricao;
+class HistoricoEdicao;
 
 // The program's only main window: actions, menus, toolbars and docks around the
 // 3D view, laid out for the authoring or the navigation mode.
@@ -77,6 +78,7 @@ public:
     FormAbrirMesh* DialogoAbrirMesh() const { return formAbrirMesh; }
     FormListaParticula* DialogoParticulas() const { return formListaParticula; }
     FormEditarDescricao* DialogoDescricao() const { return formEditarDescricao; }
+    HistoricoEdicao* Historico() const { return historico; }
 
     FormConfigVelocidadeCamera* DialogoVelocidadeCamera() const { return formVelocidadeCamera; }
     FormConfigSomAmbiente* DialogoSomAmbiente() const { return formSomAmbiente; }
@@ -139,6 +141,9 @@ public slots:
     void on_actionMarcadorSomNarracao_triggered() { MarcadorPasso(12); }
     void on_actionEditarMarcador_triggered();
     void on_actionRemoverMarcador_triggered();
+    // Edit history.
+    void on_actionDesfazer_triggered();
+    void on_actionRefazer_triggered();
     // View.
     void on_actionAproximarCamera_triggered();
     void on_actionMudarCorFundo_triggered();
@@ -220,6 +225,7 @@ private:
     FormAbrirMesh* formAbrirMesh = nullptr;
     FormListaParticula* formListaParticula = nullptr;
     FormEditarDescricao* formEditarDescricao = nullptr;
+    HistoricoEdicao* historico = nullptr;
     FormConfigVelocidadeCamera* formVelocidadeCamera = nullptr;
     FormConfigSomAmbiente* formSomAmbiente = nullptr;
     FormConfigVideo* formConfigVideo = nullptr;

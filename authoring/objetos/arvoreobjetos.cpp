@@ -1,5 +1,6 @@
 #include "authoring/objetos/arvoreobjetos.h"
 
+#include "authoring/historico/historicoedicao.h"
 #include "project/nomexml.h"
 #include "scene/cena.h"
 #include "scene/objetocena.h"
@@ -46,6 +47,8 @@ void ArvoreObjetos::ItemClique(QTreeWidgetItem* item, int)
     if (!pivo || !item)
         return;
     const QSignalBlocker bloqueio(this);
+    if (historico)
+        historico->RegistrarSelecao(true);
     const QList<QTreeWidgetItem*> selecionados = selectedItems();
     if (item->isSelected()) {
         pivo->LimparSelecao(false, true);
@@ -59,6 +62,8 @@ void ArvoreObjetos::ItemClique(QTreeWidgetItem* item, int)
         pivo->Deselecionar(Bytes(item->text(0)), false, true);
     }
     pivo->MostrarSetas(!pivo->Selecao().empty());
+    if (historico)
+        historico->RegistrarSelecao(false);
 }
 
 void ArvoreObjetos::ItemDuploClique(QTreeWidgetItem* item, int coluna)

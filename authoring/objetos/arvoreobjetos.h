@@ -5,6 +5,7 @@
 #include <string>
 
 class Cena;
+class HistoricoEdicao;
 class PainelObjetos;
 
 // The scene's parts as a tree of its groups: clicks select in step with the 3D view,
@@ -17,6 +18,8 @@ public:
 
     // The project follows a rename (old name, new name) in every step and table.
     void DefinirAoRenomear(std::function<void(const std::string&, const std::string&)> f) { aoRenomear = std::move(f); }
+    // Selection clicks are recorded there, when set.
+    void DefinirHistorico(HistoricoEdicao* h) { historico = h; }
     // Every item's part re-parented as the tree now shows it; the selection is emptied.
     void ReparentarPelaArvore();
     // The tree's item of a part, at any depth, or null.
@@ -35,6 +38,7 @@ protected:
 private:
     PainelObjetos* painel;
     Cena* cena;
+    HistoricoEdicao* historico = nullptr;
     QString nomeAnterior;
     bool editando = false;
     std::function<void(const std::string&, const std::string&)> aoRenomear;

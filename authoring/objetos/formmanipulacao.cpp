@@ -1,5 +1,6 @@
 #include "authoring/objetos/formmanipulacao.h"
 
+#include "authoring/historico/historicoedicao.h"
 #include "scene/cameracena.h"
 #include "scene/cena.h"
 #include "scene/objetocena.h"
@@ -215,6 +216,16 @@ void FormManipulacao::EditarTransformacao(int eixo)
     if (!Mudou(valor, ultimo[eixo]) || (eixo == 3 && operacao != 2))
         return;
     const std::vector<ObjetoCena*> s = Selecao(cena);
+    // Moves and turns are recorded; typed scales are not.
+    auto registrar = [this](bool abrir) {
+        if (!historico)
+            return;
+        if (operacao == 1)
+            historico->RegistrarTranslacao(abrir);
+        else if (operacao == 2)
+            historico->RegistrarRotacao(abrir);
+    };
+    registrar(true);
     for (ObjetoCena* o : s) {
         Ogre::SceneNode* no = o->No();
         if (operacao == 1) {
@@ -233,6 +244,7 @@ void FormManipulacao::EditarTransformacao(int eixo)
             o->DefinirEscala(e);
         }
     }
+    registrar(false);
     ultimo[eixo] = float(valor);
     if (s.size() >= 2) {
         for (int i = 0; i < (eixo == 3 ? 4 : 3); ++i) {
@@ -256,7 +268,11 @@ void FormManipulacao::EditarCamera(int eixo)
     const Ogre::Vector3 direcao = c->Camera()->getDerivedDirection();
     Ogre::Vector3 p = antes;
     p[eixo] = Ogre::Real(valor);
+    if (historico)
+        historico->RegistrarCamera(true);
     c->PosicionarCamera(p, p + direcao * 5);
+    if (historico)
+        historico->RegistrarCamera(false);
     ultimaCamera[eixo] = float(valor);
 }
 
@@ -265,8 +281,12 @@ void FormManipulacao::on_doubleSpinBoxTransparencia_editingFinished()
     const double valor = doubleSpinBoxTransparencia->value();
     if (!Mudou(valor, ultimaTransparencia))
         return;
+    if (historico)
+        historico->RegistrarTransparencia(true);
     for (ObjetoCena* o : Selecao(cena))
         o->DefinirTransparencia(Ogre::Real(valor / 100));
+    if (historico)
+        historico->RegistrarTransparencia(false);
     ultimaTransparencia = float(valor);
 }
 
@@ -274,8 +294,12 @@ void FormManipulacao::on_comboBoxContorno_activated(int indice)
 {
     if (indice == ultimoContorno || !cena || !cena->Pivo())
         return;
+    if (historico)
+        historico->RegistrarContorno(true);
     for (ObjetoCena* o : Selecao(cena))
         o->DefinirContorno(indice != 0, indice == 2 ? 2 : 1);
+    if (historico)
+        historico->RegistrarContorno(false);
     ultimoContorno = indice;
 }
 
@@ -284,8 +308,12 @@ void FormManipulacao::PosarSkeleton()
     const std::string nome = comboBoxSkeleton->currentIndex() <= 0
                                  ? std::string()
                                  : comboBoxSkeleton->currentText().toLatin1().toStdString();
+    if (historico)
+        historico->RegistrarSkeleton(true);
     for (ObjetoCena* o : Selecao(cena))
         o->DefinirPosicaoSkeleton(nome, Ogre::Real(doubleSpinBoxSkeleton->value()));
+    if (historico)
+        historico->RegistrarSkeleton(false);
 }
 
 void FormManipulacao::on_comboBoxSkeleton_activated(int indice)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class Cena;
+class HistoricoEdicao;
 class PainelOgreQt;
 class QCheckBox;
 class QComboBox;
@@ -18,6 +19,8 @@ class FormManipulacao : public QWidget {
 public:
     FormManipulacao(Cena* cena, PainelOgreQt* painel, QWidget* pai = nullptr);
 
+    // Edits are recorded there (scale excepted), when set.
+    void DefinirHistorico(HistoricoEdicao* h) { historico = h; }
     // 1 move, 2 rotate, 3 scale.
     void DefinirOperacao(int modo);
     int Operacao() const { return operacao; }
@@ -55,6 +58,7 @@ private:
 
     Cena* cena;
     PainelOgreQt* painel;
+    HistoricoEdicao* historico = nullptr;
     int operacao = 1;
     int timerFPS = 0;
     float ultimo[4] = {0, 0, 0, 0};

@@ -1,0 +1,179 @@
+#include "authoring/historico/historicoedicao.h"
+
+#include "authoring/objetos/formmanipulacao.h"
+#include "project/propriedades.h"
+#include "scene/cameracena.h"
+#include "scene/cena.h"
+#include "scene/objetocena.h"
+#include "scene/pivomanipulacao.h"
+
+#include <OgreSceneNode.h>
+
+namespace {
+const std::string S = "\xA8\xA8";
+QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
+} // namespace
+
+HistoricoEdicao::HistoricoEdicao(Cena* cena) : cena(cena) {}
+
+void HistoricoEdicao::Capturar(const QString& tipo, QStringList& nomes, QStringList& valores) const
+{
+    if (tipo == QLatin1String("CAMERA")) {
+        if (CameraCena* c = cena->CameraPadrao()) {
+            nomes << Latin1(c->Nome());
+            valores << Latin1("POSICAO_CAMERA&&" + Propriedades::TextoVetor(c->NoCamera()->_getDerivedPosition()) + S +
+                              "POSICAO_ALVO&&" + Propriedades::TextoVetor(c->PontoAFrente(5.0f)));
+        }
+        return;
+    }
+    const PivoManipulacao* pivo = cena->Pivo();
+    if (!pivo)
+        return;
+    for (const ObjetoCena* o : pivo->Selecao()) {
+        nomes << Latin1(o->Nome());
+        const Ogre::SceneNode* no = o->No();
+        std::string v;
+        if (tipo == QLatin1String("TRANSLACAO"))
+            v = Propriedades::TextoVetor(no->_getDerivedPosition());
+        else if (tipo == QLatin1String("ROTACAO"))
+            v = Propriedades::TextoQuaternion(no->_getDerivedOrientation());
+        else if (tipo == QLatin1String("ESCALAMENTO"))
+            v = Propriedades::TextoVetor(no->getScale());
+        else if (tipo == QLatin1String("TRANSPARENCIA"))
+            v = Propriedades::TextoReal(o->ObterTransparencia());
+        else if (tipo == QLatin1String("CONTORNO")) {
+            const int cor = o->CorContorno();
+            v = cor == 1 || cor == 2 ? "VISIBILIDADE_CONTORNO&&" + Propriedades::TextoBool(o->Contorno()) + S +
+                                           "COR_CONTORNO&&" + (cor == 2 ? "CONTORNO_VERMELHO" : "CONTORNO_VERDE")
+                                     : "VISIBILIDADE_CONTORNO&&false" + S + "COR_CONTORNO&&CONTORNO_VERDE";
+        } else if (tipo == QLatin1String("SKELETON")) {
+            const std::string nome = o->NomeSkeleton();
+            v = "NOME_SKELETON&&" + nome + S + "POSICAO_SKELETON&&" +
+                QString::number(nome.empty() ? 0.0 : double(o->TempoSkeleton()), 'g', 6).toStdString();
+        }
+        if (tipo != QLatin1String("SELECAO"))
+            valores << Latin1(v);
+    }
+}
+
+void HistoricoEdicao::Registrar(const QString& tipo, bool abrir)
+{
+    if (!cena || (tipo != QLatin1String("CAMERA") && !cena->Pivo()))
+        return;
+    const bool porObjeto = tipo == QLatin1String("TRANSLACAO") || tipo == QLatin1String("SELECAO");
+    if (abrir) {
+        EntradaHistorico e;
+        Capturar(tipo, e.nomesAntes, e.valoresAntes);
+        if (porObjeto)
+            for (qsizetype i = 0; i < std::max<qsizetype>(1, e.nomesAntes.size()); ++i)
+                e.tipo << tipo;
+        else
+            e.tipo << tipo;
+        if (ultimaFoiDesfazer) {
+            entradas.erase(entradas.begin() + std::max(0, cursor), entradas.end());
+            ultimaFoiDesfazer = false;
+        } else {
+            entradas.erase(entradas.begin() + (cursor + 1), entradas.end());
+        }
+        if (cursor + 1 == limite && !entradas.empty())
+            entradas.erase(entradas.begin());
+        entradas.push_back(std::move(e));
+        return;
+    }
+    // The open entry: the newest, while it has nothing after.
+    if (entradas.empty() || !entradas.back().nomesDepois.isEmpty())
+        return;
+    EntradaHistorico& e = entradas.back();
+    Capturar(tipo, e.nomesDepois, e.valoresDepois);
+    if (porObjeto)
+        for (qsizetype i = 0; i < std::max<qsizetype>(1, e.nomesDepois.size()); ++i)
+            e.tipo << tipo;
+    else
+        e.tipo << tipo;
+    cursor = int(entradas.size()) - 1;
+}
+
+void HistoricoEdicao::Desfazer()
+{
+    if (cursor < 0 || cursor >= int(entradas.size()))
+        return;
+    if (ultimaFoiDesfazer && cursor > 0)
+        --cursor;
+    Aplicar(entradas[size_t(cursor)], true);
+    ultimaFoiDesfazer = true;
+}
+
+void HistoricoEdicao::Refazer()
+{
+    if (entradas.empty() || cursor < 0 || cursor >= int(entradas.size()))
+        return;
+    if (!ultimaFoiDesfazer && cursor < int(entradas.size()) - 1)
+        ++cursor;
+    Aplicar(entradas[size_t(cursor)], false);
+    ultimaFoiDesfazer = false;
+}
+
+void HistoricoEdicao::Limpar(bool limpar)
+{
+    if (!limpar)
+        return;
+    entradas.clear();
+    cursor = -1;
+    ultimaFoiDesfazer = false;
+}
+
+void HistoricoEdicao::Aplicar(const EntradaHistorico& e, bool antes)
+{
+    if (!cena || e.tipo.isEmpty())
+        return;
+    const QString tipo = e.tipo.first();
+    const QStringList& nomes = antes ? e.nomesAntes : e.nomesDepois;
+    const QStringList& valores = antes ? e.valoresAntes : e.valoresDepois;
+    if (tipo == QLatin1String("SELECAO")) {
+        if (PivoManipulacao* pivo = cena->Pivo()) {
+            pivo->LimparSelecao(true, true);
+            for (const QString& n : nomes)
+                if (ObjetoCena* o = cena->ObjetoPorNome(Bytes(n)))
+                    pivo->Selecionar(o, false, true, true);
+        }
+        return;
+    }
+    for (qsizetype i = 0; i < nomes.size() && i < valores.size(); ++i) {
+        const std::string valor = Bytes(valores[i]);
+        if (tipo == QLatin1String("CAMERA")) {
+            if (CameraCena* c = cena->CameraPadrao())
+                c->DefinirEstadoInicialCamera(valor);
+            continue;
+        }
+        ObjetoCena* o = cena->ObjetoPorNome(Bytes(nomes[i]));
+        if (!o)
+            continue;
+        if (tipo == QLatin1String("TRANSLACAO"))
+            o->DefinirPosicao(Propriedades::LerVetor(valor), false);
+        else if (tipo == QLatin1String("ROTACAO"))
+            o->DefinirOrientacao(Propriedades::LerQuaternion(valor));
+        else if (tipo == QLatin1String("ESCALAMENTO"))
+            o->DefinirEscala(Propriedades::LerVetor(valor));
+        else if (tipo == QLatin1String("TRANSPARENCIA"))
+            o->DefinirTransparencia(Propriedades::LerReal(valor));
+        else if (tipo == QLatin1String("CONTORNO"))
+            o->DefinirContorno(Propriedades::LerBool(Propriedades::ObterValor(valor, "VISIBILIDADE_CONTORNO")),
+                               Propriedades::ObterValor(valor, "COR_CONTORNO") == "CONTORNO_VERMELHO" ? 2 : 1);
+        else if (tipo == QLatin1String("SKELETON"))
+            o->DefinirPosicaoSkeleton(Propriedades::ObterValor(valor, "NOME_SKELETON"),
+                                      Propriedades::LerReal(Propriedades::ObterValor(valor, "POSICAO_SKELETON")));
+    }
+    if (!manipulacao)
+        return;
+    if (tipo == QLatin1String("TRANSLACAO") || tipo == QLatin1String("ROTACAO") || tipo == QLatin1String("ESCALAMENTO"))
+        manipulacao->AtualizarTransformacao();
+    else if (tipo == QLatin1String("TRANSPARENCIA"))
+        manipulacao->AtualizarTransparencia();
+    else if (tipo == QLatin1String("CONTORNO"))
+        manipulacao->AtualizarContorno();
+    else if (tipo == QLatin1String("SKELETON"))
+        manipulacao->AtualizarSkeleton();
+    else if (tipo == QLatin1String("CAMERA"))
+        manipulacao->AtualizarCamera();
+}

@@ -829,13 +829,17 @@ void InterfacePrincipal::on_actionAbrirProjeto_triggered()
     if (!PodeDescartarProjeto())
         return;
     const QString arquivo = Mensagens::ArquivoAbrir(this, T("kzt"), QStringLiteral("../KZT"), T("kzt (*.kzt)"));
-    if (arquivo.isEmpty())
-        return;
+    if (!arquivo.isEmpty())
+        AbrirArquivoProjeto(arquivo);
+}
+
+bool InterfacePrincipal::AbrirArquivoProjeto(const QString& arquivo)
+{
     Carregando(true);
     const QString aberto = projeto->AbrirProjeto(arquivo);
     Carregando(false);
     if (aberto.isEmpty())
-        return;
+        return false;
     arquivoProjeto = aberto;
     AtualizarTitulo(QString::fromLatin1(projeto->NomeProjeto().c_str()), arquivoProjeto);
     {
@@ -846,6 +850,7 @@ void InterfacePrincipal::on_actionAbrirProjeto_triggered()
         lista->setCurrentRow(0);
         projeto->AtivaItem(lista->item(0));
     }
+    return true;
 }
 
 void InterfacePrincipal::on_actionSalvarProjeto_triggered()

@@ -50,6 +50,8 @@ public:
     static void LocalizarMedia();
 
     void AplicarModo(ModoAplicacao modo);
+    // Opens a project file as the Open command does once a file is chosen; false when it could not be read.
+    bool AbrirArquivoProjeto(const QString& arquivo);
     void AtualizarAcoes();
     // n steps, the current one c (from 0), and what the scene and the timeline hold.
     void AtualizarAcoes(int numeroPassos, int passoAtual, bool temPivo, int objetosSelecionados,

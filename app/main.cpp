@@ -2,6 +2,8 @@
 #include "app/interfaceprincipal.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QSplashScreen>
@@ -16,6 +18,13 @@ constexpr int kEsperaGerenciadorJanelas = 400;
 
 int main(int argc, char** argv)
 {
+    // Without any screen the toolkit would only abort: say how to run it instead.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr, "Quorvane precisa de uma tela. Sem uma, rode-o numa tela virtual:\n"
+                             "  xvfb-run -a -s \"-screen 0 1600x900x24\" %s [projeto.kzt]\n",
+                     argv[0]);
+        return 1;
+    }
     QApplication app(argc, argv);
 
     const ConfiguracaoInicial config = LerConfiguracao();
@@ -44,6 +53,14 @@ int main(int argc, char** argv)
         if (quadro.width() < tela.width() * 9 / 10 || quadro.height() < tela.height() * 9 / 10)
             janela.setGeometry(tela);
     });
+
+    // A project named on the command line opens once the window is up.
+    const QStringList argumentos = QCoreApplication::arguments().mid(1);
+    for (const QString& a : argumentos)
+        if (!a.startsWith(QLatin1Char('-'))) {
+            QTimer::singleShot(0, &janela, [&janela, a] { janela.AbrirArquivoProjeto(a); });
+            break;
+        }
 
     AplicarEstilo(config.estilo);
     app.setQuitOnLastWindowClosed(true);

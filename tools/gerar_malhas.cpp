@@ -173,6 +173,150 @@ bool EscreverEsqueleto(const std::string& caminho)
     return bool(f);
 }
 
+// ---- the centrifugal pump of the demo lesson
+
+// A cylinder of radius r and length c along Y, centred on the origin, capped.
+Malha Cilindro(double r, double c, int seg = 32)
+{
+    Malha m;
+    for (int i = 0; i < seg; ++i) {
+        const double a0 = 2 * kPi * i / seg, a1 = 2 * kPi * (i + 1) / seg;
+        const V3 d0{std::cos(a0), 0, std::sin(a0)}, d1{std::cos(a1), 0, std::sin(a1)};
+        const V3 baixo{0, -c / 2, 0}, cima{0, c / 2, 0};
+        const int p0 = m.Adicionar(d0 * r + baixo, d0), p1 = m.Adicionar(d1 * r + baixo, d1);
+        const int p2 = m.Adicionar(d1 * r + cima, d1), p3 = m.Adicionar(d0 * r + cima, d0);
+        m.Triangulo(p0, p2, p1);
+        m.Triangulo(p0, p3, p2);
+        const int tc = m.Adicionar(cima, {0, 1, 0}), t0 = m.Adicionar(d0 * r + cima, {0, 1, 0}),
+                  t1 = m.Adicionar(d1 * r + cima, {0, 1, 0});
+        m.Triangulo(tc, t1, t0);
+        const int bc = m.Adicionar(baixo, {0, -1, 0}), b0 = m.Adicionar(d0 * r + baixo, {0, -1, 0}),
+                  b1 = m.Adicionar(d1 * r + baixo, {0, -1, 0});
+        m.Triangulo(bc, b0, b1);
+    }
+    return m;
+}
+
+// Appends `b` to `a`, each vertex scaled, turned to lie along an axis (0 X, 1 Y, 2 Z:
+// the Y of `b` becomes that axis) and moved.
+void Anexar(Malha& a, const Malha& b, V3 escala, int eixo, V3 deslocamento, std::vector<int>* ossos = nullptr,
+            int osso = 0)
+{
+    auto girar = [eixo](V3 v) -> V3 {
+        if (eixo == 0) return {v.y, -v.x, v.z};
+        if (eixo == 2) return {v.x, -v.z, v.y};
+        return v;
+    };
+    const int base = int(a.vertices.size());
+    for (const Vertice& v : b.vertices) {
+        const V3 p{v.p.x * escala.x, v.p.y * escala.y, v.p.z * escala.z};
+        const V3 n{v.n.x / escala.x, v.n.y / escala.y, v.n.z / escala.z};
+        a.vertices.push_back({girar(p) + deslocamento, Normalizar(girar(n)), v.u, v.v});
+        if (ossos)
+            ossos->push_back(osso);
+    }
+    for (int i : b.indices)
+        a.indices.push_back(base + i);
+}
+
+Malha Juntas(std::initializer_list<std::pair<Malha, std::pair<V3, std::pair<int, V3>>>> partes)
+{
+    Malha m;
+    for (const auto& [malha, t] : partes)
+        Anexar(m, malha, t.first, t.second.first, t.second.second);
+    return m;
+}
+
+struct Peca {
+    const char* nome;
+    const char* material;
+    Malha malha;
+};
+
+// Every part in its own frame: the lesson places them. Sizes in metres, the shaft along X.
+std::vector<Peca> Bomba()
+{
+    const Malha caixa = Caixa(), cil = Cilindro(1, 1);
+    auto c = [&](double r, double comprimento) { return Cilindro(r, comprimento); };
+    std::vector<Peca> p;
+    p.push_back({"BOMBA_Base", "Bomba/Base",
+                 Juntas({{caixa, {{7, 0.3, 2.2}, {1, {0, 0.15, 0}}}},
+                         {caixa, {{1.2, 0.5, 1.4}, {1, {-1.6, 0.55, 0}}}},
+                         {caixa, {{1.0, 0.6, 1.2}, {1, {1.6, 0.6, 0}}}}})});
+    // The volute: a drum around the shaft, seen through.
+    p.push_back({"BOMBA_Carcaca", "Bomba/Carcaca", Juntas({{cil, {{1.1, 0.9, 1.1}, {0, {0, 0, 0}}}}})});
+    // The impeller: a hub and six vanes, turning about X.
+    {
+        Malha rotor = Juntas({{cil, {{0.25, 0.5, 0.25}, {0, {0, 0, 0}}}}});
+        for (int i = 0; i < 6; ++i) {
+            const double a = 2 * kPi * i / 6;
+            Anexar(rotor, caixa, {0.35, 0.75, 0.1}, 1, V3{0, std::cos(a) * 0.5, std::sin(a) * 0.5});
+        }
+        p.push_back({"BOMBA_Rotor", "Bomba/Rotor", rotor});
+    }
+    p.push_back({"BOMBA_Motor", "Bomba/Motor",
+                 Juntas({{cil, {{0.75, 2.2, 0.75}, {0, {0, 0, 0}}}},
+                         {c(0.12, 0.6), {{1, 1, 1}, {0, {1.4, 0, 0}}}},
+                         {caixa, {{0.5, 0.2, 0.5}, {1, {0, 0.85, 0}}}}})});
+    p.push_back({"BOMBA_Acoplamento", "Bomba/Acoplamento",
+                 Juntas({{cil, {{0.35, 0.5, 0.35}, {0, {0, 0, 0}}}}, {caixa, {{0.55, 0.12, 0.12}, {1, {0, 0.32, 0}}}}})});
+    p.push_back({"BOMBA_TuboSuccao", "Bomba/Tubo", Juntas({{cil, {{0.3, 3.0, 0.3}, {0, {0, 0, 0}}}}})});
+    p.push_back({"BOMBA_TuboRecalque", "Bomba/Tubo", Juntas({{cil, {{0.25, 2.6, 0.25}, {1, {0, 0, 0}}}}})});
+    p.push_back({"BOMBA_ValvulaSuccao", "Bomba/Valvula",
+                 Juntas({{cil, {{0.45, 0.6, 0.45}, {0, {0, 0, 0}}}}, {c(0.06, 0.7), {{1, 1, 1}, {1, {0, 0.55, 0}}}}})});
+    p.push_back({"BOMBA_ValvulaRecalque", "Bomba/Valvula",
+                 Juntas({{cil, {{0.4, 0.55, 0.4}, {1, {0, 0, 0}}}}, {c(0.06, 0.7), {{1, 1, 1}, {2, {0, 0, 0.5}}}}})});
+    // Handwheels: a rim and two spokes, turning about their own Y.
+    for (const char* nome : {"BOMBA_VolanteSuccao", "BOMBA_VolanteRecalque"}) {
+        Malha volante;
+        for (int i = 0; i < 12; ++i) {
+            const double a = 2 * kPi * i / 12;
+            Anexar(volante, caixa, {0.09, 0.09, 0.2}, 1, V3{std::cos(a) * 0.38, 0, std::sin(a) * 0.38});
+        }
+        Anexar(volante, caixa, {0.8, 0.06, 0.06}, 1, {0, 0, 0});
+        Anexar(volante, caixa, {0.06, 0.06, 0.8}, 1, {0, 0, 0});
+        p.push_back({nome, "Bomba/Volante", volante});
+    }
+    p.push_back({"BOMBA_Bujao", "Bomba/Bujao",
+                 Juntas({{c(0.14, 0.2), {{1, 1, 1}, {1, {0, 0, 0}}}}, {caixa, {{0.32, 0.08, 0.32}, {1, {0, 0.12, 0}}}}})});
+    p.push_back({"BOMBA_Manometro", "Bomba/Manometro",
+                 Juntas({{cil, {{0.4, 0.12, 0.4}, {2, {0, 0, 0}}}}, {c(0.05, 0.5), {{1, 1, 1}, {1, {0, -0.45, 0}}}}})});
+    return p;
+}
+
+// The gauge needle, on a skeleton: "Subir" turns it from rest to full scale in
+// three seconds, "Cair" from full scale back to the working pressure.
+Malha Ponteiro(std::vector<int>& ossos)
+{
+    Malha m;
+    Anexar(m, Caixa(), {0.04, 0.3, 0.02}, 1, {0, 0.15, 0.08}, &ossos, 1);
+    Anexar(m, Cilindro(0.05, 0.04), {1, 1, 1}, 2, {0, 0, 0.08}, &ossos, 0);
+    return m;
+}
+
+bool EscreverEsqueletoPonteiro(const std::string& caminho)
+{
+    std::ofstream f(caminho);
+    f << "<skeleton>\n <bones>\n"
+         "  <bone id=\"0\" name=\"Eixo\"><position x=\"0\" y=\"0\" z=\"0\"/>"
+         "<rotation angle=\"0\"><axis x=\"0\" y=\"0\" z=\"1\"/></rotation></bone>\n"
+         "  <bone id=\"1\" name=\"Agulha\"><position x=\"0\" y=\"0\" z=\"0\"/>"
+         "<rotation angle=\"0\"><axis x=\"0\" y=\"0\" z=\"1\"/></rotation></bone>\n"
+         " </bones>\n <bonehierarchy><boneparent bone=\"Agulha\" parent=\"Eixo\"/></bonehierarchy>\n <animations>\n";
+    auto animacao = [&](const char* nome, double de, double ate) {
+        f << "  <animation name=\"" << nome << "\" length=\"3\">\n   <tracks>\n    <track bone=\"Agulha\">\n     <keyframes>\n";
+        for (int k = 0; k <= 3; ++k)
+            f << "      <keyframe time=\"" << k << "\"><translate x=\"0\" y=\"0\" z=\"0\"/><rotate angle=\""
+              << de + (ate - de) * k / 3 << "\"><axis x=\"0\" y=\"0\" z=\"1\"/></rotate></keyframe>\n";
+        f << "     </keyframes>\n    </track>\n   </tracks>\n  </animation>\n";
+    };
+    // Angles measured clockwise from the top of the dial (negative about +Z).
+    animacao("Subir", kPi * 0.75, -kPi * 0.75);
+    animacao("Cair", -kPi * 0.75, -kPi * 0.2);
+    f << " </animations>\n</skeleton>\n";
+    return bool(f);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -191,6 +335,13 @@ int main(int argc, char** argv)
     const Malha boneco = Boneco(ossos);
     ok = ok && EscreverXml(dir + "/Boneco.mesh.xml", boneco, "Boneco", 2, &ossos, "Boneco.skeleton")
             && EscreverEsqueleto(dir + "/Boneco.skeleton.xml");
+    for (const Peca& peca : Bomba())
+        ok = ok && EscreverXml(dir + "/" + peca.nome + ".mesh.xml", peca.malha, peca.material);
+    std::vector<int> ossosPonteiro;
+    const Malha ponteiro = Ponteiro(ossosPonteiro);
+    ok = ok && EscreverXml(dir + "/BOMBA_Ponteiro.mesh.xml", ponteiro, "Bomba/Ponteiro", 2, &ossosPonteiro,
+                           "BOMBA_Ponteiro.skeleton")
+            && EscreverEsqueletoPonteiro(dir + "/BOMBA_Ponteiro.skeleton.xml");
     if (!ok) {
         std::fprintf(stderr, "falha ao escrever as malhas em %s\n", dir.c_str());
         return 1;

@@ -20,6 +20,8 @@ PACOTES=(
   xvfb xauth x11-utils bc poppler-utils
   # video encoding
   ffmpeg
+  # the demo lesson's narration, spoken at build time
+  espeak-ng
 )
 
 faltando=()

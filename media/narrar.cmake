@@ -1,0 +1,12 @@
+# Speaks each line "file|text" of LISTA into SAIDA/file with espeak-ng (Brazilian Portuguese).
+file(STRINGS "${LISTA}" linhas ENCODING UTF-8)
+foreach(linha IN LISTS linhas)
+  string(FIND "${linha}" "|" barra)
+  string(SUBSTRING "${linha}" 0 ${barra} arquivo)
+  math(EXPR inicio "${barra} + 1")
+  string(SUBSTRING "${linha}" ${inicio} -1 texto)
+  execute_process(COMMAND "${ESPEAK}" -v pt-br -s 150 -w "${SAIDA}/${arquivo}" "${texto}" RESULT_VARIABLE r)
+  if(NOT r EQUAL 0)
+    message(FATAL_ERROR "espeak-ng falhou em ${arquivo}")
+  endif()
+endforeach()

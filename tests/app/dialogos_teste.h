@@ -18,3 +18,28 @@ inline void QuandoAbrir(std::function<void(QDialog*)> f)
     };
     QTimer::singleShot(0, *tentar);
 }
+
+// Answers every modal dialog that opens while it lives, counting them.
+class Respostas {
+public:
+    explicit Respostas(std::function<void(QDialog*, int)> f) : f(std::move(f))
+    {
+        QObject::connect(&relogio, &QTimer::timeout, [this] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || d == ultimo)
+                return;
+            ultimo = d;
+            this->f(d, vezes++);
+            if (d->isVisible() && QApplication::activeModalWidget() == d)
+                return;
+            ultimo = nullptr;
+        });
+        relogio.start(5);
+    }
+    int vezes = 0;
+
+private:
+    std::function<void(QDialog*, int)> f;
+    QTimer relogio;
+    QDialog* ultimo = nullptr;
+};

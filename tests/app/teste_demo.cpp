@@ -1,6 +1,8 @@
 // The demo lesson that ships with the program, opened and played in the real window:
 // pictures of its steps, its sounds through OpenAL's wave writer, and the three modes.
 #include "audio/soundmanager.h"
+#include "authoring/objetos/arvoreobjetos.h"
+#include "authoring/objetos/painelobjetos.h"
 #include "authoring/projeto/widgetprojeto.h"
 #include "playback/formrelatorio.h"
 #include "playback/painelpopup.h"
@@ -11,7 +13,16 @@
 #include "tests/authoring/projeto_teste.h"
 #include "tests/scene/quadros_teste.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <set>
@@ -211,6 +222,182 @@ TEST_F(Demo, NarracaoEMotorSaoOuvidos)
     Janela()->on_actionPlayPause_triggered();
     EXPECT_GT(ouvir(2.0), 0.005) << "the motor is heard";
     Janela()->on_actionPlayPause_triggered();
+}
+
+// ---- a lesson authored the way a user does, through the window and its dialogs
+
+class Autoria : public ProjetoTeste {
+protected:
+    void TearDown() override
+    {
+        c->FrameListener()->DefinirPassoFixo(10, false);
+        Janela()->Popup()->DefinirPassoFixo(10, false);
+        cena->DefinirPassoFixo(0.1f, false);
+        Janela()->Popup()->EsconderPopupOgre();
+        AcaoJanela("actionAndar")->trigger();
+        AcaoJanela("actionGuiado")->trigger();
+        ProjetoTeste::TearDown();
+    }
+    template <typename T>
+    static T* Em(QWidget* w, const char* nome)
+    {
+        T* r = w->findChild<T*>(QString::fromLatin1(nome));
+        EXPECT_NE(r, nullptr) << nome;
+        return r;
+    }
+    static void Digitar(QWidget* campo, const QString& texto)
+    {
+        if (auto* s = qobject_cast<QAbstractSpinBox*>(campo))
+            s->selectAll();
+        else if (auto* l = qobject_cast<QLineEdit*>(campo))
+            l->selectAll();
+        QTest::keyClicks(campo, texto);
+        QTest::keyClick(campo, Qt::Key_Tab);
+    }
+    static void Ok(QDialog* d)
+    {
+        QTest::mouseClick(Em<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    }
+    QTreeWidget* Arvore() const { return Janela()->Objetos()->Arvore(); }
+    QTreeWidgetItem* Item(const char* nome) const
+    {
+        const auto a = Arvore()->findItems(nome, Qt::MatchExactly | Qt::MatchRecursive, 0);
+        return a.isEmpty() ? nullptr : a.first();
+    }
+    void Clicar(QTreeWidgetItem* item)
+    {
+        QTest::mouseClick(Arvore()->viewport(), Qt::LeftButton, {}, Arvore()->visualItemRect(item).center());
+    }
+};
+
+TEST_F(Autoria, LicaoFeitaPelaJanelaSalvaAbertaETocada)
+{
+    AcaoJanela("actionNovoProjeto")->trigger();
+    // Two parts through the picker.
+    QuandoAbrir([](QDialog* d) {
+        QTreeWidget* t = Em<QTreeWidget>(d, "treeWidgetLista");
+        for (const char* n : {"BOMBA_Motor", "BOMBA_VolanteSuccao"}) {
+            const auto a = t->findItems(n, Qt::MatchExactly | Qt::MatchRecursive, 0);
+            ASSERT_FALSE(a.isEmpty()) << n;
+            a.first()->setSelected(true);
+        }
+        Ok(d);
+    });
+    AcaoJanela("actionAdicionarMesh")->trigger();
+    ASSERT_NE(Item("BOMBA_Motor.mesh"), nullptr);
+    ASSERT_NE(Item("BOMBA_VolanteSuccao.mesh"), nullptr);
+    // One of them into a group, dragged in the tree.
+    AcaoJanela("actionAdicionarAgrupador")->trigger();
+    ASSERT_NE(Item("Grupo"), nullptr);
+    QTreeWidgetItem* volante = Arvore()->takeTopLevelItem(Arvore()->indexOfTopLevelItem(Item("BOMBA_VolanteSuccao.mesh")));
+    Item("Grupo")->addChild(volante);
+    Janela()->Objetos()->Arvore()->ReparentarPelaArvore();
+    ASSERT_NE(cena->ObjetoPorNome("BOMBA_VolanteSuccao.mesh")->Pai(), nullptr);
+
+    // A translation of the motor, typed in its dialog.
+    Clicar(Item("BOMBA_Motor.mesh"));
+    ASSERT_TRUE(pivo->Contem("BOMBA_Motor.mesh"));
+    int dialogos = 0;
+    {
+        Respostas translacao([](QDialog* d, int) {
+            Digitar(Em<QLineEdit>(d, "lineEditX"), "4");
+            Digitar(Em<QLineEdit>(d, "lineEditTempo"), "3");
+            Ok(d);
+        });
+        AcaoJanela("actionMarcadorTranslacaoObjeto")->trigger();
+        dialogos += translacao.vezes;
+    }
+    // A text panel and a narration of the step.
+    {
+        Respostas popup([](QDialog* d, int) {
+            Digitar(Em<QDoubleSpinBox>(d, "doubleSpinBoxDelay"), "1");
+            Digitar(Em<QDoubleSpinBox>(d, "doubleSpinBoxTempo"), "6");
+            Em<QTextEdit>(d, "textEditTexto")->clear();
+            QTest::keyClicks(Em<QTextEdit>(d, "textEditTexto"), "Observe o motor");
+            Ok(d);
+        });
+        AcaoJanela("actionMarcadorPopupOgre")->trigger();
+        dialogos += popup.vezes;
+    }
+    {
+        Respostas narracao([](QDialog* d, int) {
+            Em<QComboBox>(d, "comboBoxSom")->setCurrentText("narracao_1.wav");
+            Digitar(Em<QDoubleSpinBox>(d, "doubleSpinBoxDelay"), "0");
+            Digitar(Em<QDoubleSpinBox>(d, "doubleSpinBoxTempo"), "5");
+            Ok(d);
+        });
+        AcaoJanela("actionMarcadorSomNarracao")->trigger();
+        dialogos += narracao.vezes;
+    }
+    EXPECT_EQ(dialogos, 3);
+    pivo->LimparSelecao(true, true);
+
+    // A second step whose transition asks for the handwheel.
+    gravador.textos << "Escolha";
+    AcaoJanela("actionAdicionarPasso")->trigger();
+    ASSERT_EQ(c->NumeroPassos(), 2);
+    auto* condicional = Janela()->findChild<QRadioButton*>("radioButtonCondicional");
+    {
+        Respostas transicao([](QDialog* d, int) {
+            QListWidget* l = Em<QListWidget>(d, "listWidgetObjetos");
+            for (int i = 0; i < l->count(); ++i)
+                l->item(i)->setSelected(l->item(i)->text() == "BOMBA_VolanteSuccao.mesh");
+            Ok(d);
+        });
+        QTest::mouseClick(condicional, Qt::LeftButton, {}, QPoint(8, condicional->height() / 2));
+    }
+    ASSERT_EQ(c->ObterTransicao(1)->Tipo(), TransicaoMesh);
+
+    // Save, New, Open.
+    QTemporaryDir dir;
+    gravador.arquivos << dir.filePath("minha.kzt");
+    AcaoJanela("actionSalvarProjetoComo")->trigger();
+    AcaoJanela("actionNovoProjeto")->trigger();
+    EXPECT_EQ(cena->ObjetoPorNome("BOMBA_Motor.mesh"), nullptr);
+    gravador.arquivos << dir.filePath("minha.kzt");
+    AcaoJanela("actionAbrirProjeto")->trigger();
+    ASSERT_EQ(c->NumeroPassos(), 2);
+    ObjetoCena* motor = cena->ObjetoPorNome("BOMBA_Motor.mesh");
+    ASSERT_NE(motor, nullptr);
+    EXPECT_EQ(c->ObterTransicao(1)->ObjetosParaTexto(), "BOMBA_VolanteSuccao.mesh");
+
+    // Played in the free mode, every frame a tenth of a second.
+    c->FrameListener()->DefinirPassoFixo(10, true);
+    Janela()->Popup()->DefinirPassoFixo(10, true);
+    cena->DefinirPassoFixo(0.1f, true);
+    AcaoJanela("actionLivre")->trigger();
+    p->MostrarPasso(0);
+    const double x0 = motor->No()->_getDerivedPosition().x;
+    Janela()->on_actionPlayPause_triggered();
+    for (int i = 0; i < 20; ++i)
+        Ogre::Root::getSingleton().renderOneFrame();
+    EXPECT_TRUE(Janela()->Popup()->PopupOgreVisivel()) << "the panel shows";
+    EXPECT_EQ(Janela()->Popup()->Texto(), "Observe o motor");
+    for (int i = 0; i < 20; ++i)
+        Ogre::Root::getSingleton().renderOneFrame();
+    EXPECT_NEAR(motor->No()->_getDerivedPosition().x, 4, 1e-2) << "moved as authored";
+    EXPECT_NE(x0, 4);
+    for (int i = 0; i < 200 && c->IndicePassoAtual() == 0; ++i)
+        Ogre::Root::getSingleton().renderOneFrame();
+    ASSERT_EQ(c->IndicePassoAtual(), 1);
+    for (int i = 0; i < 110; ++i)
+        Ogre::Root::getSingleton().renderOneFrame();
+    // The learner walks up to the handwheel and clicks it where the view shows it (on its rim).
+    camera->PosicionarCamera(Ogre::Vector3(0, 2.5f, 3), Ogre::Vector3::ZERO);
+    AcaoJanela("actionPivoMover")->trigger();
+    const QPointF t = Tela(cena->ObjetoPorNome("BOMBA_VolanteSuccao.mesh")->CaixaMundo().getCenter() +
+                           Ogre::Vector3(0.38f, 0, 0));
+    bool relatorio = false;
+    QuandoAbrir([&](QDialog* d) {
+        relatorio = d == p->Relatorio();
+        d->reject();
+    });
+    QTest::mouseClick(painel, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(int(t.x() * painel->width()), int(t.y() * painel->height())));
+    EXPECT_EQ(c->ObterTransicao(1)->acertos, 1);
+    EXPECT_EQ(c->ObterTransicao(1)->tentativas, 1);
+    // The free mode's report at the end.
+    QTRY_VERIFY_WITH_TIMEOUT(relatorio, 5000);
 }
 
 } // namespace

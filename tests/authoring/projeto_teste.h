@@ -4,7 +4,10 @@
 // with a recorder answering its dialogs.
 #include "authoring/projeto/widgetprojeto.h"
 #include "base/mensagens.h"
+#include "tests/app/dialogos_teste.h"
 #include "tests/scene/cena_teste.h"
+
+#include <QTest>
 
 class ProjetoTeste : public CenaTeste {
 protected:
@@ -18,6 +21,12 @@ protected:
     }
     void TearDown() override
     {
+        // What a test left queued (a report at the end of a run) opens and closes here,
+        // not inside the next test.
+        {
+            Respostas fechar([](QDialog* d, int) { d->reject(); });
+            QTest::qWait(30);
+        }
         RecomecarProjeto();
         CenaTeste::TearDown();
     }

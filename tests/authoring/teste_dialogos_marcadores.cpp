@@ -12,6 +12,7 @@
 #include "project/marcador.h"
 #include "project/passo.h"
 #include "project/propriedades.h"
+#include "tests/app/dialogos_teste.h"
 #include "tests/authoring/projeto_teste.h"
 
 #include <QApplication>
@@ -31,31 +32,6 @@
 namespace {
 
 const std::string S = "\xA8\xA8";
-
-// Answers every modal dialog that opens while it lives, counting them.
-class Respostas {
-public:
-    explicit Respostas(std::function<void(QDialog*, int)> f) : f(std::move(f))
-    {
-        QObject::connect(&relogio, &QTimer::timeout, [this] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d || d == ultimo)
-                return;
-            ultimo = d;
-            this->f(d, vezes++);
-            if (d->isVisible() && QApplication::activeModalWidget() == d)
-                return;
-            ultimo = nullptr;
-        });
-        relogio.start(5);
-    }
-    int vezes = 0;
-
-private:
-    std::function<void(QDialog*, int)> f;
-    QTimer relogio;
-    QDialog* ultimo = nullptr;
-};
 
 template <typename T>
 T* Em(QWidget* w, const char* nome)

@@ -23,7 +23,7 @@ protected:
         h = Janela()->Historico();
         h->Limpar(true);
         Janela()->activateWindow();
-        QTest::qWaitForWindowActive(Janela());
+        static_cast<void>(QTest::qWaitForWindowActive(Janela()));
     }
     void TearDown() override
     {

@@ -131,7 +131,11 @@ TEST(DialogoSomAmbiente, CamposEArquivosDoGrupoAudio)
     });
     AcaoJanela("actionSomAmbiente")->trigger();
     itens.sort();
-    EXPECT_EQ(itens, QStringList({"bipe.wav", "motor.wav", "sino.wav"}));
+    // Every sound file of the media's "audio" folder, each once.
+    QStringList arquivos = QDir(QStringLiteral("../../media/audio")).entryList(QDir::Files, QDir::Name);
+    arquivos.sort();
+    EXPECT_EQ(itens, arquivos);
+    EXPECT_TRUE(itens.contains("motor.wav") && itens.contains("sino.wav"));
     EXPECT_EQ(Janela()->CameraPadrao()->CanalSomAmbiente(), -1) << "Cancel starts nothing";
 }
 

@@ -121,14 +121,14 @@ std::string PainelCena(const char* texto, double atraso, double permanencia, con
 
 void Montar(Licao& l)
 {
-    const auto ORIGEM = Ogre::Vector3(0, 4, 13), ALVO = Ogre::Vector3(1, 2, 0);
+    const auto ORIGEM = Ogre::Vector3(0, 5, 14), ALVO = Ogre::Vector3(1, 2.6f, 0);
     // 1: the installation, seen around; the casing turns see-through.
     MarcadoresPasso& p1 = l.Passo("Conhecer a instalação", 9);
     p1.AdicionarEstadoInicial(kCamera, "POSICAO_CAMERA&&" + Propriedades::TextoVetor(ORIGEM) + S + "POSICAO_ALVO&&" +
                                            Propriedades::TextoVetor(ALVO), Camera);
     p1.AdicionarEstadoInicial(kPopup, "VISIBILIDADE_POPUP_OGRE&&false", PopupOgre);
     p1.AdicionarEstadoInicial(kPopup, "VISIBILIDADE_POPUP_QT&&false", PopupQt);
-    p1.AdicionarAnimacao(kCamera, CaminhoCamera({{ORIGEM, ALVO}, {{6, 5, 9}, {1.5f, 2, 0}}, {{7, 4, 6}, {1.6f, 1.6f, 0}}}, {0, 4, 8}),
+    p1.AdicionarAnimacao(kCamera, CaminhoCamera({{ORIGEM, ALVO}, {{6, 6, 10}, {1.5f, 2.6f, 0}}, {{8, 5, 8}, {1.6f, 2.6f, 0}}}, {0, 4, 8}),
                          Camera);
     p1.AdicionarAnimacao("Carcaca", Esmaecer(2, 3, 0.6), Transparencia);
     p1.AdicionarAnimacao("Carcaca", Destaque(2, true), Contorno);
@@ -206,7 +206,7 @@ void Montar(Licao& l)
                                          "NOME_ANIMACAO_SKELETON&&Cair",
                          Skeleton);
     p8.AdicionarAnimacao("Manometro", Destaque(1, true), Contorno);
-    p8.AdicionarAnimacao(kCamera, CaminhoCamera({{{7, 4, 6}, {1.6f, 1.6f, 0}}, {{4.5f, 4, 4.5f}, {2.4f, 3.4f, 0}}}, {0, 3}), Camera);
+    p8.AdicionarAnimacao(kCamera, CaminhoCamera({{{8, 5, 8}, {1.6f, 2.6f, 0}}, {{4.5f, 4, 4.5f}, {2.4f, 3.4f, 0}}}, {0, 3}), Camera);
     l.Narrar(p8, "Abra devagar a válvula de recalque. A pressão cai até o ponto de operação e a água segue pela linha.",
              0.3, 7);
     // 9: done.

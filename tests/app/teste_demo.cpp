@@ -122,36 +122,38 @@ TEST_F(Demo, LicaoCompletaAbreComTodosOsRecursos)
 
 TEST_F(Demo, GuiadoAteOFimComImagens)
 {
-    const QRect centro(painel->width() / 4, painel->height() / 4, painel->width() / 2, painel->height() / 2);
     Janela()->on_actionPlayPause_triggered();
-    const QImage inicio = Avancar(1);
-    EXPECT_TRUE(Variada(inicio)) << "the first step's picture is not blank";
-    // Step 1 at 6 s: the text panel is up.
+    EXPECT_TRUE(Variada(Avancar(1))) << "the first step's picture is not blank";
+    // Step 1 at 6 s: the text panel is up, and its area differs from the plain view.
     const QImage comPainel = Avancar(60);
     comPainel.save("demo_passo1.png");
     EXPECT_TRUE(Janela()->Popup()->PopupOgreVisivel());
     const QRect areaPainel(0, 0, painel->width() / 2, painel->height() / 4);
     EXPECT_GT(Diferenca(comPainel, Avancar(35), areaPainel), 5) << "the panel's area changes as it goes";
-    // Step 2 ends in a fade: the screen is black at its end.
-    AteOPasso(1);
-    const QImage fade = Avancar(59);
-    fade.save("demo_fade.png");
-    EXPECT_LT(qGray(fade.pixel(fade.width() / 2, fade.height() / 2)), 40) << "dark at the fade";
-    // The conditional step waits for the right part.
-    AteOPasso(6);
-    for (int i = 0; i < 120; ++i)
-        Ogre::Root::getSingleton().renderOneFrame();
-    EXPECT_EQ(c->IndicePassoAtual(), 6) << "it waits";
-    p->ObjetoEscolhido("VolanteRecalque");
-    EXPECT_EQ(c->IndicePassoAtual(), 7);
-    Avancar(40).save("demo_passo8.png");
-    AteOPasso(8);
+    // One picture a step, a second into it; step 2 ends in a fade to black.
+    for (int passo = 1; passo < c->NumeroPassos(); ++passo) {
+        SCOPED_TRACE(passo);
+        if (passo == 2) {
+            const QImage fade = Avancar(59 - 10);
+            fade.save("demo_fade.png");
+            EXPECT_LT(qGray(fade.pixel(fade.width() / 2, fade.height() / 2)), 40) << "dark at the fade";
+        }
+        if (passo == 7) {
+            // The conditional step waits at its end for the right part.
+            for (int i = 0; i < 120; ++i)
+                Ogre::Root::getSingleton().renderOneFrame();
+            EXPECT_EQ(c->IndicePassoAtual(), 6) << "it waits";
+            p->ObjetoEscolhido("VolanteRecalque");
+        }
+        AteOPasso(passo);
+        const QImage img = Avancar(10);
+        img.save(QStringLiteral("demo_passo%1.png").arg(passo + 1));
+        EXPECT_TRUE(Variada(img));
+    }
     for (int i = 0; i < 80 && c->EstadoReproducao() != ControladorProjeto::Parado; ++i)
         Ogre::Root::getSingleton().renderOneFrame();
     EXPECT_EQ(c->EstadoReproducao(), ControladorProjeto::Parado) << "played to the end";
-    EXPECT_TRUE(Variada(painel->CapturarImagem().toImage()));
     EXPECT_TRUE(gravador.registros.isEmpty());
-    static_cast<void>(centro);
 }
 
 TEST_F(Demo, AutomaticoSegueSozinhoNoPassoCondicional)
@@ -170,14 +172,16 @@ TEST_F(Demo, LivreContaAsTentativasEMostraORelatorio)
     for (int i = 0; i < 100; ++i)
         Ogre::Root::getSingleton().renderOneFrame();
     ASSERT_EQ(c->IndicePassoAtual(), 6) << "waits for an answer";
-    // A wrong part, then a click at the right part where the view shows it.
-    p->ObjetoEscolhido("Motor");
-    EXPECT_EQ(c->IndicePassoAtual(), 6);
+    // A click on a wrong part, then on the right one, each where the view shows it.
     AcaoJanela("actionPivoMover")->trigger();
-    const Ogre::Vector3 alvo = cena->ObjetoPorNome("VolanteRecalque")->CaixaMundo().getCenter();
-    const QPointF t = Tela(alvo);
-    QTest::mouseClick(painel, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(int(t.x() * painel->width()), int(t.y() * painel->height())));
+    auto clicar = [&](const char* nome, const Ogre::Vector3& ajuste) {
+        const QPointF t = Tela(cena->ObjetoPorNome(nome)->CaixaMundo().getCenter() + ajuste);
+        QTest::mouseClick(painel, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(t.x() * painel->width()), int(t.y() * painel->height())));
+    };
+    clicar("Motor", Ogre::Vector3(-0.5f, 0, 0));
+    EXPECT_EQ(c->IndicePassoAtual(), 6) << "a wrong part: the step still waits";
+    clicar("VolanteRecalque", Ogre::Vector3(0.38f, 0, 0));
     EXPECT_EQ(c->IndicePassoAtual(), 7) << "the right part goes on";
     const Transicao* condicional = c->ObterTransicao(6);
     EXPECT_EQ(condicional->tentativas, 2);
@@ -194,7 +198,11 @@ TEST_F(Demo, LivreContaAsTentativasEMostraORelatorio)
         QCoreApplication::processEvents();
     }
     QTRY_VERIFY_WITH_TIMEOUT(!relatorio.isEmpty(), 5000);
-    EXPECT_TRUE(relatorio.contains("Partir o motor")) << relatorio.toStdString();
+    // The report: 2 attempts, 1 right, on the conditional step.
+    EXPECT_TRUE(relatorio.contains("Partir o motor --> Abrir a v\u00e1lvula de recalque")) << relatorio.toStdString();
+    EXPECT_TRUE(relatorio.contains("Tentativas: 2")) << relatorio.toStdString();
+    EXPECT_TRUE(relatorio.contains("Acertos: 1")) << relatorio.toStdString();
+    EXPECT_TRUE(relatorio.contains("Taxa de acerto: 50%")) << relatorio.toStdString();
 }
 
 TEST_F(Demo, NarracaoEMotorSaoOuvidos)

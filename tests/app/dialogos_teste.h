@@ -1,10 +1,16 @@
 #pragma once
 
 // Runs `f` on the modal dialog once it is open (it is open inside exec()).
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QDialog>
 #include <QTimer>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 inline void QuandoAbrir(std::function<void(QDialog*)> f)
@@ -43,3 +49,29 @@ private:
     QTimer relogio;
     QDialog* ultimo = nullptr;
 };
+
+// A dialog's child by object name (a test failure when it is missing).
+template <typename T>
+T* Em(QWidget* w, const char* nome)
+{
+    T* r = w->findChild<T*>(QString::fromLatin1(nome));
+    EXPECT_NE(r, nullptr) << nome;
+    return r;
+}
+
+// Types into a field as a user does, replacing what it held, and leaves it with Tab.
+inline void Digitar(QWidget* campo, const QString& texto)
+{
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(campo))
+        s->selectAll();
+    else if (auto* l = qobject_cast<QLineEdit*>(campo))
+        l->selectAll();
+    QTest::keyClicks(campo, texto);
+    QTest::keyClick(campo, Qt::Key_Tab);
+}
+
+// Presses the dialog's OK button.
+inline void Ok(QDialog* d)
+{
+    QTest::mouseClick(Em<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}

@@ -246,26 +246,6 @@ protected:
         AcaoJanela("actionGuiado")->trigger();
         ProjetoTeste::TearDown();
     }
-    template <typename T>
-    static T* Em(QWidget* w, const char* nome)
-    {
-        T* r = w->findChild<T*>(QString::fromLatin1(nome));
-        EXPECT_NE(r, nullptr) << nome;
-        return r;
-    }
-    static void Digitar(QWidget* campo, const QString& texto)
-    {
-        if (auto* s = qobject_cast<QAbstractSpinBox*>(campo))
-            s->selectAll();
-        else if (auto* l = qobject_cast<QLineEdit*>(campo))
-            l->selectAll();
-        QTest::keyClicks(campo, texto);
-        QTest::keyClick(campo, Qt::Key_Tab);
-    }
-    static void Ok(QDialog* d)
-    {
-        QTest::mouseClick(Em<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    }
     QTreeWidget* Arvore() const { return Janela()->Objetos()->Arvore(); }
     QTreeWidgetItem* Item(const char* nome) const
     {

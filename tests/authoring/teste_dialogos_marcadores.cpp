@@ -33,14 +33,6 @@ namespace {
 
 const std::string S = "\xA8\xA8";
 
-template <typename T>
-T* Em(QWidget* w, const char* nome)
-{
-    T* r = w->findChild<T*>(QString::fromLatin1(nome));
-    EXPECT_NE(r, nullptr) << nome;
-    return r;
-}
-
 // Key events carrying each character (QTest's own helper takes ASCII only).
 void Teclar(QWidget* w, const QString& texto)
 {
@@ -51,21 +43,6 @@ void Teclar(QWidget* w, const QString& texto)
         QKeyEvent solta(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(w, &solta);
     }
-}
-
-void Digitar(QWidget* campo, const QString& texto)
-{
-    if (auto* s = qobject_cast<QAbstractSpinBox*>(campo))
-        s->selectAll();
-    else if (auto* l = qobject_cast<QLineEdit*>(campo))
-        l->selectAll();
-    QTest::keyClicks(campo, texto);
-    QTest::keyClick(campo, Qt::Key_Tab);
-}
-
-void Ok(QDialog* d)
-{
-    QTest::mouseClick(Em<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
 
 class Dialogos : public ProjetoTeste {

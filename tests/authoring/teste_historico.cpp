@@ -37,21 +37,6 @@ protected:
         c->AdicionarRegistrosPadrao(o->Nome(), posicao);
         return o;
     }
-    QPoint Pixel(const Ogre::Vector3& mundo) const
-    {
-        const QPointF t = Tela(mundo);
-        return QPoint(int(t.x() * painel->width()), int(t.y() * painel->height()));
-    }
-    void Arrastar(const QPoint& de, const QPoint& ate)
-    {
-        QTest::mousePress(painel, Qt::LeftButton, Qt::NoModifier, de);
-        for (int passo = 1; passo <= 4; ++passo) {
-            const QPointF p = QPointF(de) + (QPointF(ate) - QPointF(de)) * (passo / 4.0);
-            QMouseEvent m(QEvent::MouseMove, p, painel->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(painel, &m);
-        }
-        QTest::mouseRelease(painel, Qt::LeftButton, Qt::NoModifier, ate);
-    }
     void Digitar(const char* campo, const QString& texto)
     {
         auto* s = Janela()->findChild<QDoubleSpinBox*>(QString::fromLatin1(campo));

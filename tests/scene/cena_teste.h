@@ -10,7 +10,10 @@
 #include "tests/app/janela_teste.h"
 
 #include <Ogre.h>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPointF>
+#include <QTest>
 #include <gtest/gtest.h>
 
 class CenaTeste : public ::testing::Test {
@@ -47,6 +50,23 @@ protected:
         Ogre::Camera* c = camera->Camera();
         const Ogre::Vector3 p = c->getProjectionMatrix() * (c->getViewMatrix() * mundo);
         return QPointF((p.x + 1) / 2, (1 - p.y) / 2);
+    }
+    // The render panel's pixel of a world point.
+    QPoint Pixel(const Ogre::Vector3& mundo) const
+    {
+        const QPointF t = Tela(mundo);
+        return QPoint(int(t.x() * painel->width()), int(t.y() * painel->height()));
+    }
+    // A left-button drag over the render panel, in four moves.
+    void Arrastar(const QPoint& de, const QPoint& ate)
+    {
+        QTest::mousePress(painel, Qt::LeftButton, Qt::NoModifier, de);
+        for (int passo = 1; passo <= 4; ++passo) {
+            const QPointF p = QPointF(de) + (QPointF(ate) - QPointF(de)) * (passo / 4.0);
+            QMouseEvent m(QEvent::MouseMove, p, painel->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(painel, &m);
+        }
+        QTest::mouseRelease(painel, Qt::LeftButton, Qt::NoModifier, ate);
     }
     ObjetoCena* Escolher(const Ogre::Vector3& mundo)
     {

@@ -57,6 +57,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -177,6 +178,16 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     formManipulacao = new FormManipulacao(cena, painel, this);
     colocar(dockWidgetManipulacao, formManipulacao);
     cena->DefinirAoManipular([this] { formManipulacao->Atualizar(); });
+    // Moves come by the hundred in a frame: the panel shows them once, when the frame is done.
+    cena->DefinirAoMover([this] {
+        if (refrescoPendente)
+            return;
+        refrescoPendente = true;
+        QTimer::singleShot(0, this, [this] {
+            refrescoPendente = false;
+            formManipulacao->Atualizar();
+        });
+    });
     formManipulacao->DefinirHistorico(historico);
     historico->DefinirPainelManipulacao(formManipulacao);
     formAbrirMesh = new FormAbrirMesh(this);
@@ -214,6 +225,7 @@ InterfacePrincipal::~InterfacePrincipal()
     if (cena) {
         cena->DefinirAoAtualizarPainel({});
         cena->DefinirAoManipular({});
+        cena->DefinirAoMover({});
         cena->DefinirAoEscolher({});
         cena->DefinirAoAgrupar({});
         if (PivoManipulacao* pivo = cena->Pivo()) {

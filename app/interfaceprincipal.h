@@ -191,6 +191,7 @@ private:
     int taxaBits = 3000;
     // The view keeps rendering while projects and objects load (as its action starts checked).
     bool atualizarCarregamento = true;
+    bool refrescoPendente = false;
 
     QMap<QString, QAction*> acoes;
     QMenu* menuArquivo = nullptr;

@@ -308,7 +308,12 @@ void Cena::NotificarMovimento()
 {
     // The collision shapes re-read the transforms when a ray is cast (Pick); doing it
     // here would cost every object each time any object moves, every frame of an animation.
-    NotificarManipulacao();
+    if (!aoMover) {
+        NotificarManipulacao();
+        return;
+    }
+    if (atualizacaoManipulacao && pivo)
+        aoMover();
 }
 
 void Cena::NotificarManipulacao()

@@ -87,6 +87,9 @@ public:
     bool AtualizacaoManipulacao() const { return atualizacaoManipulacao; }
     // Set by the panels that show scene values and the project that follows objects.
     void DefinirAoManipular(std::function<void()> f) { aoManipular = std::move(f); }
+    // Objects that move (every frame of an animation) tell this one instead, when set:
+    // the panels can gather many moves into one refresh.
+    void DefinirAoMover(std::function<void()> f) { aoMover = std::move(f); }
     void DefinirAoAgrupar(std::function<void(const std::string&)> f) { aoAgrupar = std::move(f); }
     void DefinirAoEscolher(std::function<void(const std::string&)> f) { aoEscolher = std::move(f); }
     void NotificarAgrupamento(const std::string& nome);
@@ -124,4 +127,5 @@ private:
     std::function<void(const std::string&)> aoAgrupar;
     std::function<void(const std::string&)> aoEscolher;
     std::function<void()> aoAtualizarPainel;
+    std::function<void()> aoMover;
 };

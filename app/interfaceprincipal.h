@@ -87,6 +87,8 @@ public:
     FormConfigVideo* DialogoConfigVideo() const { return formConfigVideo; }
     FormSalvarVideo* DialogoSalvarVideo() const { return formSalvarVideo; }
     FormBuscarAppPDF* DialogoAppPDF() const { return formBuscarAppPDF; }
+    // Every animated part advances by exactly one video frame per rendered frame (recording).
+    void PassoFixo(bool ligado);
     void DefinirVideo(double fps, int bits)
     {
         quadrosPorSegundo = fps;
@@ -169,7 +171,6 @@ private:
     QAction* Acao(const char* nome) const;
     QToolBar* NovaBarra(const char* nome, const char* titulo, const QList<const char*>& acoes);
     QDockWidget* NovaDoca(const char* nome, const char* titulo, Qt::DockWidgetArea area, Qt::DockWidgetAreas permitidas);
-    void PassoFixo(bool ligado);
     void CodificarVideo();
     void AbrirDocumento(const QString& pasta, const QString& arquivo);
     // In the authoring mode a modified project is offered to be saved first; false

@@ -26,7 +26,7 @@ inline InterfacePrincipal* JanelaBench()
         auto* j = new InterfacePrincipal(ModoAutoria);
         j->setGeometry(0, 0, 1280, 800);
         j->show();
-        QTest::qWaitForWindowExposed(j);
+        static_cast<void>(QTest::qWaitForWindowExposed(j));
         return j;
     }();
     return janela;

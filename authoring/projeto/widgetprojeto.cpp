@@ -1369,7 +1369,6 @@ QString WidgetProjeto::AbrirProjeto(const QString& caminho)
             m.TextoParaLista(MarcadoresPasso::Animacoes, tipo, p.animacoes[tipo]);
         TabelaPasso(indice)->CarregarPasso(*controlador, indice);
         controlador->IrParaPasso(indice, true, true, exclusivos);
-        AtualizarPainelPasso(indice);
         AtualizarMiniatura();
         AvancarBarra();
         segundosCarregamento->setText(QString::number(relogio.elapsed() / 1000.0, 'g', 6) + tr(" segundos"));

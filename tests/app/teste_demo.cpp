@@ -33,6 +33,13 @@ namespace {
 
 constexpr float kQuadro = 0.1f;
 
+// Every rendered frame is one tenth of a second of the lesson, as when a video is recorded.
+void PassoFixo(bool ligado)
+{
+    Janela()->DefinirVideo(ligado ? 1 / kQuadro : 30.0, Janela()->TaxaBits());
+    Janela()->PassoFixo(ligado);
+}
+
 class Demo : public ProjetoTeste {
 protected:
     void SetUp() override
@@ -41,16 +48,11 @@ protected:
         painel->DefinirRenderizacaoAtiva(false);
         ASSERT_TRUE(Janela()->AbrirArquivoProjeto(QStringLiteral(QUORVANE_LICAO)));
         ASSERT_TRUE(gravador.registros.isEmpty()) << gravador.registros.first().texto.toStdString();
-        // Every rendered frame is one tenth of a second of the lesson, as when recording.
-        c->FrameListener()->DefinirPassoFixo(1 / kQuadro, true);
-        Janela()->Popup()->DefinirPassoFixo(1 / kQuadro, true);
-        cena->DefinirPassoFixo(kQuadro, true);
+        PassoFixo(true);
     }
     void TearDown() override
     {
-        c->FrameListener()->DefinirPassoFixo(1 / kQuadro, false);
-        Janela()->Popup()->DefinirPassoFixo(1 / kQuadro, false);
-        cena->DefinirPassoFixo(kQuadro, false);
+        PassoFixo(false);
         Janela()->Popup()->EsconderPopupOgre();
         Janela()->Popup()->EsconderPopupQt();
         ProjetoTeste::TearDown();
@@ -208,8 +210,7 @@ TEST_F(Demo, LivreContaAsTentativasEMostraORelatorio)
 TEST_F(Demo, NarracaoEMotorSaoOuvidos)
 {
     ASSERT_FALSE(SoundManager::getSingleton().SemDispositivo());
-    c->FrameListener()->DefinirPassoFixo(1 / kQuadro, false);
-    cena->DefinirPassoFixo(kQuadro, false);
+    PassoFixo(false);
     const QString saida = QStringLiteral("saida.wav");
     auto ouvir = [&](double segundos) {
         const long de = AmbienteSom::QuadrosEscritos(saida);
@@ -238,9 +239,7 @@ class Autoria : public ProjetoTeste {
 protected:
     void TearDown() override
     {
-        c->FrameListener()->DefinirPassoFixo(10, false);
-        Janela()->Popup()->DefinirPassoFixo(10, false);
-        cena->DefinirPassoFixo(0.1f, false);
+        PassoFixo(false);
         Janela()->Popup()->EsconderPopupOgre();
         AcaoJanela("actionAndar")->trigger();
         AcaoJanela("actionGuiado")->trigger();
@@ -350,9 +349,7 @@ TEST_F(Autoria, LicaoFeitaPelaJanelaSalvaAbertaETocada)
     EXPECT_EQ(c->ObterTransicao(1)->ObjetosParaTexto(), "BOMBA_VolanteSuccao.mesh");
 
     // Played in the free mode, every frame a tenth of a second.
-    c->FrameListener()->DefinirPassoFixo(10, true);
-    Janela()->Popup()->DefinirPassoFixo(10, true);
-    cena->DefinirPassoFixo(0.1f, true);
+    PassoFixo(true);
     AcaoJanela("actionLivre")->trigger();
     p->MostrarPasso(0);
     const double x0 = motor->No()->_getDerivedPosition().x;

@@ -7,6 +7,7 @@
 #include "tests/app/dialogos_teste.h"
 #include "tests/scene/cena_teste.h"
 
+#include <QDoubleSpinBox>
 #include <QTest>
 
 class ProjetoTeste : public CenaTeste {
@@ -29,6 +30,21 @@ protected:
         }
         RecomecarProjeto();
         CenaTeste::TearDown();
+    }
+
+    // Types a value into a field of the window's docks, as a user does, and presses Return.
+    void DigitarNoCampo(const char* campo, const QString& texto)
+    {
+        auto* s = Janela()->findChild<QDoubleSpinBox*>(QString::fromLatin1(campo));
+        ASSERT_NE(s, nullptr) << campo;
+        s->setFocus();
+        s->selectAll();
+        QTest::keyClicks(s, texto);
+        QTest::keyClick(s, Qt::Key_Return);
+    }
+    double Campo(const char* campo) const
+    {
+        return Janela()->findChild<QDoubleSpinBox*>(QString::fromLatin1(campo))->value();
     }
 
     Mensagens::Gravador gravador;

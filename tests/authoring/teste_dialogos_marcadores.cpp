@@ -633,7 +633,7 @@ TEST_F(Dialogos, CadaDialogoLegivelNoTamanhoDesenhado)
         f->DefinirDuracao(10);
         f->DefinirTitulo("Tampa");
         f->show();
-        QTest::qWaitForWindowExposed(f);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
         f->grab().save(QStringLiteral("dialogo_%1_%2.png").arg(codigo).arg(f->objectName()));
         // Every label, box and button shows its whole text and lies inside the dialog.
         for (QWidget* w : f->findChildren<QWidget*>()) {

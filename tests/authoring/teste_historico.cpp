@@ -37,18 +37,6 @@ protected:
         c->AdicionarRegistrosPadrao(o->Nome(), posicao);
         return o;
     }
-    void Digitar(const char* campo, const QString& texto)
-    {
-        auto* s = Janela()->findChild<QDoubleSpinBox*>(QString::fromLatin1(campo));
-        ASSERT_NE(s, nullptr) << campo;
-        s->selectAll();
-        QTest::keyClicks(s, texto);
-        QTest::keyClick(s, Qt::Key_Return);
-    }
-    double Campo(const char* campo) const
-    {
-        return Janela()->findChild<QDoubleSpinBox*>(QString::fromLatin1(campo))->value();
-    }
     void Desfazer() { AcaoJanela("actionDesfazer")->trigger(); }
     void Refazer() { AcaoJanela("actionRefazer")->trigger(); }
     static double X(const ObjetoCena* o) { return o->No()->_getDerivedPosition().x; }
@@ -89,7 +77,7 @@ TEST_F(Historico, TresMudancasTresDesfazerUmRefazer)
     pivo->Selecionar(a, false, true, true);
     AcaoJanela("actionPivoMover")->trigger();
     for (const char* x : {"1", "2", "3"})
-        Digitar("doubleSpinBoxX", x);
+        DigitarNoCampo("doubleSpinBoxX", x);
     ASSERT_EQ(h->Entradas().size(), 3u);
     EXPECT_EQ(h->Cursor(), 2);
     // Redo right after recording: the newest after-state again, nothing new.
@@ -116,11 +104,11 @@ TEST_F(Historico, NovaMudancaDepoisDeDesfazerDescartaODesfeito)
     ObjetoCena* a = Peca("A");
     pivo->Selecionar(a, false, true, true);
     AcaoJanela("actionPivoMover")->trigger();
-    Digitar("doubleSpinBoxX", "1");
-    Digitar("doubleSpinBoxX", "2");
+    DigitarNoCampo("doubleSpinBoxX", "1");
+    DigitarNoCampo("doubleSpinBoxX", "2");
     Desfazer();
     EXPECT_EQ(X(a), 1);
-    Digitar("doubleSpinBoxX", "5");
+    DigitarNoCampo("doubleSpinBoxX", "5");
     EXPECT_EQ(h->Entradas().size(), 2u);
     Refazer();
     EXPECT_EQ(X(a), 5) << "nothing new to redo";
@@ -136,13 +124,13 @@ TEST_F(Historico, LimiteDeVinteEntradas)
     pivo->Selecionar(a, false, true, true);
     AcaoJanela("actionPivoMover")->trigger();
     for (int i = 1; i <= 21; ++i)
-        Digitar("doubleSpinBoxX", QString::number(i));
+        DigitarNoCampo("doubleSpinBoxX", QString::number(i));
     ASSERT_EQ(h->Entradas().size(), 20u);
     EXPECT_EQ(h->Entradas().front().valoresAntes.first(), "1 0 0") << "the oldest change went";
     EXPECT_EQ(h->Cursor(), 19);
     // At the limit, one undo and a new change leave nineteen.
     Desfazer();
-    Digitar("doubleSpinBoxX", "50");
+    DigitarNoCampo("doubleSpinBoxX", "50");
     EXPECT_EQ(h->Entradas().size(), 19u);
     EXPECT_EQ(h->Cursor(), 18);
     Desfazer();
@@ -169,7 +157,7 @@ TEST_F(Historico, CliqueNoVazioGravadoComoSelecao)
     EXPECT_TRUE(pivo->Selecao().empty());
     // The next record is completed in its own entry.
     pivo->Selecionar(a, false, true, true);
-    Digitar("doubleSpinBoxX", "2");
+    DigitarNoCampo("doubleSpinBoxX", "2");
     ASSERT_EQ(h->Entradas().size(), 2u);
     EXPECT_EQ(h->Entradas()[1].tipo.first(), "TRANSLACAO");
     EXPECT_FALSE(h->Entradas()[1].nomesDepois.isEmpty());
@@ -181,9 +169,9 @@ TEST_F(Historico, EscalaDigitadaNaoGravaNada)
     ObjetoCena* a = Peca("A");
     pivo->Selecionar(a, false, true, true);
     AcaoJanela("actionPivoMover")->trigger();
-    Digitar("doubleSpinBoxX", "4");
+    DigitarNoCampo("doubleSpinBoxX", "4");
     AcaoJanela("actionPivoEscalar")->trigger();
-    Digitar("doubleSpinBoxZ", "3");
+    DigitarNoCampo("doubleSpinBoxZ", "3");
     EXPECT_EQ(a->No()->getScale().z, 3);
     EXPECT_EQ(h->Entradas().size(), 1u);
     Desfazer();
@@ -211,11 +199,11 @@ TEST_F(Historico, TranspContornoSkeletonECamaraDoPainel)
 {
     ObjetoCena* b = cena->AdicionarMesh("Boneco", "Boneco.mesh");
     pivo->Selecionar(b, false, true, true);
-    Digitar("doubleSpinBoxTransparencia", "60");
+    DigitarNoCampo("doubleSpinBoxTransparencia", "60");
     Janela()->Manipulacao()->findChild<QComboBox*>("comboBoxContorno")->setCurrentIndex(2);
     QMetaObject::invokeMethod(Janela()->Manipulacao(), "on_comboBoxContorno_activated", Q_ARG(int, 2));
-    Digitar("doubleSpinBoxSkeleton", "1");
-    Digitar("doubleSpinBoxCameraY", "20");
+    DigitarNoCampo("doubleSpinBoxSkeleton", "1");
+    DigitarNoCampo("doubleSpinBoxCameraY", "20");
     ASSERT_EQ(h->Entradas().size(), 4u);
     EXPECT_EQ(h->Entradas()[2].valoresDepois.first(), QString::fromLatin1("NOME_SKELETON&&\xA8\xA8POSICAO_SKELETON&&0"));
     Desfazer();
@@ -241,7 +229,7 @@ TEST_F(Historico, ObjetoRenomeadoEPulado)
     ObjetoCena* a = Peca("A");
     pivo->Selecionar(a, false, true, true);
     AcaoJanela("actionPivoMover")->trigger();
-    Digitar("doubleSpinBoxX", "3");
+    DigitarNoCampo("doubleSpinBoxX", "3");
     a->DefinirNome("Outro");
     p->RenomearObjeto("A", "Outro");
     Desfazer();
@@ -253,7 +241,7 @@ TEST_F(Historico, ComandosQueMudamObjetosLimpam)
     ObjetoCena* a = Peca("A");
     pivo->Selecionar(a, false, true, true);
     AcaoJanela("actionPivoMover")->trigger();
-    Digitar("doubleSpinBoxX", "3");
+    DigitarNoCampo("doubleSpinBoxX", "3");
     ASSERT_EQ(h->Entradas().size(), 1u);
     QuandoAbrir([](QDialog* d) {
         auto* f = static_cast<FormAbrirMesh*>(d);
@@ -270,7 +258,7 @@ TEST_F(Historico, ComandosQueMudamObjetosLimpam)
     EXPECT_EQ(X(a), 3);
     // Nothing to undo or redo: nothing happens and nothing is said.
     EXPECT_TRUE(gravador.registros.isEmpty());
-    Digitar("doubleSpinBoxX", "4");
+    DigitarNoCampo("doubleSpinBoxX", "4");
     AcaoJanela("actionAdicionarAgrupador")->trigger();
     EXPECT_TRUE(h->Entradas().empty());
 }

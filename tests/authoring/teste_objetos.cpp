@@ -83,15 +83,6 @@ protected:
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void Digitar(const char* campo, const QString& texto)
-    {
-        auto* s = Janela()->findChild<QDoubleSpinBox*>(QString::fromLatin1(campo));
-        ASSERT_NE(s, nullptr) << campo;
-        s->setFocus();
-        s->selectAll();
-        QTest::keyClicks(s, texto);
-        QTest::keyClick(s, Qt::Key_Return);
-    }
     template <typename T>
     T* W(const char* nome) const
     {
@@ -205,7 +196,7 @@ TEST_F(Objetos, XDigitadoMoveTodosOsSelecionados)
     for (ObjetoCena* o : os)
         pivo->Selecionar(o, false, true, true);
     AcaoJanela("actionPivoMover")->trigger();
-    Digitar("doubleSpinBoxX", "5");
+    DigitarNoCampo("doubleSpinBoxX", "5");
     EXPECT_EQ(os[0]->No()->_getDerivedPosition(), Ogre::Vector3(5, 2, 3));
     EXPECT_EQ(os[1]->No()->_getDerivedPosition(), Ogre::Vector3(5, 5, 6));
     EXPECT_EQ(os[2]->No()->_getDerivedPosition(), Ogre::Vector3(5, 8, 9));
@@ -218,7 +209,7 @@ TEST_F(Objetos, XDigitadoMoveTodosOsSelecionados)
     // Transparency and contour for all of them, shown from the first.
     for (ObjetoCena* o : os)
         pivo->Selecionar(o, false, true, true);
-    Digitar("doubleSpinBoxTransparencia", "40");
+    DigitarNoCampo("doubleSpinBoxTransparencia", "40");
     for (ObjetoCena* o : os)
         EXPECT_NEAR(o->ObterTransparencia(), 0.4, 1e-3);
     auto* contorno = W<QComboBox>("comboBoxContorno");
@@ -244,7 +235,7 @@ TEST_F(Objetos, ModosDoPivoLimitesEQuaternionNormalizado)
     EXPECT_EQ(x->decimals(), 7);
     EXPECT_DOUBLE_EQ(w->value(), 1) << "the identity shown";
     // One component typed: the part gets a rotation (unit length), not a stretched one.
-    Digitar("doubleSpinBoxY", "0.5");
+    DigitarNoCampo("doubleSpinBoxY", "0.5");
     const Ogre::Quaternion q = o->No()->_getDerivedOrientation();
     EXPECT_NEAR(q.Norm(), 1, 1e-4);
     EXPECT_GT(q.y, 0.4);
@@ -256,7 +247,7 @@ TEST_F(Objetos, ModosDoPivoLimitesEQuaternionNormalizado)
     EXPECT_EQ(x->minimum(), 0);
     EXPECT_EQ(x->maximum(), 100000);
     EXPECT_EQ(x->decimals(), 3);
-    Digitar("doubleSpinBoxZ", "2.5");
+    DigitarNoCampo("doubleSpinBoxZ", "2.5");
     EXPECT_EQ(o->No()->getScale(), Ogre::Vector3(1, 1, 2.5));
     AcaoJanela("actionPivoMover")->trigger();
     EXPECT_EQ(x->decimals(), 4);
@@ -271,7 +262,7 @@ TEST_F(Objetos, SkeletonENenhum)
     ASSERT_EQ(lista->count(), 2);
     EXPECT_EQ(lista->itemText(0), "Nenhum");
     EXPECT_EQ(lista->itemText(1), "Acenar");
-    Digitar("doubleSpinBoxSkeleton", "1");
+    DigitarNoCampo("doubleSpinBoxSkeleton", "1");
     lista->setCurrentIndex(1);
     QMetaObject::invokeMethod(m, "on_comboBoxSkeleton_activated", Q_ARG(int, 1));
     EXPECT_EQ(b->NomeSkeleton(), "Acenar");

@@ -144,13 +144,13 @@ void ControladorProjeto::IrParaPasso(int i, bool pausado, bool comCameraNovo, bo
         f.MostrarOverlay(false);
         f.fadeSaida = false;
     }
-    if (i > 0) {
-        const Transicao* anterior = ObterTransicao(i - 1);
-        if (anterior && anterior->Tipo() == TransicaoFade) {
-            f.tempoFade = kTempoFade;
-            f.fadeEntrada = true;
-            f.alfaEntrada = 1.0;
-        }
+    // A fade-in armed for an earlier step (steps applied one after another without
+    // frames) must not darken this one.
+    const Transicao* anterior = i > 0 ? ObterTransicao(i - 1) : nullptr;
+    f.fadeEntrada = anterior && anterior->Tipo() == TransicaoFade;
+    if (f.fadeEntrada) {
+        f.tempoFade = kTempoFade;
+        f.alfaEntrada = 1.0;
     }
 }
 

@@ -57,7 +57,8 @@ int ValorPosicao(const std::vector<Peca>& pecas, int padrao)
     const Peca* p = Buscar(pecas, "POSICAO_POPUP_OGRE");
     if (!p)
         return padrao;
-    const std::string v = Propriedades::Aparar(p->valor);
+    std::string v = Propriedades::Aparar(p->valor);
+    Ogre::StringUtil::toUpperCase(v);
     if (v == "CENTRO")
         return PainelPopup::Centro;
     if (v == "ESQUERDA_BAIXO")
@@ -67,6 +68,15 @@ int ValorPosicao(const std::vector<Peca>& pecas, int padrao)
     if (v == "DIREITA_CIMA")
         return PainelPopup::DireitaCima;
     return PainelPopup::EsquerdaCima;
+}
+
+// The behaviour word in any case; any word but "MOSTRAR" and "ESCONDER" shows and
+// later hides, as the marker's list and the timeline read it.
+std::string Transicao(const std::vector<Peca>& pecas, const char* chave)
+{
+    std::string v = Propriedades::Aparar(ValorTexto(pecas, chave, "MOSTRAR_ESCONDER"));
+    Ogre::StringUtil::toUpperCase(v);
+    return v == "MOSTRAR" || v == "ESCONDER" ? v : "MOSTRAR_ESCONDER";
 }
 
 // Overlay captions are UTF-8; the project's texts are Latin-1.
@@ -280,7 +290,7 @@ void PainelPopup::EstadoInicialPopupOgre(const std::string& props)
 void PainelPopup::AnimacaoPopupOgre(const std::string& props)
 {
     const std::vector<Peca> p = Pecas(props);
-    std::string transicao = Propriedades::Aparar(ValorTexto(p, "TRANSICAO_POPUP_OGRE", "MOSTRAR_ESCONDER"));
+    const std::string transicao = Transicao(p, "TRANSICAO_POPUP_OGRE");
     const bool comFundo = Booleano(p, "FUNDO_POPUP_OGRE", true);
     tipoPosicao = ValorPosicao(p, EsquerdaCima);
     DefinirTextoPopupOgre(ValorTexto(p, "TEXTO_POPUP_OGRE"), Ogre::Real(int(Real(p, "TAMANHO_LETRA_POPUP_OGRE", 30))));
@@ -303,7 +313,7 @@ void PainelPopup::AnimacaoPopupOgre(const std::string& props)
         f.soMostrar = false;
         if (!comFundo)
             DefinirAlfaFundo(0);
-    } else if (transicao == "MOSTRAR_ESCONDER") {
+    } else {
         EsconderPopupOgre();
         f.permanencia = Real(p, "TEMPO_PERMANENCIA_POPUP_OGRE", 0);
         f.entrando = true;
@@ -365,7 +375,7 @@ void PainelPopup::EsconderPopupQt()
 void PainelPopup::AnimacaoPopupQt(const std::string& props)
 {
     const std::vector<Peca> p = Pecas(props);
-    const std::string transicao = Propriedades::Aparar(ValorTexto(p, "TRANSICAO_POPUP_QT", "MOSTRAR_ESCONDER"));
+    const std::string transicao = Transicao(p, "TRANSICAO_POPUP_QT");
     DefinirTextoPopupQt(TextoExato(p, "TEXTO_POPUP_QT"));
 
     PainelTextoFrameListener::Fases& f = ouvinte->qt;
@@ -391,7 +401,7 @@ void PainelPopup::AnimacaoPopupQt(const std::string& props)
         f.saindo = true;
         f.entrando = f.mantendo = false;
         f.soMostrar = false;
-    } else if (transicao == "MOSTRAR_ESCONDER") {
+    } else {
         janela->show();
         f.permanencia = Propriedades::LerReal(Propriedades::Aparar(ValorTexto(p, "TEMPO_PERMANENCIA_POPUP_QT", "0")));
         f.entrando = true;
@@ -400,7 +410,14 @@ void PainelPopup::AnimacaoPopupQt(const std::string& props)
     }
 }
 
-void PainelPopup::AtivarPopupQt(bool ligado) { ouvinte->qt.ativo = ligado; }
+void PainelPopup::AtivarPopupQt(bool ligado)
+{
+    ouvinte->qt.ativo = ligado;
+    // Prepared but not playing (a guided-only window in the free mode, a step left
+    // before its fade began): no window at all. Opacity alone needs a compositor.
+    if (!ligado && ouvinte->opacidadeQt <= 0)
+        janela->hide();
+}
 void PainelPopup::PausarPopupQt(bool ligado) { ouvinte->qt.habilitado = ligado; }
 
 void PainelPopup::DefinirPassoFixo(Ogre::Real fps, bool ligado) { ouvinte->DefinirPassoFixo(fps, ligado); }

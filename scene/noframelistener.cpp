@@ -25,17 +25,6 @@ bool MesmoTamanho(size_t a, size_t b)
     return false;
 }
 
-// Every pass of one material, in technique and pass order.
-template <typename F>
-void ParaCadaPassoDe(const Ogre::Material* m, F&& f)
-{
-    if (!m)
-        return;
-    for (Ogre::Technique* t : m->getTechniques())
-        for (Ogre::Pass* p : t->getPasses())
-            f(p);
-}
-
 void Transparente(Ogre::Pass* p)
 {
     p->setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
@@ -147,12 +136,10 @@ void NoFrameListener::PrepararSkeleton(const std::string& nome, Ogre::Real tempo
                                                    tr(" para o objeto ") + TextoQt(e->getMesh()->getName()));
         return;
     }
-    if (skeleton.estado)
-        skeleton.estado->setEnabled(false);
-    skeleton.estado = estados->getAnimationState(nome);
-    skeleton.estado->setEnabled(true);
-    skeleton.estado->setTimePosition(0);
-    skeleton.estado->setLoop(laco);
+    dono->TrocarEstadoSkeleton(estados->getAnimationState(nome));
+    Ogre::AnimationState* estado = dono->EstadoSkeleton();
+    estado->setTimePosition(0);
+    estado->setLoop(laco);
     skeleton.duracao = tempo;
     skeleton.atraso = atraso;
 }
@@ -206,6 +193,13 @@ void NoFrameListener::AtivarContornoAtrasado(bool ligado)
         ParaCadaFilho([&](NoFrameListener* f) { f->AtivarContornoAtrasado(ligado); });
     else
         contornoAtrasado.ativo = ligado;
+}
+
+void NoFrameListener::Habilitar(bool ligado)
+{
+    habilitado = ligado;
+    if (dono->Tipo() == ObjetoCena::Grupo)
+        ParaCadaFilho([&](NoFrameListener* f) { f->Habilitar(ligado); });
 }
 
 // ---- the frame
@@ -332,7 +326,7 @@ void NoFrameListener::PassoSkeleton(Ogre::Real dt)
         skeleton.atraso -= dt;
         return;
     }
-    Ogre::AnimationState* e = skeleton.estado;
+    Ogre::AnimationState* e = dono->EstadoSkeleton();
     if (!e) {
         skeleton.ativo = false;
         return;
@@ -403,38 +397,40 @@ void NoFrameListener::PassoTransparencia(Ogre::Real dt)
         dono->ParaCadaPassoDireto([](Ogre::Pass* p, size_t) { Transparente(p); });
         transparencia.cor = passo0->getDiffuse();
         transparencia.inicializada = true;
-        const Ogre::Real n = particula ? 1 : Ogre::Real(std::max<size_t>(1, entidade->getNumSubEntities()));
         transparencia.taxa = transparencia.duracao == 0
                                  ? transparencia.alvo
-                                 : (transparencia.alvo - transparencia.cor.a) / transparencia.duracao / n;
+                                 : (transparencia.alvo - transparencia.cor.a) / transparencia.duracao;
     }
     const Ogre::Real alvo = transparencia.alvo;
     const Ogre::Real taxa = transparencia.taxa;
     Ogre::Real& opacidade = transparencia.cor.a;
-    auto avancar = [&](bool completaComTaxaZero) {
-        opacidade = transparencia.duracao == 0 ? taxa : opacidade + taxa * dt;
-        const bool completa = ((completaComTaxaZero ? taxa <= 0 : taxa < 0) && alvo >= opacidade) ||
-                              (taxa > 0 && alvo <= opacidade);
-        if (completa) {
-            opacidade = alvo;
-            transparencia.ativa = false;
-        }
-    };
+    // One advance a frame for the whole object: every sub-entity reaches the target
+    // together, at (target - start) / duration per second.
+    opacidade = transparencia.duracao == 0 ? taxa : opacidade + taxa * dt;
+    const bool completa = ((particula ? taxa < 0 : taxa <= 0) && alvo >= opacidade) || (taxa > 0 && alvo <= opacidade);
+    if (completa) {
+        opacidade = alvo;
+        transparencia.ativa = false;
+    }
+    // Each pass keeps its own colour: only the alpha follows the fade.
+    dono->ParaCadaPassoDireto([&](Ogre::Pass* p, size_t) {
+        Ogre::ColourValue d = p->getDiffuse();
+        d.a = opacidade;
+        p->setDiffuse(d);
+    });
     const std::vector<EstadoMaterialPasso>& gravados = estados;
+    if (opacidade == 1 && !transparencia.ativa) {
+        // Back to opaque: the recorded blending, depth write and alpha rejection.
+        dono->ParaCadaPassoDireto([&](Ogre::Pass* p, size_t i) {
+            if (i < gravados.size())
+                Restaurar(p, gravados[i]);
+            if (!particula)
+                Ogre::LogManager::getSingleton().logMessage(dono->Nome() + " Invi Alt" +
+                                                            Ogre::StringConverter::toString(opacidade));
+        });
+    }
 
     if (particula) {
-        avancar(false);
-        ParaCadaPassoDe(primeiro, [&](Ogre::Pass* p) {
-            p->setDiffuse(Ogre::ColourValue(transparencia.cor.r, transparencia.cor.g, transparencia.cor.b, opacidade));
-        });
-        if (opacidade == 1 && !transparencia.ativa) {
-            size_t i = 0;
-            ParaCadaPassoDe(primeiro, [&](Ogre::Pass* p) {
-                if (i < gravados.size())
-                    Restaurar(p, gravados[i]);
-                ++i;
-            });
-        }
         if (opacidade > 0 && !visivel) {
             visivel = true;
             dono->No()->setVisible(true, false);
@@ -443,27 +439,12 @@ void NoFrameListener::PassoTransparencia(Ogre::Real dt)
                 dono->No()->attachObject(ps);
                 ps->setVisible(true);
             }
+            // Pickable again, so that it can be an answer again.
+            dono->RestaurarClasseColisao();
         } else if (opacidade <= 0 && visivel && !transparencia.ativa) {
             TornarInvisivel();
         }
         return;
-    }
-
-    // The opacity advances once per sub-entity; the rate was divided by their number.
-    for (unsigned s = 0; s < entidade->getNumSubEntities(); ++s) {
-        avancar(true);
-        ParaCadaPassoDe(entidade->getSubEntity(s)->getMaterial().get(), [&](Ogre::Pass* p) {
-            p->setDiffuse(Ogre::ColourValue(transparencia.cor.r, transparencia.cor.g, transparencia.cor.b, opacidade));
-        });
-    }
-    if (opacidade == 1 && !transparencia.ativa) {
-        // Back to opaque: the recorded blending, depth write and alpha rejection.
-        dono->ParaCadaPassoDireto([&](Ogre::Pass* p, size_t i) {
-            if (i < gravados.size())
-                Restaurar(p, gravados[i]);
-            Ogre::LogManager::getSingleton().logMessage(dono->Nome() + " Invi Alt" +
-                                                        Ogre::StringConverter::toString(opacidade));
-        });
     }
     if (opacidade > 0 && !visivel) {
         visivel = true;

@@ -11,10 +11,6 @@
 
 class ObjetoCena;
 
-namespace Ogre {
-class AnimationState;
-}
-
 // The per-frame work of one scene object: the step's animations (translation,
 // rotation, scale, transparency, skeleton, delayed contour, sound) prepared from
 // markers and then started, and the pulsing contour. Nothing here allocates per frame.
@@ -47,8 +43,9 @@ public:
     void AtivarContornoAtrasado(bool ligado);
     void AtivarSomObjeto(bool ligado) { som.Ativar(ligado); }
 
-    // Pause and resume of the whole object (the contour keeps pulsing).
-    void Habilitar(bool ligado) { habilitado = ligado; }
+    // Pause and resume of the whole object (the contour keeps pulsing). A group
+    // pauses its children too: they run the markers it passed on to them.
+    void Habilitar(bool ligado);
     bool Habilitado() const { return habilitado; }
     // While a video is recorded every frame advances by exactly 1 / fps.
     void DefinirPassoFixo(Ogre::Real fps, bool ligado)
@@ -125,7 +122,6 @@ private:
     struct {
         Ogre::Real atraso = 0, duracao = 0;
         bool ativo = false;
-        Ogre::AnimationState* estado = nullptr;
     } skeleton;
     struct {
         bool ativo = false, visivel = false;

@@ -304,6 +304,8 @@ void ObjetoCena::DefinirTransparencia(Ogre::Real valor)
             no->attachObject(particulas);
             particulas->setVisible(true);
         }
+        // Pickable again, so that it can be an answer again.
+        RestaurarClasseColisao();
     }
     PivoManipulacao* pivo = cena->Pivo();
     if (ficouInvisivel && pivo && pivo->Contem(nome)) {
@@ -347,23 +349,27 @@ void ObjetoCena::DefinirContorno(bool ligado, int cor)
 bool ObjetoCena::Contorno() const { return controlador->contornoLigado; }
 int ObjetoCena::CorContorno() const { return controlador->modoCor; }
 
+void ObjetoCena::TrocarEstadoSkeleton(Ogre::AnimationState* estado)
+{
+    if (estadoSkeleton && estadoSkeleton != estado)
+        estadoSkeleton->setEnabled(false);
+    estadoSkeleton = estado;
+    if (estadoSkeleton)
+        estadoSkeleton->setEnabled(true);
+}
+
 void ObjetoCena::DefinirPosicaoSkeleton(const std::string& animacao, Ogre::Real tempo)
 {
     if (tipo != Mesh)
         return;
     if (animacao.empty()) {
-        if (estadoSkeleton)
-            estadoSkeleton->setEnabled(false);
-        estadoSkeleton = nullptr;
+        TrocarEstadoSkeleton(nullptr);
         return;
     }
     Ogre::AnimationStateSet* estados = entidade->getAllAnimationStates();
     if (!estados || !estados->hasAnimationState(animacao))
         return;
-    if (estadoSkeleton)
-        estadoSkeleton->setEnabled(false);
-    estadoSkeleton = estados->getAnimationState(animacao);
-    estadoSkeleton->setEnabled(true);
+    TrocarEstadoSkeleton(estados->getAnimationState(animacao));
     // Posed, not played: a time past the end shows the last frame rather than wrapping.
     estadoSkeleton->setLoop(false);
     estadoSkeleton->setTimePosition(std::min(std::max(tempo, Ogre::Real(0)), estadoSkeleton->getLength()));
@@ -458,4 +464,10 @@ void ObjetoCena::DefinirClasseColisao(const std::string& classe)
 std::string ObjetoCena::ClasseColisao() const
 {
     return colisao ? cena->Colisao()->NomeClasse(colisao->Classe()) : std::string();
+}
+
+void ObjetoCena::RestaurarClasseColisao()
+{
+    if (entidade->isAttached())
+        DefinirClasseColisao(classeInicial);
 }

@@ -63,6 +63,10 @@ public:
     void DefinirPosicaoSkeleton(const std::string& animacao, Ogre::Real tempo);
     Ogre::Real TempoSkeleton() const;
     std::string NomeSkeleton() const;
+    // The object's one current skeleton animation, whether posed or played by a
+    // marker: making another current disables the previous one, so two never blend.
+    Ogre::AnimationState* EstadoSkeleton() const { return estadoSkeleton; }
+    void TrocarEstadoSkeleton(Ogre::AnimationState* estado);
     void MudarPai(const std::string& nomePai, bool notificar);
     void MostrarCaixa(bool mostrar);
 
@@ -77,6 +81,8 @@ public:
     // The collision class the object's shape is in.
     void DefinirClasseColisao(const std::string& classe);
     std::string ClasseColisao() const;
+    // Back to the class of its kind ("No", "Grupo", "Particula"), unless its box is hidden.
+    void RestaurarClasseColisao();
 
     // Every pass of the object's materials in the recorded order (sub-entities,
     // techniques, passes; particle systems: their material), with its running index.

@@ -40,13 +40,10 @@ T* Em(QDialog* d, const char* nome)
 
 const QString kSaida = QStringLiteral("saida.wav");
 
-// Level written while the window runs its frame loop for `segundos`.
+// Level of the next `segundos` of output while the window runs its frame loop.
 AmbienteSom::Nivel Ouvir(double segundos)
 {
-    QTest::qWait(50);
-    const long de = AmbienteSom::QuadrosEscritos(kSaida);
-    QTest::qWait(int(segundos * 1000));
-    return AmbienteSom::Medir(kSaida, de, AmbienteSom::QuadrosEscritos(kSaida));
+    return AmbienteSom::OuvirAdiante(kSaida, segundos, [] { QCoreApplication::processEvents(); });
 }
 
 TEST(DialogoVelocidade, CamposEOkECancelar)
@@ -161,7 +158,7 @@ TEST(DialogoSomAmbiente, TocaParaEMudaOVolume)
     const AmbienteSom::Nivel alto = Ouvir(0.4);
     EXPECT_GT(alto.Total(), 0.1);
     // The two-second hum loops on well past its length.
-    QTest::qWait(2200);
+    AmbienteSom::EsperarSaida(kSaida, 2.2, [] { QCoreApplication::processEvents(); });
     EXPECT_GT(Ouvir(0.3).Total(), 0.1);
 
     escolher("motor.wav", true, 20);

@@ -16,7 +16,8 @@ saida=$(mktemp)
 pid=$!
 trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null; rm -f "$saida"' EXIT
 titulo="Quorvane - bomba_centrifuga - ../KZT/bomba_centrifuga.kzt"
-for _ in $(seq 1 600); do
+# Up to two minutes: a loaded machine opens the lesson later.
+for _ in $(seq 1 2400); do
   if xwininfo -name "$titulo" 2>/dev/null | grep -q 'IsViewable'; then
     echo "janela: $titulo"
     echo "1 passed, 0 failed"

@@ -87,9 +87,9 @@ TEST_F(Saida, GravacaoGeraUmVideoDeVerdade)
     Mensagens::Gravador caixas;
     int quadros = 0;
     AcaoJanela("actionGravaVideo")->setChecked(true);
-    QTest::qWait(1800);
+    // A frame twice a second: wait for two, however busy the machine is.
+    QTRY_VERIFY_WITH_TIMEOUT(Figuras() >= 2, 120000);
     quadros = Figuras();
-    ASSERT_GE(quadros, 2) << "a frame twice a second";
     QuandoAbrir([](QDialog* d) {
         EXPECT_EQ(d->findChild<QLineEdit*>("lineEditNomeVideo")->text(), QStringLiteral("video"));
         d->accept();

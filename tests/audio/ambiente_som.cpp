@@ -1,9 +1,11 @@
 #include "tests/audio/ambiente_som.h"
 
 #include <QFile>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <sndfile.h>
+#include <thread>
 
 namespace AmbienteSom {
 
@@ -80,6 +82,29 @@ Nivel Medir(const QString& saida, long de, long ate)
         n.direita = std::sqrt(d / double(quadros)) / 32768.0;
     }
     return n;
+}
+
+long EsperarSaida(const QString& saida, double segundos, const std::function<void()>& enquanto)
+{
+    const long alvo = QuadrosEscritos(saida) + long(segundos * 44100);
+    // Only a guard against a writer that stopped altogether; the file says when.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    long escritos = QuadrosEscritos(saida);
+    while (escritos < alvo && std::chrono::steady_clock::now() < limite) {
+        if (enquanto)
+            enquanto();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        escritos = QuadrosEscritos(saida);
+    }
+    return escritos;
+}
+
+Nivel OuvirAdiante(const QString& saida, double segundos, const std::function<void()>& enquanto)
+{
+    // A tenth of a second holds several of the mixer's updates.
+    const long de = EsperarSaida(saida, 0.1, enquanto);
+    const long ate = EsperarSaida(saida, segundos, enquanto);
+    return Medir(saida, de, ate);
 }
 
 } // namespace AmbienteSom

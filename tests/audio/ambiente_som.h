@@ -4,6 +4,7 @@
 // generated sounds, and OpenAL's wave output read back as samples.
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,13 @@ struct Nivel {
     double Total() const { return esquerda + direita; }
 };
 Nivel Medir(const QString& saida, long de, long ate);
+
+// Waits until the writer has written `segundos` more of output, calling `enquanto`
+// meanwhile (feeding streams, running frames). The written file is the clock: a
+// loaded machine writes later, never less. Returns the frames written by then.
+long EsperarSaida(const QString& saida, double segundos, const std::function<void()>& enquanto = {});
+// The level of the next `segundos` of output, measured after a margin of output in
+// which whatever was mixed before the call reaches the file.
+Nivel OuvirAdiante(const QString& saida, double segundos, const std::function<void()>& enquanto = {});
 
 } // namespace AmbienteSom

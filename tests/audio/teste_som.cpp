@@ -7,10 +7,8 @@
 #include <Ogre.h>
 #include <QDir>
 #include <QTemporaryDir>
-#include <chrono>
 #include <gtest/gtest.h>
 #include <sndfile.h>
-#include <thread>
 
 namespace {
 
@@ -73,23 +71,17 @@ public:
 };
 const auto* ambiente = ::testing::AddGlobalTestEnvironment(new AmbienteTeste);
 
-// Lets the wave writer run for a while, feeding streams as a frame loop would.
+// Lets the wave writer write `segundos` more of output, feeding streams as a frame
+// loop would.
 long Esperar(double segundos)
 {
-    const auto fim = std::chrono::steady_clock::now() + std::chrono::duration<double>(segundos);
-    while (std::chrono::steady_clock::now() < fim) {
-        som->AtualizarFluxos();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return AmbienteSom::QuadrosEscritos(saida);
+    return AmbienteSom::EsperarSaida(saida, segundos, [] { som->AtualizarFluxos(); });
 }
 
-// The level of what is written during the next `segundos`.
+// The level of what is written during the next `segundos` of output.
 AmbienteSom::Nivel Ouvir(double segundos)
 {
-    const long de = Esperar(0.05);
-    const long ate = Esperar(segundos);
-    return AmbienteSom::Medir(saida, de, ate);
+    return AmbienteSom::OuvirAdiante(saida, segundos, [] { som->AtualizarFluxos(); });
 }
 
 Ogre::SceneNode* Ouvinte()
@@ -240,7 +232,8 @@ TEST(Som, OCentesimoSomAumentaOsRegistros)
 }
 
 // Waits without feeding anything, as when no frame is drawn for a while.
-void Parado(double segundos) { std::this_thread::sleep_for(std::chrono::duration<double>(segundos)); }
+// Output written while nobody calls the manager.
+void Parado(double segundos) { AmbienteSom::EsperarSaida(saida, segundos); }
 
 TEST(Som, CanalDevolvidoNaoAlcancaOSomSeguinte)
 {

@@ -10,8 +10,7 @@
 #include "project/propriedades.h"
 #include "scene/cameraframelistener.h"
 #include "scene/noframelistener.h"
-#include "tests/scene/cena_teste.h"
-#include "tests/scene/quadros_teste.h"
+#include "tests/playback/licao_teste.h"
 
 #include <OgreAnimationState.h>
 #include <QCheckBox>
@@ -22,47 +21,6 @@
 #include <QWidget>
 
 namespace {
-
-const std::string S = "\xA8\xA8";
-
-struct PainelFalso : PainelReproducao {
-    int mostrados = 0, fins = 0;
-    double tempo = -1;
-    void MostrarPassoAtual() override { ++mostrados; }
-    void FimDoUltimoPasso() override { ++fins; }
-    void DefinirTempoAtual(double t) override { tempo = t; }
-};
-
-class Licao : public CenaTeste {
-protected:
-    void SetUp() override
-    {
-        CenaTeste::SetUp();
-        c = Janela()->Controlador();
-        ASSERT_NE(c, nullptr);
-        // These lessons are built on the controller alone, without the project panel.
-        Janela()->Projeto()->LimparProjeto();
-        c->DefinirPainel(&painel);
-    }
-    void TearDown() override
-    {
-        c->Parar(false);
-        c->DefinirPainel(Janela()->Projeto());
-        RecomecarProjeto();
-        camera->PosicionarCamera(Ogre::Vector3(0, 0, 50), Ogre::Vector3::ZERO);
-        Janela()->Popup()->EsconderPopupOgre();
-        Janela()->Popup()->EsconderPopupQt();
-        CenaTeste::TearDown();
-    }
-    MarcadoresPasso& Passo(double duracao, int transicao = TransicaoNormal)
-    {
-        return c->InserirPasso(c->NumeroPassos(), duracao, transicao)->Marcadores();
-    }
-    static Ogre::Vector3 Pos(const ObjetoCena* o) { return o->No()->_getDerivedPosition(); }
-
-    ControladorProjeto* c = nullptr;
-    PainelFalso painel;
-};
 
 TEST_F(Licao, EstadosIniciaisNaOrdemGrupoAntesDosFilhos)
 {

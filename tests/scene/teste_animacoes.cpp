@@ -332,8 +332,7 @@ TEST_F(Animacoes, SomDoObjetoDepoisDoAtrasoEAteOFimDoTempo)
     tocar(0.6);
     EXPECT_FALSE(n->SomAtivo()) << "stopped after its time";
     EXPECT_EQ(n->CanalSom(), -1);
-    tocar(0.1);  // what was mixed before the stop reaches the file
-    EXPECT_LT(tocar(0.3), 0.001);
+    EXPECT_LT(AmbienteSom::OuvirAdiante(saida, 0.3).Total(), 0.001) << "silent after it stopped";
 }
 
 // ---- the fixed frame time of video recording

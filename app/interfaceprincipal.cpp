@@ -19,6 +19,7 @@
 #include "authoring/linhatempo/conjuntolinhatempo.h"
 #include "authoring/linhatempo/linhatempo.h"
 #include "authoring/linhatempo/marcadorlinhatempo.h"
+#include "authoring/marcadores/formpopup.h"
 #include "authoring/marcadores/formrotacaoobjeto.h"
 #include "authoring/marcadores/formsom.h"
 #include "authoring/marcadores/formtranslacaocamera.h"
@@ -59,6 +60,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
+#include <csignal>
 
 namespace {
 InterfacePrincipal* instancia = nullptr;
@@ -72,6 +74,9 @@ InterfacePrincipal* InterfacePrincipal::Instancia() { return instancia; }
 InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMainWindow(pai), modo(modo)
 {
     instancia = this;
+    // A file-size limit reached while saving must fail the write (reported like a full
+    // disk), not end the program with the lesson unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The model's warnings (index errors of the step list) become warning boxes.
     AvisosModelo::DefinirFuncao([](const QString& titulo, const QString& texto) { Mensagens::Aviso(titulo, texto); });
     ConstruirInterface();
@@ -145,6 +150,7 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     projeto->DefinirAoAtualizarAcoes([this] { AtualizarAcoes(); });
     painelObjetos->Arvore()->DefinirAoRenomear(
         [this](const std::string& antigo, const std::string& novo) { projeto->RenomearObjeto(antigo, novo); });
+    painelObjetos->Arvore()->DefinirAoReparentar([this] { projeto->DefinirModificado(true); });
     projeto->DefinirAoTerminarGravacao([this] {
         if (painel->EstaGravando())
             Acao("actionGravaVideo")->setChecked(false);
@@ -726,8 +732,14 @@ void InterfacePrincipal::on_actionSalvarImagem_triggered()
                                                      T("imagem (*.png)"));
     if (arquivo.isEmpty() || !painel)
         return;
+    const QPixmap imagem = painel->CapturarImagem();
+    if (imagem.isNull()) {
+        Mensagens::Aviso(T("Salvar imagem"), T("A vista não pôde ser capturada; nenhuma imagem foi salva."));
+        return;
+    }
     // PNG whatever the name's extension.
-    painel->CapturarImagem().save(arquivo, "PNG");
+    if (!imagem.save(arquivo, "PNG"))
+        Mensagens::Aviso(T("Salvar imagem"), T("A imagem não pôde ser salva em '%1'.").arg(arquivo));
 }
 
 void InterfacePrincipal::on_actionImprimir_triggered()
@@ -859,7 +871,7 @@ bool InterfacePrincipal::AbrirArquivoProjeto(const QString& arquivo)
         Acao("actionExibirCeu")->setChecked(cena->CeuVisivel());
     }
     if (QListWidget* lista = projeto->ListaPassos(); lista->count() > 0) {
-        lista->setCurrentRow(0);
+        projeto->DefinirLinhaAtual(0);
         projeto->AtivaItem(lista->item(0));
     }
     return true;
@@ -980,7 +992,7 @@ void InterfacePrincipal::on_actionRetirarSelecaoObjetos_triggered()
 
 void InterfacePrincipal::on_actionAdicionarPasso_triggered()
 {
-    const int linha = projeto->ListaPassos()->currentRow();
+    const int linha = controlador->IndicePassoAtual();
     bool ok = false;
     const QString rotulo =
         Mensagens::Texto(this, T("Novo passo"), T("Rótulo"), T("Passo ") + QString::number(linha + 2), &ok);
@@ -1014,15 +1026,20 @@ void InterfacePrincipal::on_actionUsarCenarioFinalAnterior_triggered()
 
 int InterfacePrincipal::EscolherPasso(const QString& titulo, const QString& rotulo)
 {
-    // Every step but the first, by label; the first step carrying the chosen label.
-    const QStringList rotulos = projeto->Rotulos();
-    if (rotulos.size() < 2)
+    // Every step but the first, as the step list names them (number and label): labels
+    // repeat, rows do not, so the choice is a row.
+    const QListWidget* lista = projeto->ListaPassos();
+    QStringList itens;
+    for (int i = 1; i < lista->count(); ++i)
+        itens << lista->item(i)->text();
+    if (itens.isEmpty())
         return -1;
     bool ok = false;
-    const QString escolhido = Mensagens::Item(this, titulo, rotulo, rotulos.mid(1), &ok);
+    const QString escolhido = Mensagens::Item(this, titulo, rotulo, itens, &ok);
     if (!ok || escolhido.isEmpty())
         return -1;
-    return int(rotulos.indexOf(escolhido));
+    const qsizetype i = itens.indexOf(escolhido);
+    return i < 0 ? -1 : int(i) + 1;
 }
 
 void InterfacePrincipal::on_actionColarPasso_triggered()
@@ -1065,7 +1082,8 @@ void InterfacePrincipal::on_actionPropagarEstado_triggered()
 void InterfacePrincipal::on_actionAproximarCamera_triggered()
 {
     PivoManipulacao* pivo = cena->Pivo();
-    if (!pivo)
+    // Nothing selected: no move, and no record that nothing would close.
+    if (!pivo || pivo->Selecao().empty())
         return;
     // Closed by the camera animation when the framing move ends.
     historico->RegistrarCamera(true);
@@ -1224,6 +1242,8 @@ void InterfacePrincipal::MarcadorPasso(int codigo)
     const std::vector<MarcadorLinhaTempo*> presentes = tabela->LinhaPasso()->MarcadoresTipo(codigo);
     if (!presentes.empty())
         f->CarregarMarcador(*presentes[0]);
+    else if (auto* popupForm = qobject_cast<FormPopup*>(f))
+        popupForm->SugerirPermanencia();
     if (f->Executar())
         projeto->AdicionarMarcadorPainel(codigo, "", f->GerarPropriedades(), !presentes.empty());
     AtualizarAcoes();

@@ -117,6 +117,7 @@ PainelPopup::PainelPopup(const QString& titulo, const std::string& nome, QWidget
             m->getTechnique(0)->getPass(0)->getNumTextureUnitStates() > 0)
             unidadeFundo = m->getTechnique(0)->getPass(0)->getTextureUnitState(0);
     overlay->show();
+    tamanhoInicial = areaTexto->getCharHeight();
     // Nothing shows until a step says so.
     EsconderPopupOgre();
 
@@ -421,3 +422,17 @@ void PainelPopup::AtivarPopupQt(bool ligado)
 void PainelPopup::PausarPopupQt(bool ligado) { ouvinte->qt.habilitado = ligado; }
 
 void PainelPopup::DefinirPassoFixo(Ogre::Real fps, bool ligado) { ouvinte->DefinirPassoFixo(fps, ligado); }
+
+void PainelPopup::Reiniciar()
+{
+    ouvinte->ogre = PainelTextoFrameListener::Fases();
+    ouvinte->qt = PainelTextoFrameListener::Fases();
+    ouvinte->fundoAcompanha = false;
+    ouvinte->qtPreparado = false;
+    tipoPosicao = Centro;
+    DefinirCorFundo(Ogre::ColourValue::White);
+    DefinirTextoPopupOgre(std::string(), tamanhoInicial);
+    EsconderPopupOgre();
+    rotulo->clear();
+    EsconderPopupQt();
+}

@@ -54,6 +54,9 @@ public:
     void DefinirTextoPopupQt(const std::string& texto);
 
     void DefinirPassoFixo(Ogre::Real fps, bool ligado);
+    // Back to the state of a program just started: both popups hidden, no text, the
+    // default size, position and colour. A new project must not inherit the last one's.
+    void Reiniciar();
 
     // What the panel shows, for the ones who look.
     const std::string& Nome() const { return nomePainel; }
@@ -95,6 +98,7 @@ private:
     int tipoPosicao = Centro;
     Ogre::ColourValue corFundo = Ogre::ColourValue::White;
     std::string texto;
+    Ogre::Real tamanhoInicial = 0;
     QWidget* janela = nullptr;
     QLabel* rotulo = nullptr;
     std::unique_ptr<PainelTextoFrameListener> ouvinte;

@@ -5,14 +5,17 @@
 #include "project/nomexml.h"
 #include "project/propriedades.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <unistd.h>
 #include <unordered_map>
 
 namespace ArquivoProjeto {
@@ -767,6 +770,31 @@ Resultado LerListaObjetos(const QByteArray& bytes, std::vector<DescricaoObjeto>&
     return Resultado::Ok;
 }
 
+void RemoverCopiasAbandonadas(const QString& caminho)
+{
+    // A save killed between writing and renaming leaves "name.kzt.XXXXXX" beside the
+    // lesson (six random letters of both cases). Only such files, holding nothing or a
+    // project's XML, are taken for ours: a user's "name.kzt.backup" stays.
+    const QFileInfo info(caminho);
+    static const QRegularExpression sufixo(QStringLiteral("^[A-Za-z]{6}$"));
+    static const QRegularExpression maiuscula(QStringLiteral("[A-Z]")), minuscula(QStringLiteral("[a-z]"));
+    const QDir pasta = info.absoluteDir();
+    const QString prefixo = info.fileName() + QLatin1Char('.');
+    for (const QFileInfo& f : pasta.entryInfoList({prefixo + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
+        const QString resto = f.fileName().mid(prefixo.size());
+        if (!f.isFile() || f.isSymLink() || !sufixo.match(resto).hasMatch() || !maiuscula.match(resto).hasMatch() ||
+            !minuscula.match(resto).hasMatch())
+            continue;
+        QFile copia(f.absoluteFilePath());
+        if (!copia.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray inicio = copia.read(64).trimmed();
+        copia.close();
+        if (inicio.isEmpty() || inicio.startsWith("<?xml"))
+            QFile::remove(f.absoluteFilePath());
+    }
+}
+
 bool Salvar(const QString& caminho, const DescricaoProjeto& projeto, QString* erro)
 {
     auto falhar = [&](const QString& motivo) {
@@ -777,6 +805,7 @@ bool Salvar(const QString& caminho, const DescricaoProjeto& projeto, QString* er
     const QString ilegivel = ListaIlegivel(projeto);
     if (!ilegivel.isEmpty())
         return falhar(QStringLiteral("%1: há valores com @, \\, & ou \u00a8, que o arquivo não guarda.").arg(ilegivel));
+    RemoverCopiasAbandonadas(caminho);
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))
         return falhar(arquivo.errorString());
@@ -791,14 +820,36 @@ bool Salvar(const QString& caminho, const DescricaoProjeto& projeto, QString* er
         arquivo.cancelWriting();
         return falhar(motivo);
     }
+    // On the disk before it takes the old file's place: a crash after the rename must
+    // not leave an empty lesson.
+    if (::fsync(arquivo.handle()) != 0) {
+        const QString motivo = QString::fromLocal8Bit(std::strerror(errno));
+        arquivo.cancelWriting();
+        return falhar(motivo);
+    }
     if (!arquivo.commit())
         return falhar(arquivo.errorString());
     return true;
 }
 
 namespace {
+// Larger than any lesson: a bigger file is not read into memory at all.
+constexpr qint64 kTamanhoMaximo = 512LL * 1024 * 1024;
+
 Resultado LerArquivo(const QString& caminho, QByteArray& bytes, QString* erro)
 {
+    // Only regular files: a FIFO would block the window for good, a device never ends.
+    const QFileInfo info(caminho);
+    if (info.exists() && !info.isFile()) {
+        if (erro)
+            *erro = QStringLiteral("não é um arquivo comum");
+        return Resultado::NaoAbriu;
+    }
+    if (info.size() > kTamanhoMaximo) {
+        if (erro)
+            *erro = QStringLiteral("o arquivo tem mais de 512 MiB");
+        return Resultado::NaoAbriu;
+    }
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly)) {
         if (erro)

@@ -74,8 +74,11 @@ Resultado Ler(const QByteArray& bytes, DescricaoProjeto& projeto, QString* erro 
 // Object elements of any XML file (a project, or a bare list of objects).
 Resultado LerListaObjetos(const QByteArray& bytes, std::vector<DescricaoObjeto>& objetos, QString* erro = nullptr);
 
-// Atomic: the old file stays whole when writing fails. Refuses (false, with the
-// reason) a project whose list texts would not read back as written.
+// Removes what an interrupted save of `caminho` left beside it (see Salvar).
+void RemoverCopiasAbandonadas(const QString& caminho);
+// Atomic: the old file stays whole when writing fails; the new one is on the disk
+// before it replaces the old. Refuses (false, with the reason) a project whose list
+// texts would not read back as written.
 bool Salvar(const QString& caminho, const DescricaoProjeto& projeto, QString* erro = nullptr);
 Resultado Abrir(const QString& caminho, DescricaoProjeto& projeto, QString* erro = nullptr);
 Resultado AbrirListaObjetos(const QString& caminho, std::vector<DescricaoObjeto>& objetos, QString* erro = nullptr);

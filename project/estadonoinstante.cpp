@@ -9,6 +9,10 @@
 namespace {
 const std::string S = Propriedades::kSeparadorPecas;
 
+// Steps keep their durations in single precision (10.7 is 10.69999981): a time at the
+// step's end counts as reached within this, well below the fields' precision.
+constexpr double kFolga = 1e-4;
+
 // The k-th piece of a "**" list as it stands, or empty.
 std::string Peca(const std::string& lista, size_t k)
 {
@@ -22,7 +26,7 @@ size_t Chave(const std::string& tempos, double t)
     size_t k = 0;
     const std::vector<std::string> lista = Propriedades::Dividir(tempos, "*");
     for (size_t j = 0; j < lista.size(); ++j)
-        if (Propriedades::LerReal(lista[j]) <= t)
+        if (Propriedades::LerReal(lista[j]) <= t + kFolga)
             k = j;
     return k;
 }
@@ -40,7 +44,7 @@ std::string EstadoNoInstante(const Marcador& m, double t, const std::string& bas
     case Rotacao: {
         const std::string texto = Propriedades::ObterValorEstrito(base, "ORIENTACAO_OBJETO");
         const Ogre::Quaternion q0 = texto.empty() ? Ogre::Quaternion::IDENTITY : Propriedades::LerQuaternion(texto);
-        if (real("DELAY_ROTACAO") + real("TEMPO_ROTACAO") > t)
+        if (real("DELAY_ROTACAO") + real("TEMPO_ROTACAO") > t + kFolga)
             return "ORIENTACAO_OBJETO&&" + Propriedades::TextoQuaternion(q0);
         double g = real("GRAU_ROTACAO");
         if (!Propriedades::LerBool(valor("SENTIDO_ROTACAO")))
@@ -71,7 +75,8 @@ std::string EstadoNoInstante(const Marcador& m, double t, const std::string& bas
         return "ESCALA_OBJETO&&" + Peca(valor("ESCALAMENTO_OBJETO"), k);
     }
     case Transparencia: {
-        if (!(real("DELAY_TRANSPARENCIA") + real("TEMPO_TRANSPARENCIA") < t))
+        // A fade that ends at the step's very end has finished.
+        if (!(real("DELAY_TRANSPARENCIA") + real("TEMPO_TRANSPARENCIA") <= t + kFolga))
             return base;
         const std::string somente = valor("SOMENTE_ANIMACAO_TRANSPARENCIA");
         return "SOMENTE_TRANSPARENCIA&&" + (somente.empty() ? std::string("false") : somente) + S +
@@ -101,12 +106,13 @@ std::string EstadoNoInstante(const Marcador& m, double t, const std::string& bas
                        S + "FUNDO_POPUP_OGRE&&" + valor("FUNDO_POPUP_OGRE")
                  : "VISIBILIDADE_POPUP_QT&&true" + S + "TEXTO_POPUP_QT&&" + valor("TEXTO_POPUP_QT");
         const std::string escondido = ogre ? "VISIBILIDADE_POPUP_OGRE&&false" : "VISIBILIDADE_POPUP_QT&&false";
+        const double tf = t + kFolga;
         if (w == "MOSTRAR")
-            return d <= t ? visivel : base;
+            return d <= tf ? visivel : base;
         if (w == "ESCONDER")
-            return d <= t ? escondido : base;
+            return d <= tf ? escondido : base;
         if (w == "MOSTRAR_ESCONDER")
-            return t >= d + p ? escondido : d <= t ? visivel : base;
+            return tf >= d + p ? escondido : d <= tf ? visivel : base;
         return base;
     }
     case Contorno: {

@@ -8,6 +8,7 @@
 #include "scene/pivomanipulacao.h"
 
 #include <OgreSceneNode.h>
+#include <algorithm>
 
 namespace {
 const std::string S = "\xA8\xA8";
@@ -70,14 +71,17 @@ void HistoricoEdicao::Registrar(const QString& tipo, bool abrir)
                 e.tipo << tipo;
         else
             e.tipo << tipo;
-        if (ultimaFoiDesfazer) {
-            entradas.erase(entradas.begin() + std::max(0, cursor), entradas.end());
-            ultimaFoiDesfazer = false;
-        } else {
-            entradas.erase(entradas.begin() + (cursor + 1), entradas.end());
-        }
-        if (cursor + 1 == limite && !entradas.empty())
+        // The undone entries go; an entry left open (never closed) lies after the
+        // cursor and goes with them. The limit is tested on the cursor as it was.
+        const int anterior = cursor;
+        const int primeiroDescartado = ultimaFoiDesfazer ? std::max(0, cursor) : cursor + 1;
+        entradas.erase(entradas.begin() + std::clamp(primeiroDescartado, 0, int(entradas.size())), entradas.end());
+        ultimaFoiDesfazer = false;
+        cursor = int(entradas.size()) - 1;
+        if (anterior + 1 >= limite && !entradas.empty()) {
             entradas.erase(entradas.begin());
+            --cursor;  // every entry moved down by one
+        }
         entradas.push_back(std::move(e));
         return;
     }

@@ -54,10 +54,19 @@ void ConjuntoLinhaTempo::DefinirDuracao(double d, bool manterTempos, bool gravar
 
 LinhaTempo* ConjuntoLinhaTempo::ProcurarLinha(const std::string& nome) const
 {
+    // Object rows only: a step labelled like an object keeps its own row.
     for (LinhaTempo* l : linhas)
-        if (l->Nome() == nome)
+        if (l != linhaPasso && l->Nome() == nome)
             return l;
     return nullptr;
+}
+
+int ConjuntoLinhaTempo::IndiceDaLinha(const LinhaTempo* linha) const
+{
+    for (int i = 0; i < rowCount(); ++i)
+        if (cellWidget(i, 0) == linha)
+            return i;
+    return -1;
 }
 
 LinhaTempo* ConjuntoLinhaTempo::AdicionarLinha(const std::string& nome)
@@ -91,26 +100,19 @@ void ConjuntoLinhaTempo::RenomearLinha(const std::string& antigo, const std::str
     if (!l)
         return;
     l->DefinirNome(novo);
-    for (int i = 0; i < rowCount(); ++i)
-        if (QTableWidgetItem* item = verticalHeaderItem(i); item && item->text() == Latin1(antigo)) {
-            item->setText(Latin1(novo));
-            break;
-        }
+    if (QTableWidgetItem* item = verticalHeaderItem(IndiceDaLinha(l)))
+        item->setText(Latin1(novo));
 }
 
 void ConjuntoLinhaTempo::RemoverLinha(const std::string& nome)
 {
-    auto it = std::find_if(linhas.begin(), linhas.end(), [&](LinhaTempo* l) { return l->Nome() == nome; });
-    if (it == linhas.end())
+    LinhaTempo* l = ProcurarLinha(nome);
+    if (!l)
         return;
-    if (*it == linhaPasso)
-        linhaPasso = nullptr;
-    linhas.erase(it);
-    for (int i = 0; i < rowCount(); ++i)
-        if (QTableWidgetItem* item = verticalHeaderItem(i); item && item->text() == Latin1(nome)) {
-            removeRow(i);  // the table deletes the row's widget
-            break;
-        }
+    const int indice = IndiceDaLinha(l);
+    linhas.erase(std::find(linhas.begin(), linhas.end(), l));
+    if (indice >= 0)
+        removeRow(indice);  // the table deletes the row's widget
 }
 
 void ConjuntoLinhaTempo::LimparLinhas(const std::string& nome)
@@ -122,7 +124,10 @@ void ConjuntoLinhaTempo::LimparLinhas(const std::string& nome)
             linhaPasso->LimparMarcadores();
         return;
     }
+    // An object's row by that name first; otherwise the step's own row, when it bears it.
     LinhaTempo* l = ProcurarLinha(nome);
+    if (!l && linhaPasso && linhaPasso->Nome() == nome)
+        l = linhaPasso;
     if (!l)
         return;
     l->LimparMarcadores();

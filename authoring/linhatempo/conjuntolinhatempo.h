@@ -26,7 +26,10 @@ public:
     double Duracao() const { return duracao; }
 
     void DefinirDuracao(double d, bool manterTempos, bool gravarTempos);
+    // The row of the object of that name (never the step's own row), or null.
     LinhaTempo* ProcurarLinha(const std::string& nome) const;
+    // The table row that holds `linha`, or -1.
+    int IndiceDaLinha(const LinhaTempo* linha) const;
     LinhaTempo* AdicionarLinha(const std::string& nome);
     void RenomearLinha(const std::string& antigo, const std::string& novo);
     void RemoverLinha(const std::string& nome);

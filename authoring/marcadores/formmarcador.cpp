@@ -83,7 +83,9 @@ void FormMarcador::Fechar(QGridLayout* grade)
 
 void FormMarcador::LimitarTempos(QDoubleSpinBox* atraso, QDoubleSpinBox* tempo, bool mudouAtraso)
 {
-    if (atraso->value() + tempo->value() > duracao)
+    // The step keeps its duration in single precision (10.7 is 10.69999981): a marker
+    // that fills the step must fit, so compare with a tolerance below the fields' precision.
+    if (atraso->value() + tempo->value() > duracao + 1e-4)
         (mudouAtraso ? atraso : tempo)->setValue(0);
 }
 

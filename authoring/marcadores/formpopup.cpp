@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 const char* const kComportamentos[] = {"MOSTRAR_ESCONDER", "MOSTRAR", "ESCONDER"};
@@ -59,6 +60,12 @@ void FormPopup::DefinirDuracao(double d)
     doubleSpinBoxDelay->setRange(0, d);
     doubleSpinBoxTempo->setRange(0, d);
     doubleSpinBoxTempoTrans->setRange(0, d);
+}
+
+void FormPopup::SugerirPermanencia()
+{
+    if (doubleSpinBoxTempo->value() == 0)
+        doubleSpinBoxTempo->setValue(std::max(0.0, duracao - doubleSpinBoxDelay->value()));
 }
 
 void FormPopup::on_doubleSpinBoxTempoTrans_valueChanged(double x)

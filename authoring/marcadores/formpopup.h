@@ -15,6 +15,9 @@ public:
 
     void DefinirDuracao(double d) override;
     QTextEdit* Editor() const { return textEditTexto; }
+    // A new popup stays up for the rest of the step (from its delay) unless a stay time
+    // is already set: a stay of 0 s flashes the text and takes it away.
+    void SugerirPermanencia();
 
     static const char* ChaveComportamento(int indice);
     // The entry of a stored key (any case); 0 for anything else.

@@ -81,7 +81,9 @@ void ArvoreObjetos::ItemDuploClique(QTreeWidgetItem* item, int coluna)
 
 bool ArvoreObjetos::NomeAceito(const QString& novo, const QString& antigo) const
 {
-    static const QRegularExpression forma(QStringLiteral("^\\S\\w+$"));
+    // Word characters in the Unicode sense: "Válvula" and "Peça_2" are names like any other.
+    static const QRegularExpression forma(QStringLiteral("^\\S\\w+$"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
     if (!forma.match(novo).hasMatch())
         return false;
     // It must also stand in the project file as an element name, in its 8-bit text,
@@ -117,13 +119,19 @@ void ArvoreObjetos::ItemEditado(QTreeWidgetItem* item, int coluna)
 void ArvoreObjetos::ReparentarPelaArvore()
 {
     sortItems(1, Qt::AscendingOrder);
+    bool mudou = false;
     for (QTreeWidgetItemIterator it(this); *it; ++it) {
         ObjetoCena* o = cena ? cena->ObjetoPorNome(Bytes((*it)->text(0))) : nullptr;
         if (!o)
             continue;
         QTreeWidgetItem* pai = (*it)->parent();
+        const ObjetoCena* antes = o->Pai();
         o->MudarPai(pai ? Bytes(pai->text(0)) : std::string("Ogre/SceneRoot"), true);
+        mudou = mudou || o->Pai() != antes;
     }
+    // Leaving a group changes the project too (joining one is told through the scene).
+    if (mudou && aoReparentar)
+        aoReparentar();
     if (PivoManipulacao* pivo = cena ? cena->Pivo() : nullptr)
         pivo->LimparSelecao(true, true);
 }

@@ -18,6 +18,8 @@ public:
 
     // The project follows a rename (old name, new name) in every step and table.
     void DefinirAoRenomear(std::function<void(const std::string&, const std::string&)> f) { aoRenomear = std::move(f); }
+    // Told when a drop gave some part another parent.
+    void DefinirAoReparentar(std::function<void()> f) { aoReparentar = std::move(f); }
     // Selection clicks are recorded there, when set.
     void DefinirHistorico(HistoricoEdicao* h) { historico = h; }
     // Every item's part re-parented as the tree now shows it; the selection is emptied.
@@ -42,4 +44,5 @@ private:
     QString nomeAnterior;
     bool editando = false;
     std::function<void(const std::string&, const std::string&)> aoRenomear;
+    std::function<void()> aoReparentar;
 };

@@ -107,6 +107,14 @@ WidgetProjeto::WidgetProjeto(ControladorProjeto* controlador, Cena* cena, Painel
     connect(listaPassos, &QListWidget::itemActivated, this, &WidgetProjeto::AtivaItem);
     connect(listaPassos, &QListWidget::itemClicked, this, &WidgetProjeto::AtivaItem);
     connect(listaPassos, &QListWidget::itemDoubleClicked, this, &WidgetProjeto::ListaPassos_itemDoubleClicked);
+    // The list's current row is the step on show: keys that move the row show the step.
+    connect(listaPassos, &QListWidget::currentRowChanged, this, [this](int linha) {
+        const ControladorProjeto* c = this->controlador;
+        if (c && linha >= 0 && linha < c->NumeroPassos() && linha != c->IndicePassoAtual()) {
+            MostrarPasso(linha);
+            AtualizarAcoes();
+        }
+    });
 
     configuracao = new QWidget(this);
     configuracao->setObjectName(QStringLiteral("widgetConfiguracaoPasso"));
@@ -277,12 +285,24 @@ void WidgetProjeto::MostrarPasso(int n)
     // Every step up to n in turn: the scene shows step n frozen at its start.
     for (int i = 0; i <= n; ++i)
         controlador->IrParaPasso(i, true, true, exclusivos);
-    listaPassos->setCurrentRow(n);
+    DefinirLinhaAtual(n);
     paginas->setCurrentIndex(n);
     if (const Transicao* t = controlador->ObterTransicao(n))
         MarcarTransicao(t->Tipo());
-    spinDuracao->setValue(controlador->PassoAtual()->Duracao());
+    MostrarDuracao(controlador->PassoAtual()->Duracao());
     linhaTempoEditada = false;
+}
+
+void WidgetProjeto::MostrarDuracao(double duracao)
+{
+    spinDuracao->setValue(duracao);
+    duracaoMostrada = spinDuracao->value();
+}
+
+void WidgetProjeto::DefinirLinhaAtual(int linha)
+{
+    const QSignalBlocker bloqueio(listaPassos);
+    listaPassos->setCurrentRow(linha);
 }
 
 void WidgetProjeto::AtualizarPainelPasso(int i)
@@ -294,8 +314,8 @@ void WidgetProjeto::AtualizarPainelPasso(int i)
     paginas->setCurrentIndex(i);
     if (const Transicao* t = controlador->ObterTransicao(i))
         MarcarTransicao(t->Tipo());
-    spinDuracao->setValue(controlador->ObterPasso(i)->Duracao());
-    listaPassos->setCurrentRow(i);
+    MostrarDuracao(controlador->ObterPasso(i)->Duracao());
+    DefinirLinhaAtual(i);
 }
 
 void WidgetProjeto::NomearPasso(const std::string& rotulo, int indice, bool renumerar)
@@ -356,6 +376,9 @@ void WidgetProjeto::LimparProjeto()
     if (cena)
         for (int tipo : {ObjetoCena::Mesh, ObjetoCena::Grupo, ObjetoCena::Particula})
             cena->RemoverObjetosDoTipo(tipo);
+    // The text panel and window belong to the project: storing an initial state reads them.
+    if (popup)
+        popup->Reiniciar();
     modificado = false;
 }
 
@@ -375,7 +398,7 @@ Passo* WidgetProjeto::InserirPassoPainel(int indice, const std::string& rotulo, 
     item->setTextAlignment(Qt::AlignHCenter);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     listaPassos->insertItem(indice, item);
-    listaPassos->setCurrentRow(indice);
+    DefinirLinhaAtual(indice);
     controlador->IrParaPasso(indice, true, true, true);
     paginas->insertWidget(indice, tabela);
     paginas->setCurrentIndex(indice);
@@ -393,7 +416,9 @@ Passo* WidgetProjeto::InserirPassoPainel(int indice, const std::string& rotulo, 
 
 Passo* WidgetProjeto::AdicionarPasso(int indice, const std::string& rotulo, const QString& icone)
 {
-    return InserirPassoPainel(indice, rotulo, spinDuracao->value(), TransicaoMarcada(), true, icone);
+    // Normal until the author chooses: a copied "Condicional" would have no answer parts,
+    // and no click could ever end the step.
+    return InserirPassoPainel(indice, rotulo, spinDuracao->value(), TransicaoNormal, true, icone);
 }
 
 void WidgetProjeto::RemoverPassoPainel(int indice, bool interativo)
@@ -401,7 +426,7 @@ void WidgetProjeto::RemoverPassoPainel(int indice, bool interativo)
     if (!controlador || (interativo && controlador->NumeroPassos() < 2))
         return;
     if (indice < 1 || indice >= controlador->NumeroPassos())
-        indice = listaPassos->currentRow();
+        indice = controlador->IndicePassoAtual();
     if (indice < 0 || indice >= controlador->NumeroPassos())
         return;
     RemoverPassoDasListas(indice);
@@ -440,6 +465,11 @@ void WidgetProjeto::MudaValorDSpinDuracao()
         return;
     Passo* passo = controlador->PassoAtual();
     const double valor = spinDuracao->value();
+    // Only a typed change: leaving the field must not round a duration it cannot show
+    // (7.333 shows as 7.33; a missing one, read as 0, as 0.01).
+    if (valor == duracaoMostrada)
+        return;
+    duracaoMostrada = valor;
     // The step keeps single precision: compare what it would store.
     if (double(float(valor)) == passo->Duracao())
         return;
@@ -739,7 +769,7 @@ void WidgetProjeto::TocarAte(int inicio, int fim, bool comCamera)
         return;
     passoFinalProgramado = fim;
     passoInicialProgramado = inicio;
-    MostrarPasso(listaPassos->currentRow());
+    MostrarPasso(inicio);
     AtualizarAcoes();
     controlador->DefinirPassoFinal(fim);
     TocarPausar(comCamera);

@@ -117,6 +117,10 @@ public:
     bool AvancoAutomatico() const { return avancoAutomatico; }
 
     void AtualizarPainelPasso(int i);
+    // Moves the list's current row without showing the step again.
+    void DefinirLinhaAtual(int linha);
+    // The step's duration in its field, remembered: leaving the field unchanged changes nothing.
+    void MostrarDuracao(double duracao);
     void TocarPausar(bool comCamera);
     void TocarAte(int inicio, int fim, bool comCamera);
     void FimDoUltimoPasso(int i);
@@ -193,6 +197,7 @@ private:
     QRadioButton* radioFade;
     QLabel* rotuloDuracao;
     QDoubleSpinBox* spinDuracao;
+    double duracaoMostrada = 10;  // what the field showed when the program last set it
     QCheckBox* checkManterValores;
     QWidget* configuracao;
     QStackedWidget* paginas;

@@ -381,9 +381,9 @@ TEST_F(PainelProjeto, PlayProgramadoParaNoPassoEscolhido)
         c->ObterPasso(i)->DefinirDuracao(1);
     p->ListaPassos()->setCurrentRow(0);
     p->AtivaItem(p->ListaPassos()->item(0));
-    gravador.textos << "C";
+    gravador.textos << "3-C";
     Janela()->on_actionPlayProgramado_triggered();
-    EXPECT_EQ(gravador.itensOferecidos, (QStringList{"B", "C", "D"}));
+    EXPECT_EQ(gravador.itensOferecidos, (QStringList{"2-B", "3-C", "4-D"})) << "as the step list names them";
     EXPECT_EQ(c->EstadoReproducao(), ControladorProjeto::Tocando);
     Quadros(60, 0.1f);
     EXPECT_EQ(c->EstadoReproducao(), ControladorProjeto::Parado);
@@ -537,10 +537,10 @@ TEST_F(PainelProjeto, ColarComESemIsolar)
         c->ObterPasso(1)->Marcadores().AdicionarEstadoInicial("A", "POSICAO_OBJETO&&1 0 0", Posicao);
         c->ObterPasso(2)->Marcadores().RemoverInicial(Posicao, "A");
         p->MostrarPasso(1);
-        gravador.textos << "D";
+        gravador.textos << "4-D";
         gravador.respostas << (isolar ? QMessageBox::Yes : QMessageBox::No);
         Janela()->on_actionColarPasso_triggered();
-        EXPECT_EQ(gravador.itensOferecidos, (QStringList{"B", "C", "D"}));
+        EXPECT_EQ(gravador.itensOferecidos, (QStringList{"2-B", "3-C", "4-D"}));
         EXPECT_EQ(Inicial(1, Posicao, "A"), "POSICAO_OBJETO&&3 0 0");
         EXPECT_EQ(Animacoes(1, Posicao), Animacoes(3, Posicao));
         EXPECT_DOUBLE_EQ(c->ObterPasso(1)->Duracao(), 4.0);

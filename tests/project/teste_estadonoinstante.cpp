@@ -87,7 +87,9 @@ TEST(EstadoNoInstante, RotacaoEmDoisEixosPorRepeticoes)
 TEST(EstadoNoInstante, TransparenciaSkeletonContorno)
 {
     const std::string fade = "DELAY_TRANSPARENCIA&&1" + S + "TEMPO_TRANSPARENCIA&&2" + S + "VALOR_DESEJADO_TRANSPARENCIA&&0.75";
-    EXPECT_EQ(Estado(Transparencia, fade, 3), "BASE&&1") << "ending exactly at t: still the base";
+    EXPECT_EQ(Estado(Transparencia, fade, 2.99), "BASE&&1") << "still fading";
+    EXPECT_EQ(Estado(Transparencia, fade, 3), "SOMENTE_TRANSPARENCIA&&false" + S + "VALOR_TRANSPARENCIA&&0.75")
+        << "ending exactly at t: finished";
     EXPECT_EQ(Estado(Transparencia, fade, 3.01), "SOMENTE_TRANSPARENCIA&&false" + S + "VALOR_TRANSPARENCIA&&0.75");
     EXPECT_EQ(Estado(Transparencia, fade + S + "SOMENTE_ANIMACAO_TRANSPARENCIA&&true", 4),
               "SOMENTE_TRANSPARENCIA&&true" + S + "VALOR_TRANSPARENCIA&&0.75");
@@ -139,7 +141,7 @@ TEST(EstadoNoInstante, CenarioFinalDoPassoAnterior)
     primeiro.AdicionarEstadoInicial("Tampa", "VISIBILIDADE_CONTORNO&&false" + S + "COR_CONTORNO&&CONTORNO_VERDE",
                                     Contorno);
     primeiro.AdicionarAnimacao("Tampa", "TRANSLACAO_OBJETO&&0 0 0**5 0 0" + S + "TEMPO_TRANSLACAO_OBJETO&&0**3", Posicao);
-    // Ends exactly at the step's end (4 s): not after it, so the base stays.
+    // Ends exactly at the step's end (4 s): finished, so it carries over.
     primeiro.AdicionarAnimacao("Tampa", "DELAY_TRANSPARENCIA&&1" + S + "TEMPO_TRANSPARENCIA&&3" + S +
                                             "VALOR_DESEJADO_TRANSPARENCIA&&1",
                                Transparencia);
@@ -153,11 +155,13 @@ TEST(EstadoNoInstante, CenarioFinalDoPassoAnterior)
     ASSERT_TRUE(lista.UsarCenarioFinalAnterior(1));
     EXPECT_EQ(segundo.BuscarInicial(Posicao, "Tampa")->Props(),
               "POSICAO_OBJETO&&5 0 0" + S + "ISOLAR_TRANSFORMACAO_TRANSLACAO&&false");
-    EXPECT_EQ(segundo.BuscarInicial(Transparencia, "Tampa"), nullptr) << "unchanged from its base: nothing written";
+    ASSERT_NE(segundo.BuscarInicial(Transparencia, "Tampa"), nullptr);
+    EXPECT_EQ(segundo.BuscarInicial(Transparencia, "Tampa")->Props(),
+              "SOMENTE_TRANSPARENCIA&&false" + S + "VALOR_TRANSPARENCIA&&1");
     EXPECT_EQ(segundo.BuscarInicial(Contorno, "Tampa")->Props(),
               "VISIBILIDADE_CONTORNO&&true" + S + "COR_CONTORNO&&CONTORNO_VERMELHO");
     EXPECT_EQ(segundo.BuscarInicial(SomNarracao, "Camera_1"), nullptr) << "sounds leave nothing";
-    EXPECT_EQ(segundo.NumeroIniciais(), 2);
+    EXPECT_EQ(segundo.NumeroIniciais(), 3);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "project/nomexml.h"
 #include "project/propriedades.h"
 
+#include <OgreString.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -114,6 +116,85 @@ QByteArray RepararMarcas(const QByteArray& bytes, bool& mudou)
     return r;
 }
 
+// A token of a file read as a number the way any parser here might read it: NaN and
+// the infinities in any case and spelling too. False when it is no number at all.
+bool LerNumero(const QByteArray& token, double& v)
+{
+    const QByteArray t = token.toLower();
+    const QByteArray sem = t.startsWith('+') || t.startsWith('-') ? t.mid(1) : t;
+    if (sem == "nan" || sem == "inf" || sem == "infinity") {
+        v = sem == "nan" ? std::nan("") : (t.startsWith('-') ? -HUGE_VAL : HUGE_VAL);
+        return true;
+    }
+    bool ok = false;
+    v = token.toDouble(&ok);
+    return ok;
+}
+
+// Numbers in the marker and state texts of one list that the engine must never get:
+// NaN, the infinities and values beyond the limit read as 0; negative times as their
+// designed defaults (0.5 for a popup's fade, else 0). Each one is flagged. Free texts
+// (keys "TEXTO_..." and "NOME_...") are left as they are.
+std::string SanearLista(const std::string& lista, const std::function<QString()>& onde,
+                        const std::function<void(const QString&)>& avisar)
+{
+    const std::string sep = Propriedades::kSeparadorPecas;
+    std::string saida;
+    saida.reserve(lista.size());
+    size_t i = 0;
+    while (i <= lista.size()) {
+        // One piece: up to the next pair separator, record separator or the end.
+        size_t fim = std::min(lista.find(sep, i), lista.find("\\\\", i));
+        if (fim == std::string::npos)
+            fim = lista.size();
+        const std::string peca = lista.substr(i, fim - i);
+        const size_t chaveFim = peca.find("&&");
+        if (chaveFim == std::string::npos) {
+            saida += peca;
+        } else {
+            std::string chave = peca.substr(0, chaveFim);
+            if (const size_t arroba = chave.rfind("@@"); arroba != std::string::npos)
+                chave = chave.substr(arroba + 2);
+            chave = Propriedades::Aparar(chave);
+            Ogre::StringUtil::toUpperCase(chave);
+            const bool livre = Ogre::StringUtil::startsWith(chave, "texto_") || Ogre::StringUtil::startsWith(chave, "nome_");
+            const bool tempo = Ogre::StringUtil::startsWith(chave, "delay_") || Ogre::StringUtil::startsWith(chave, "tempo_");
+            const char* padraoTempo = Ogre::StringUtil::startsWith(chave, "tempo_transicao_popup") ? "0.5" : "0";
+            saida += peca.substr(0, chaveFim + 2);
+            const std::string valor = peca.substr(chaveFim + 2);
+            size_t j = 0;
+            while (j < valor.size()) {
+                const size_t k = std::min(valor.find_first_of(" \t*", j), valor.size());
+                if (k == j) {
+                    saida += valor[j++];
+                    continue;
+                }
+                const std::string token = valor.substr(j, k - j);
+                double v = 0;
+                const char* troca = nullptr;
+                if (!livre && LerNumero(QByteArray::fromStdString(token), v)) {
+                    if (!Propriedades::NumeroAceitavel(v))
+                        troca = "0";
+                    else if (tempo && v < 0)
+                        troca = padraoTempo;
+                }
+                if (troca)
+                    avisar(QStringLiteral("%1, %2: \u00ab%3\u00bb não é um valor aceitável; lido como %4")
+                               .arg(onde(), QString::fromLatin1(chave.c_str()), QString::fromLatin1(token.c_str()),
+                                    QLatin1StringView(troca)));
+                saida += troca ? std::string(troca) : token;
+                j = k;
+            }
+        }
+        if (fim >= lista.size())
+            break;
+        const size_t largura = lista.compare(fim, sep.size(), sep) == 0 ? sep.size() : 2;
+        saida += lista.substr(fim, largura);
+        i = fim + largura;
+    }
+    return saida;
+}
+
 // Reading streams through the XML once, with the DOM's rules: whitespace-only
 // text is not content, an element's text is all the text inside it.
 class Leitor {
@@ -210,6 +291,20 @@ public:
         o.pai = campo(3);
         o.descricao = campo(4);
         o.particula = campo(5);
+        // Placement the engine can take: a field holding NaN, an infinity or a value
+        // beyond the limit reads as 0 (the orientation as none) and is flagged.
+        for (int i = 6; i <= 9; ++i) {
+            const std::string v = campo(i);
+            const std::string s = SanearLista(
+                "V&&" + v, [&] { return QStringLiteral("objeto %1").arg(Latin1(o.marca)); },
+                [&](const QString&) {
+                    Avisar(QStringLiteral("objeto %1, %2: \u00ab%3\u00bb não é um valor aceitável; lido como %4")
+                               .arg(Latin1(o.marca), QString(kCampos[i]), Latin1(v),
+                                    i == 9 ? QStringLiteral("sem rotação") : QStringLiteral("0")));
+                });
+            if (s != "V&&" + v)
+                valores[i] = i == 9 ? QStringLiteral("1 0 0 0") : QStringLiteral("0");
+        }
         o.posicao = Ogre::Vector3(Propriedades::LerReal(campo(6)), Propriedades::LerReal(campo(7)),
                                   Propriedades::LerReal(campo(8)));
         o.orientacao = Propriedades::LerQuaternion(campo(9));
@@ -244,6 +339,17 @@ public:
 };
 
 double Double(const QString& texto) { return texto.trimmed().toDouble(); }
+
+// A fade time: anything but a finite number >= 0 reads as the default, 1, and is flagged.
+double TempoFade(Leitor& l, size_t indice, const QString& nome)
+{
+    const QString t = l.Texto().trimmed();
+    double v = 0;
+    const bool valido = LerNumero(t.toLatin1(), v) && Propriedades::NumeroAceitavel(v) && v >= 0;
+    if (!valido && !t.isEmpty())
+        l.Avisar(QStringLiteral("passo %1, %2: \u00ab%3\u00bb não é um tempo; lido como 1").arg(indice + 1).arg(nome, t));
+    return valido ? v : 1.0;
+}
 
 DescricaoPasso LerPasso(Leitor& l, size_t indice)
 {
@@ -288,20 +394,27 @@ DescricaoPasso LerPasso(Leitor& l, size_t indice)
         } else if (nome == u"OBJETOS_TRANSICAO" && primeiro(3)) {
             d.objetosTransicao = texto(QLatin1StringView("OBJETOS_TRANSICAO"));
         } else if (nome == u"FADE_IN" && primeiro(4)) {
-            d.fadeIn = Double(l.Texto());
+            d.fadeIn = TempoFade(l, indice, QStringLiteral("FADE_IN"));
             temEntrada = true;
         } else if (nome == u"FADE_OUT" && primeiro(5)) {
-            d.fadeOut = Double(l.Texto());
+            d.fadeOut = TempoFade(l, indice, QStringLiteral("FADE_OUT"));
             temSaida = true;
         } else {
             bool lido = false;
             for (int t = 1; t <= kNumeroTiposMarcador && !lido; ++t) {
                 const char* inicial = NomeListaInicial(TipoMarcador(t));
+                const char* animacao = NomeListaAnimacao(TipoMarcador(t));
+                auto saneado = [&](const char* lista) {
+                    return SanearLista(
+                        texto(QLatin1StringView(lista)),
+                        [&] { return QStringLiteral("passo %1, %2").arg(indice + 1).arg(QLatin1StringView(lista)); },
+                        [&](const QString& aviso) { l.Avisar(aviso); });
+                };
                 if (inicial && nome == QLatin1StringView(inicial) && primeiro(10 + t)) {
-                    d.iniciais[t] = texto(QLatin1StringView(inicial));
+                    d.iniciais[t] = saneado(inicial);
                     lido = true;
-                } else if (nome == QLatin1StringView(NomeListaAnimacao(TipoMarcador(t))) && primeiro(30 + t)) {
-                    d.animacoes[t] = texto(QLatin1StringView(NomeListaAnimacao(TipoMarcador(t))));
+                } else if (nome == QLatin1StringView(animacao) && primeiro(30 + t)) {
+                    d.animacoes[t] = saneado(animacao);
                     lido = true;
                 }
             }

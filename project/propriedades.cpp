@@ -1,6 +1,7 @@
 #include "project/propriedades.h"
 
 #include <OgreStringConverter.h>
+#include <cmath>
 #include <set>
 #include <OgreStringVector.h>
 #include <OgreString.h>
@@ -158,7 +159,14 @@ std::string TextoVetor(const Ogre::Vector3& valor) { return Ogre::StringConverte
 std::string TextoQuaternion(const Ogre::Quaternion& valor) { return Ogre::StringConverter::toString(valor); }
 std::string TextoCor(const Ogre::ColourValue& valor) { return Ogre::StringConverter::toString(valor); }
 
-Ogre::Real LerReal(const std::string& texto) { return Ogre::StringConverter::parseReal(texto); }
+namespace {
+// What the engine may be handed: finite and within the limit, else 0.
+Ogre::Real Seguro(Ogre::Real v) { return NumeroAceitavel(double(v)) ? v : Ogre::Real(0); }
+} // namespace
+
+bool NumeroAceitavel(double v) { return std::isfinite(v) && std::fabs(v) <= kLimiteNumero; }
+
+Ogre::Real LerReal(const std::string& texto) { return Seguro(Ogre::StringConverter::parseReal(texto)); }
 int LerInteiro(const std::string& texto) { return Ogre::StringConverter::parseInt(texto); }
 bool LerBool(const std::string& texto)
 {
@@ -168,8 +176,27 @@ bool LerBool(const std::string& texto)
             return true;
     return false;
 }
-Ogre::Vector3 LerVetor(const std::string& texto) { return Ogre::StringConverter::parseVector3(texto); }
-Ogre::Quaternion LerQuaternion(const std::string& texto) { return Ogre::StringConverter::parseQuaternion(texto); }
-Ogre::ColourValue LerCor(const std::string& texto) { return Ogre::StringConverter::parseColourValue(texto); }
+Ogre::Vector3 LerVetor(const std::string& texto)
+{
+    const Ogre::Vector3 v = Ogre::StringConverter::parseVector3(texto);
+    return Ogre::Vector3(Seguro(v.x), Seguro(v.y), Seguro(v.z));
+}
+Ogre::Quaternion LerQuaternion(const std::string& texto)
+{
+    // A rotation the engine can use: anything not finite, or of no length, is none.
+    const Ogre::Quaternion q = Ogre::StringConverter::parseQuaternion(texto);
+    for (Ogre::Real c : {q.w, q.x, q.y, q.z})
+        if (!NumeroAceitavel(double(c)))
+            return Ogre::Quaternion::IDENTITY;
+    return q.Norm() > 0 ? q : Ogre::Quaternion::IDENTITY;
+}
+Ogre::ColourValue LerCor(const std::string& texto)
+{
+    const Ogre::ColourValue c = Ogre::StringConverter::parseColourValue(texto);
+    for (Ogre::Real v : {c.r, c.g, c.b, c.a})
+        if (!NumeroAceitavel(double(v)))
+            return Ogre::ColourValue::Black;
+    return c;
+}
 
 } // namespace Propriedades

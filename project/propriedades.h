@@ -61,6 +61,12 @@ std::string TextoQuaternion(const Ogre::Quaternion& valor);
 std::string TextoCor(const Ogre::ColourValue& valor);
 
 // Parsers with the engine's fallbacks (0, false, 0 0 0, identity, opaque black).
+// Numbers the engine is handed: finite, and no larger than this (a world of ten
+// thousand kilometres; single precision has long lost the millimetre by then).
+inline constexpr double kLimiteNumero = 1e7;
+bool NumeroAceitavel(double v);
+// The readers below never return a value that is not acceptable: such a number reads
+// as 0 (a rotation as none).
 Ogre::Real LerReal(const std::string& texto);
 int LerInteiro(const std::string& texto);
 bool LerBool(const std::string& texto);

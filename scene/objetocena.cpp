@@ -54,7 +54,8 @@ ObjetoCena::ObjetoCena(int tipo, Cena* cena, const std::string& nomePedido, cons
 
     // A missing or unreadable mesh file does not end the program: the box stands in,
     // and the object keeps its mesh name so the next save loses nothing.
-    if (!Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(malhaCarregada) ||
+    if (malhaCarregada.empty() ||  // an empty <MESH/>: the engine would throw
+        !Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(malhaCarregada) ||
         !CarregarMalha(malhaCarregada)) {
         Mensagens::Critico(tr("Erro de nome"), tr("O arquivo mesh ") + TextoQt(malhaCarregada) +
                                                    tr(" não pôde ser encontrado no conjunto de resursos válido."));

@@ -1,6 +1,7 @@
 #include "scene/sistemaogre.h"
 
 #include "base/mensagens.h"
+#include "project/propriedades.h"
 #include "scene/cena.h"
 #include "scene/painelogreqt.h"
 
@@ -186,7 +187,7 @@ std::vector<Ogre::Real> SistemaOgre::ListaReais(const Ogre::String& texto)
     std::vector<Ogre::Real> valores;
     for (const Ogre::String& parte : Ogre::StringUtil::split(texto, "*"))
         if (!parte.empty())
-            valores.push_back(Ogre::StringConverter::parseReal(parte));
+            valores.push_back(Propriedades::LerReal(parte));
     return valores;
 }
 
@@ -195,6 +196,6 @@ std::vector<Ogre::Vector3> SistemaOgre::ListaVetores(const Ogre::String& texto)
     std::vector<Ogre::Vector3> valores;
     for (const Ogre::String& parte : Ogre::StringUtil::split(texto, "*"))
         if (!parte.empty())
-            valores.push_back(Ogre::StringConverter::parseVector3(parte));
+            valores.push_back(Propriedades::LerVetor(parte));
     return valores;
 }

@@ -43,7 +43,9 @@ public:
     static bool TipoDoPasso(TipoMarcador tipo);
 
 protected:
-    void resizeEvent(QResizeEvent*) override {}
+    // Nothing of the base's resize handling but the layout of the ruler and the scroll
+    // bars: a table built before its window showed would keep a ruler cut at its first width.
+    void resizeEvent(QResizeEvent*) override { updateGeometries(); }
 
 private:
     LinhaTempo* linhaPasso = nullptr;

@@ -64,8 +64,28 @@ void FormPopup::DefinirDuracao(double d)
 
 void FormPopup::SugerirPermanencia()
 {
-    if (doubleSpinBoxTempo->value() == 0)
-        doubleSpinBoxTempo->setValue(std::max(0.0, duracao - doubleSpinBoxDelay->value()));
+    ajustandoPermanencia = true;
+    doubleSpinBoxTempo->setValue(std::max(0.0, duracao - doubleSpinBoxDelay->value()));
+    ajustandoPermanencia = false;
+    permanenciaSugerida = true;
+}
+
+void FormPopup::on_doubleSpinBoxDelay_valueChanged(double atraso)
+{
+    if (!permanenciaSugerida) {
+        LimitarTempos(doubleSpinBoxDelay, doubleSpinBoxTempo, true);
+        return;
+    }
+    ajustandoPermanencia = true;
+    doubleSpinBoxTempo->setValue(std::max(0.0, duracao - atraso));
+    ajustandoPermanencia = false;
+}
+
+void FormPopup::on_doubleSpinBoxTempo_valueChanged(double)
+{
+    if (!ajustandoPermanencia)
+        permanenciaSugerida = false;
+    LimitarTempos(doubleSpinBoxDelay, doubleSpinBoxTempo, false);
 }
 
 void FormPopup::on_doubleSpinBoxTempoTrans_valueChanged(double x)
@@ -91,6 +111,7 @@ QStringList FormPopup::TextosDigitados() const { return {textEditTexto->toPlainT
 
 void FormPopup::CarregarComuns(const std::string& props)
 {
+    permanenciaSugerida = false;
     comboBoxComportamento->setCurrentIndex(IndiceComportamento(Propriedades::ObterValor(props, Chave("TRANSICAO"))));
     doubleSpinBoxTempo->setValue(0);
     doubleSpinBoxDelay->setValue(Valor(props, Chave("DELAY").c_str()));

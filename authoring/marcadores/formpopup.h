@@ -15,8 +15,8 @@ public:
 
     void DefinirDuracao(double d) override;
     QTextEdit* Editor() const { return textEditTexto; }
-    // A new popup stays up for the rest of the step (from its delay) unless a stay time
-    // is already set: a stay of 0 s flashes the text and takes it away.
+    // A new popup stays up for the rest of the step, from its delay: a stay of 0 s
+    // flashes the text and takes it away.
     void SugerirPermanencia();
 
     static const char* ChaveComportamento(int indice);
@@ -24,8 +24,8 @@ public:
     static int IndiceComportamento(const std::string& chave);
 
 public slots:
-    void on_doubleSpinBoxDelay_valueChanged(double) { LimitarTempos(doubleSpinBoxDelay, doubleSpinBoxTempo, true); }
-    void on_doubleSpinBoxTempo_valueChanged(double) { LimitarTempos(doubleSpinBoxDelay, doubleSpinBoxTempo, false); }
+    void on_doubleSpinBoxDelay_valueChanged(double);
+    void on_doubleSpinBoxTempo_valueChanged(double);
     void on_doubleSpinBoxTempoTrans_valueChanged(double x);
 
 protected:
@@ -42,4 +42,8 @@ protected:
     QDoubleSpinBox* doubleSpinBoxTempo;
     QCheckBox* checkBoxExclusivoGuiado;
     QTextEdit* textEditTexto;
+    // The stay time is the suggested "rest of the step" until the author sets it: a
+    // later delay then shortens it instead of being refused.
+    bool permanenciaSugerida = false;
+    bool ajustandoPermanencia = false;
 };

@@ -10,6 +10,8 @@
 #include <OgreAnimationState.h>
 #include <OgreCamera.h>
 #include <OgreEntity.h>
+#include <OgreFrameListener.h>
+#include <OgreRoot.h>
 #include <OgreRenderWindow.h>
 #include <OgreSceneNode.h>
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QTimerEvent>
+#include <cmath>
 
 namespace {
 std::vector<ObjetoCena*> Selecao(const Cena* cena)
@@ -103,6 +106,40 @@ FormManipulacao::FormManipulacao(Cena* cena, PainelOgreQt* painel, QWidget* pai)
 
     QMetaObject::connectSlotsByName(this);
     DefinirOperacao(1);
+    ouvinteQuadros = std::make_unique<OuvinteQuadros>(this);
+}
+
+struct FormManipulacao::OuvinteQuadros : Ogre::FrameListener {
+    explicit OuvinteQuadros(FormManipulacao* f) : form(f) { Ogre::Root::getSingleton().addFrameListener(this); }
+    ~OuvinteQuadros() override
+    {
+        if (Ogre::Root* root = Ogre::Root::getSingletonPtr())
+            root->removeFrameListener(this);
+    }
+    bool frameEnded(const Ogre::FrameEvent&) override
+    {
+        form->AcompanharCamera();
+        return true;
+    }
+    FormManipulacao* form;
+};
+
+FormManipulacao::~FormManipulacao() = default;
+
+void FormManipulacao::AcompanharCamera()
+{
+    CameraCena* c = cena ? cena->CameraPadrao() : nullptr;
+    if (!c)
+        return;
+    for (const QDoubleSpinBox* s : camera)
+        if (s->hasFocus())
+            return;
+    const Ogre::Vector3 p = c->NoCamera()->_getDerivedPosition();
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(double(p[i]) - camera[i]->value()) >= 0.0005) {
+            AtualizarCamera();
+            return;
+        }
 }
 
 QDoubleSpinBox* FormManipulacao::Spin(const char* nome, double minimo, double maximo, int decimais)

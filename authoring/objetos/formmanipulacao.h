@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class Cena;
 class HistoricoEdicao;
@@ -18,6 +19,7 @@ class FormManipulacao : public QWidget {
 
 public:
     FormManipulacao(Cena* cena, PainelOgreQt* painel, QWidget* pai = nullptr);
+    ~FormManipulacao() override;
 
     // Edits are recorded there (scale excepted), when set.
     void DefinirHistorico(HistoricoEdicao* h) { historico = h; }
@@ -32,6 +34,9 @@ public:
     void AtualizarSkeleton();
     // All five, as the scene asks after any change.
     void Atualizar();
+    // After a frame: the camera fields follow the camera wherever it went (walking,
+    // paths, framing), unless the author is typing in one of them.
+    void AcompanharCamera();
 
 public slots:
     void on_doubleSpinBoxX_editingFinished() { EditarTransformacao(0); }
@@ -65,6 +70,8 @@ private:
     float ultimaTransparencia = 0, ultimaPosicaoSkeleton = 0;
     float ultimaCamera[3] = {0, 0, 0};
     int ultimoContorno = -1, ultimoSkeleton = 0;
+    struct OuvinteQuadros;
+    std::unique_ptr<OuvinteQuadros> ouvinteQuadros;
 
     QDoubleSpinBox* transformacao[4];
     QDoubleSpinBox* camera[3];

@@ -1440,6 +1440,11 @@ void WidgetProjeto::AdicionarListaObjetos(const QString& caminho, const QStringL
     QElapsedTimer relogio;
     relogio.start();
     const std::set<std::string> ciclos = CiclosDePais(objetos);
+    // Only parts that were there before the import are asked about: a parent the
+    // import itself just made (for a child listed before it) is not "a duplicate".
+    std::set<std::string> existentes;
+    for (const ObjetoCena* o : cena->Objetos())
+        existentes.insert(o->Nome());
     QMessageBox::StandardButton resposta = QMessageBox::Yes;
     for (const DescricaoObjeto& o : objetos) {
         if (!nomes.isEmpty() && !nomes.contains(Latin1(o.marca)) && !nomes.contains(Latin1(o.nome))) {
@@ -1447,10 +1452,24 @@ void WidgetProjeto::AdicionarListaObjetos(const QString& caminho, const QStringL
             continue;
         }
         Progresso(tr("Carregando ") + Latin1(o.marca), relogio, true);
-        if (cena->ObjetoPorNome(o.nome)) {
+        if (ObjetoCena* existente = cena->ObjetoPorNome(o.nome)) {
+            if (!existentes.count(o.nome)) {
+                AvancarBarra();
+                continue;
+            }
+            // Replacing a group takes its children, and their records, with it: say which.
+            std::vector<std::string> filhos;
+            if (existente->Tipo() == ObjetoCena::Grupo)
+                existente->Filhos(filhos);
+            QString junto;
+            for (const std::string& f : filhos)
+                junto += (junto.isEmpty() ? QString() : QStringLiteral(", ")) + Latin1(f);
             if (resposta != QMessageBox::YesToAll && resposta != QMessageBox::NoToAll)
                 resposta = Mensagens::Pergunta(tr("Objeto duplicado"),
                                                tr("Um objeto com o nome ") + Latin1(o.nome) + tr(" já existe.\n") +
+                                                   (junto.isEmpty() ? QString()
+                                                                    : tr("Substituí-lo remove também: ") + junto +
+                                                                          QStringLiteral(".\n")) +
                                                    tr("Deseja substituir o objeto existente?"),
                                                QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No |
                                                    QMessageBox::NoToAll);

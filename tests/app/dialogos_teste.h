@@ -13,16 +13,23 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-inline void QuandoAbrir(std::function<void(QDialog*)> f)
-{
-    auto tentar = std::make_shared<std::function<void()>>();
-    *tentar = [f, tentar] {
+// The pending timer holds the only reference to the attempt: no cycle, nothing leaks.
+struct TentativaDialogo : std::enable_shared_from_this<TentativaDialogo> {
+    std::function<void(QDialog*)> f;
+    void operator()()
+    {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             f(d);
         else
-            QTimer::singleShot(10, *tentar);
-    };
-    QTimer::singleShot(0, *tentar);
+            QTimer::singleShot(10, [proxima = shared_from_this()] { (*proxima)(); });
+    }
+};
+
+inline void QuandoAbrir(std::function<void(QDialog*)> f)
+{
+    auto t = std::make_shared<TentativaDialogo>();
+    t->f = std::move(f);
+    QTimer::singleShot(0, [t] { (*t)(); });
 }
 
 // Answers every modal dialog that opens while it lives, counting them.

@@ -4,6 +4,9 @@
 // with a recorder answering its dialogs.
 #include "authoring/projeto/widgetprojeto.h"
 #include "base/mensagens.h"
+#include "playback/controladorprojeto.h"
+#include "project/marcador.h"
+#include "project/passo.h"
 #include "tests/app/dialogos_teste.h"
 #include "tests/scene/cena_teste.h"
 
@@ -45,6 +48,25 @@ protected:
     double Campo(const char* campo) const
     {
         return Janela()->findChild<QDoubleSpinBox*>(QString::fromLatin1(campo))->value();
+    }
+
+    // A step added the way the step command adds it, after the current one.
+    void NovoPasso(const QString& rotulo)
+    {
+        gravador.textos << rotulo;
+        Janela()->on_actionAdicionarPasso_triggered();
+    }
+    // A box of the project: in the scene and with its records in the first step.
+    ObjetoCena* Peca(const std::string& nome, const Ogre::Vector3& posicao)
+    {
+        ObjetoCena* o = Caixa(nome, posicao, 1);
+        c->AdicionarRegistrosPadrao(o->Nome(), posicao);
+        return o;
+    }
+    std::string Inicial(int passo, TipoMarcador tipo, const std::string& nome) const
+    {
+        const Marcador* m = c->ObterPasso(passo)->Marcadores().BuscarInicial(tipo, nome);
+        return m ? m->Props() : std::string("-");
     }
 
     Mensagens::Gravador gravador;

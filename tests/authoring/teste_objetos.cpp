@@ -16,7 +16,7 @@
 #include "project/propriedades.h"
 #include "project/transicao.h"
 #include "tests/app/dialogos_teste.h"
-#include "tests/authoring/projeto_teste.h"
+#include "tests/authoring/objetos_teste.h"
 #include "tests/scene/quadros_teste.h"
 
 #include <QCheckBox>
@@ -34,66 +34,6 @@
 #include <QTreeWidgetItemIterator>
 
 namespace {
-
-class Objetos : public ProjetoTeste {
-protected:
-    void SetUp() override
-    {
-        ProjetoTeste::SetUp();
-        arvore = Janela()->Objetos()->Arvore();
-        m = Janela()->Manipulacao();
-    }
-    void TearDown() override
-    {
-        AcaoJanela("actionAndar")->trigger();
-        ProjetoTeste::TearDown();
-    }
-    // A part added as the project adds parts: in the scene, the tree and the first step.
-    ObjetoCena* Peca(const std::string& nome, const Ogre::Vector3& posicao = Ogre::Vector3::ZERO)
-    {
-        ObjetoCena* o = cena->AdicionarMesh(nome, "CaixaGrupo.mesh", "", "", posicao);
-        c->AdicionarRegistrosPadrao(o->Nome(), posicao);
-        return o;
-    }
-    QStringList Nivel(QTreeWidgetItem* pai) const
-    {
-        QStringList r;
-        const int n = pai ? pai->childCount() : arvore->topLevelItemCount();
-        for (int i = 0; i < n; ++i)
-            r << (pai ? pai->child(i) : arvore->topLevelItem(i))->text(0);
-        return r;
-    }
-    QPoint Centro(QTreeWidgetItem* item) const { return arvore->visualItemRect(item).center(); }
-    // Renames in place: a double click opens the editor, the text is typed, Enter commits.
-    void Renomear(const char* antigo, const QString& novo)
-    {
-        QTreeWidgetItem* item = arvore->Item(antigo);
-        ASSERT_NE(item, nullptr) << antigo;
-        DuploClique(arvore->viewport(), Centro(item));
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : arvore->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                editor = e;
-        ASSERT_NE(editor, nullptr) << "no editor opened";
-        editor->selectAll();
-        editor->del();
-        QTest::keyClicks(editor, novo);
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The delegate commits in a queued call, then lets the editor go.
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    template <typename T>
-    T* W(const char* nome) const
-    {
-        T* w = Janela()->findChild<T*>(QString::fromLatin1(nome));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
-
-    ArvoreObjetos* arvore = nullptr;
-    FormManipulacao* m = nullptr;
-};
 
 TEST_F(Objetos, ArvoreEmOrdemSemCaixaComOsGrupos)
 {

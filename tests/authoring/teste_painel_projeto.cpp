@@ -59,24 +59,6 @@ protected:
             r << p->ListaPassos()->item(i)->text();
         return r;
     }
-    // A step added the way the step command adds it, after the current one.
-    void NovoPasso(const QString& rotulo)
-    {
-        gravador.textos << rotulo;
-        Janela()->on_actionAdicionarPasso_triggered();
-    }
-    // A box of the project: in the scene and with its records in the first step.
-    ObjetoCena* Peca(const std::string& nome, const Ogre::Vector3& posicao)
-    {
-        ObjetoCena* o = Caixa(nome, posicao, 1);
-        c->AdicionarRegistrosPadrao(o->Nome(), posicao);
-        return o;
-    }
-    std::string Inicial(int passo, TipoMarcador tipo, const std::string& nome) const
-    {
-        const Marcador* m = c->ObterPasso(passo)->Marcadores().BuscarInicial(tipo, nome);
-        return m ? m->Props() : std::string("-");
-    }
     std::string Animacoes(int passo, TipoMarcador tipo) const
     {
         return c->ObterPasso(passo)->Marcadores().ListaParaTexto(MarcadoresPasso::Animacoes, tipo);
@@ -642,6 +624,21 @@ protected:
         r.sort();
         return r;
     }
+    // Everything a part is in the lesson: kind, mesh or template, parent, description
+    // and placement.
+    QStringList PecasCompletas() const
+    {
+        QStringList r;
+        for (const ObjetoCena* o : cena->Objetos())
+            if (o->Tipo() != ObjetoCena::Pivo)
+                r << QString::fromLatin1((o->Nome() + "|" + std::to_string(o->Tipo()) + "|" + o->NomeMalha() + "|" +
+                                          o->ModeloParticula() + "|" + (o->Pai() ? o->Pai()->Nome() : "") + "|" +
+                                          o->Descricao() + "|" + Propriedades::TextoVetor(o->No()->getPosition()) +
+                                          "|" + Propriedades::TextoQuaternion(o->No()->getOrientation()))
+                                             .c_str());
+        r.sort();
+        return r;
+    }
     // Every list of every step, with labels, durations and transitions.
     std::string Projeto() const
     {
@@ -665,7 +662,9 @@ TEST_F(ArquivosPainel, SalvarNovoAbrirDevolveOMesmoProjeto)
     ObjetoCena* g = cena->AdicionarGrupo("Bomba");
     c->AdicionarRegistrosPadrao("Bomba");
     Peca("Tampa", Ogre::Vector3(1, 2, 3))->MudarPai("Bomba", true);
-    Peca("Motor", Ogre::Vector3(-4, 0, 0));
+    Peca("Motor", Ogre::Vector3(-4, 0, 0))->DefinirDescricao("Motor de indu\xE7\xE3o, 5 cv");
+    cena->AdicionarParticula("Jato", "Jato", "Bomba", "Sai pelo bocal", Ogre::Vector3(0, 2, 0));
+    c->AdicionarRegistrosPadrao("Jato", Ogre::Vector3(0, 2, 0));
     g->DefinirPosicao(Ogre::Vector3(0, 1, 0), false);
     p->SalvarEstadoInicial();
     p->AdicionarMarcadorPainel(1, "Motor", Translacao("0 0 5", 3), false);
@@ -678,7 +677,7 @@ TEST_F(ArquivosPainel, SalvarNovoAbrirDevolveOMesmoProjeto)
     AcaoJanela("actionExibirCeu")->setChecked(true);
     cena->MostrarCeu(true);
     const std::string antes = Projeto();
-    const QStringList objetosAntes = Objetos();
+    const QStringList objetosAntes = PecasCompletas();
 
     gravador.arquivos << Caminho("licao.kzt");
     Janela()->on_actionSalvarProjeto_triggered();  // never saved: asks where
@@ -696,7 +695,7 @@ TEST_F(ArquivosPainel, SalvarNovoAbrirDevolveOMesmoProjeto)
     AcaoJanela("actionAbrirProjeto")->trigger();
     EXPECT_TRUE(gravador.registros.isEmpty());
     EXPECT_EQ(Projeto(), antes);
-    EXPECT_EQ(Objetos(), objetosAntes);
+    EXPECT_EQ(PecasCompletas(), objetosAntes) << "every part whole, its description too";
     EXPECT_EQ(Entradas(), (QStringList{"1-Passo 1", "2-Abrir a válvula"}));
     EXPECT_EQ(camera->CorFundo(), Ogre::ColourValue(0.1f, 0.2f, 0.4f, 1));
     EXPECT_TRUE(cena->CeuVisivel());
@@ -710,7 +709,7 @@ TEST_F(ArquivosPainel, SalvarNovoAbrirDevolveOMesmoProjeto)
     EXPECT_TRUE(Widget<QRadioButton>("radioButtonNormal")->isChecked());
     // The loading window counted every removal, object and step, and is gone.
     EXPECT_EQ(p->BarraCarregamento()->value(), p->BarraCarregamento()->maximum());
-    EXPECT_EQ(p->BarraCarregamento()->maximum(), 1 + 3 + 2 + 3);
+    EXPECT_EQ(p->BarraCarregamento()->maximum(), 1 + 4 + 2 + 4);
     EXPECT_FALSE(p->JanelaCarregamento()->isVisible());
 }
 

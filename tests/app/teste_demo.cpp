@@ -79,6 +79,43 @@ protected:
                 cores.insert(img.pixel(x, y));
         return cores.size() > 20;
     }
+    // The parts a step animates that its picture shows where the view puts them: with
+    // the lesson paused, hiding the part changes its area of the picture. Parts faded
+    // out are not counted.
+    // Returns how many it looked at, and counts in `faltando` those not shown.
+    int PartesMostradas(int passo, QStringList& faltando)
+    {
+        Janela()->on_actionPlayPause_triggered();
+        std::set<std::string> nomes;
+        const MarcadoresPasso& m = c->ObterPasso(passo)->Marcadores();
+        for (int k = 0; k < m.NumeroAnimacoes(); ++k)
+            if (const Marcador* e = m.Animacao(k); e->Tipo() <= Skeleton || e->Tipo() == Contorno || e->Tipo() == SomObjeto)
+                nomes.insert(e->Nome());
+        int vistas = 0;
+        for (const std::string& nome : nomes) {
+            ObjetoCena* o = cena->ObjetoPorNome(nome);
+            if (!o || o->Tipo() != ObjetoCena::Mesh || o->ObterTransparencia() > 0.9f)
+                continue;
+            const Ogre::AxisAlignedBox caixa = o->CaixaMundo();
+            QRect area;
+            for (const Ogre::Vector3& canto : caixa.getAllCorners()) {
+                const QPointF t = Tela(canto);
+                area |= QRect(QPoint(int(t.x() * painel->width()), int(t.y() * painel->height())), QSize(1, 1));
+            }
+            area &= QRect(QPoint(0, 0), painel->size());
+            if (area.width() < 8 || area.height() < 8)
+                continue;
+            const QImage com = painel->CapturarImagem().toImage();
+            o->No()->setVisible(false, true);
+            const QImage sem = painel->CapturarImagem().toImage();
+            o->No()->setVisible(true, true);
+            ++vistas;
+            if (Diferenca(com, sem, area) <= 3)
+                faltando << QString::fromLatin1(nome.c_str());
+        }
+        Janela()->on_actionPlayPause_triggered();
+        return vistas;
+    }
     static double Diferenca(const QImage& a, const QImage& b, const QRect& r)
     {
         double soma = 0;
@@ -133,6 +170,7 @@ TEST_F(Demo, GuiadoAteOFimComImagens)
     const QRect areaPainel(0, 0, painel->width() / 2, painel->height() / 4);
     EXPECT_GT(Diferenca(comPainel, Avancar(35), areaPainel), 5) << "the panel's area changes as it goes";
     // One picture a step, a second into it; step 2 ends in a fade to black.
+    int vistas = 0;
     for (int passo = 1; passo < c->NumeroPassos(); ++passo) {
         SCOPED_TRACE(passo);
         if (passo == 2) {
@@ -151,7 +189,12 @@ TEST_F(Demo, GuiadoAteOFimComImagens)
         const QImage img = Avancar(10);
         img.save(QStringLiteral("demo_passo%1.png").arg(passo + 1));
         EXPECT_TRUE(Variada(img));
+        QStringList faltando;
+        vistas += PartesMostradas(passo, faltando);
+        EXPECT_TRUE(faltando.isEmpty()) << "parts the step animates, not in its picture: "
+                                        << faltando.join(", ").toStdString();
     }
+    EXPECT_GE(vistas, 10) << "the parts of most steps were looked at";
     for (int i = 0; i < 80 && c->EstadoReproducao() != ControladorProjeto::Parado; ++i)
         Ogre::Root::getSingleton().renderOneFrame();
     EXPECT_EQ(c->EstadoReproducao(), ControladorProjeto::Parado) << "played to the end";

@@ -524,7 +524,7 @@ TEST(ConjuntoLinhaTempo, ImagemComTodosOsTipos)
     o->CarregarEntrada("Bomba@@ESCALAMENTO_OBJETO&&1 1 1**2 2 2" + S + "TEMPO_ESCALAMENTO_OBJETO&&0**7", Escala);
     o->CarregarEntrada("Bomba@@DELAY_TRANSPARENCIA&&6" + S + "TEMPO_TRANSPARENCIA&&3", Transparencia);
     o->CarregarEntrada("Bomba@@DELAY_SKELETON&&1" + S + "TEMPO_SKELETON&&1", Skeleton);
-    o->CarregarEntrada("Bomba@@DELAY_CONTORNO&&9", Contorno);
+    o->CarregarEntrada("Bomba@@DELAY_CONTORNO&&9.5", Contorno);
     o->CarregarEntrada("Bomba@@DELAY_SOM_OBJETO&&2.5" + S + "TEMPO_SOM_OBJETO&&4", SomObjeto);
     o->SelecionarMarcador(o->MarcadoresTipo(4).front());
     o->DefinirDestaque(true);
@@ -532,19 +532,43 @@ TEST(ConjuntoLinhaTempo, ImagemComTodosOsTipos)
     QTest::qWait(50);
     const QImage img = t.grab().toImage();
     img.save(QStringLiteral("linha_do_tempo.png"));
-    // Every kind's colour is somewhere in the picture.
-    for (int codigo : {1, 2, 4, 5, 9, 10, 11}) {
+    // Every kind's colour where a marker of that kind is drawn: near the pentagon's
+    // lower right corner, where its gradient reaches the full colour.
+    int conferidos = 0;
+    for (int codigo = 1; codigo <= 13; ++codigo) {
+        std::vector<std::pair<LinhaTempo*, MarcadorLinhaTempo*>> marcadores;
+        for (LinhaTempo* l : t.Linhas(true))
+            for (MarcadorLinhaTempo* m : l->MarcadoresTipo(codigo))
+                marcadores.emplace_back(l, m);
+        if (marcadores.empty())
+            continue;
+        ++conferidos;
         const QColor cor = MarcadorLinhaTempo::CorDoCodigo(codigo);
         bool achou = false;
-        for (int y = 0; y < img.height() && !achou; ++y)
-            for (int x = 0; x < img.width() && !achou; ++x) {
-                const QColor c = img.pixelColor(x, y);
-                // The gradient reaches the full colour only at the marker's corner.
-                achou = std::abs(c.red() - cor.red()) < 70 && std::abs(c.green() - cor.green()) < 70 &&
-                        std::abs(c.blue() - cor.blue()) < 70;
+        QStringList vistos;
+        for (const auto& [l, m] : marcadores) {
+            const double w = 0.02 * l->width();
+            // Inside the pentagon, clear of its outline and of the row's highlight border.
+            const QPoint ponto = l->mapTo(&t, QPoint(int(m->X() + 0.65 * w), int(m->Y() + 0.55 * m->Altura())));
+            const QColor c = img.pixelColor(ponto);
+            vistos << c.name();
+            // The gradient pales the colour toward grey: its hue stays (grey and black,
+            // which have none, keep their lightness).
+            bool igual = false;
+            if (cor.hsvSaturationF() < 0.1) {
+                // Black pales to mid grey; light grey is neither the white background nor darker.
+                igual = c.hsvSaturationF() < 0.15 && (cor.valueF() < 0.5 ? c.valueF() < 0.5
+                                                                           : c.valueF() > 0.7 && c.valueF() < 0.97);
+            } else {
+                const int d = std::abs(c.hsvHue() - cor.hsvHue());
+                igual = c.hsvSaturationF() > 0.25 && std::min(d, 360 - d) <= 12;
             }
-        EXPECT_TRUE(achou) << "code " << codigo;
+            achou = achou || igual;
+        }
+        EXPECT_TRUE(achou) << "code " << codigo << ": " << cor.name().toStdString() << " vs "
+                           << vistos.join(' ').toStdString();
     }
+    EXPECT_EQ(conferidos, 11) << "every kind of the fixture was looked at";
 }
 
 } // namespace

@@ -22,9 +22,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QImage>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeWidgetItemIterator>
 #include <sys/resource.h>
@@ -357,8 +359,10 @@ TEST_F(Correcoes, DuracaoSoMudaQuandoDigitada)
         p->MostrarPasso(passo);
         const double antes = c->ObterPasso(passo)->Duracao();
         const std::string chaves = Animacoes(passo, Posicao);
-        campo->setFocus();
-        QTest::keyClick(campo, Qt::Key_Tab);  // in and out, nothing typed
+        // In and out with nothing typed: Return, and the focus leaving.
+        QTest::keyClick(campo, Qt::Key_Return);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(campo, &saida);
         EXPECT_EQ(c->ObterPasso(passo)->Duracao(), antes);
         EXPECT_EQ(Animacoes(passo, Posicao), chaves);
         EXPECT_FALSE(p->ProjetoModificado());
@@ -470,11 +474,19 @@ TEST_F(Correcoes, PainelTextualNovoFicaAteOFimDoPasso)
 
 // ---- the window: start-up ruler, camera fields, the tree, a new project, images
 
-TEST_F(Correcoes, ReguaDoPrimeiroPassoOcupaALinha)
+TEST_F(Correcoes, ReguaAcompanhaATabelaQuandoAJanelaCresce)
 {
+    // At start-up the window is laid out small, then fills the screen: the first
+    // step's table grows, and its ruler must grow with it.
+    QStackedWidget paginas;
+    auto* t = new ConjuntoLinhaTempo("Passo 1");
+    t->DefinirDuracao(10, true, false);
+    paginas.addWidget(t);
+    paginas.resize(400, 150);
+    paginas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&paginas));
+    paginas.resize(1100, 200);
     QApplication::processEvents();
-    ConjuntoLinhaTempo* t = p->TabelaPasso(0);
-    ASSERT_TRUE(t->isVisible());
     EXPECT_GE(t->Regua()->width(), t->horizontalHeader()->sectionSize(0)) << "the ruler is as wide as the row";
     EXPECT_GE(t->Regua()->width(), t->viewport()->width() - 1);
 }

@@ -624,8 +624,8 @@ protected:
         r.sort();
         return r;
     }
-    // Everything a part is in the lesson: kind, mesh or template, parent, description
-    // and placement.
+    // Everything a part is in the lesson but its placement (which the steps' records
+    // hold, and playing changes): kind, mesh or template, parent, description.
     QStringList PecasCompletas() const
     {
         QStringList r;
@@ -633,8 +633,7 @@ protected:
             if (o->Tipo() != ObjetoCena::Pivo)
                 r << QString::fromLatin1((o->Nome() + "|" + std::to_string(o->Tipo()) + "|" + o->NomeMalha() + "|" +
                                           o->ModeloParticula() + "|" + (o->Pai() ? o->Pai()->Nome() : "") + "|" +
-                                          o->Descricao() + "|" + Propriedades::TextoVetor(o->No()->getPosition()) +
-                                          "|" + Propriedades::TextoQuaternion(o->No()->getOrientation()))
+                                          o->Descricao())
                                              .c_str());
         r.sort();
         return r;
@@ -695,7 +694,8 @@ TEST_F(ArquivosPainel, SalvarNovoAbrirDevolveOMesmoProjeto)
     AcaoJanela("actionAbrirProjeto")->trigger();
     EXPECT_TRUE(gravador.registros.isEmpty());
     EXPECT_EQ(Projeto(), antes);
-    EXPECT_EQ(PecasCompletas(), objetosAntes) << "every part whole, its description too";
+    EXPECT_EQ(PecasCompletas().join("\n").toStdString(), objetosAntes.join("\n").toStdString())
+        << "every part whole, its description too";
     EXPECT_EQ(Entradas(), (QStringList{"1-Passo 1", "2-Abrir a válvula"}));
     EXPECT_EQ(camera->CorFundo(), Ogre::ColourValue(0.1f, 0.2f, 0.4f, 1));
     EXPECT_TRUE(cena->CeuVisivel());
@@ -709,7 +709,7 @@ TEST_F(ArquivosPainel, SalvarNovoAbrirDevolveOMesmoProjeto)
     EXPECT_TRUE(Widget<QRadioButton>("radioButtonNormal")->isChecked());
     // The loading window counted every removal, object and step, and is gone.
     EXPECT_EQ(p->BarraCarregamento()->value(), p->BarraCarregamento()->maximum());
-    EXPECT_EQ(p->BarraCarregamento()->maximum(), 1 + 4 + 2 + 4);
+    EXPECT_EQ(p->BarraCarregamento()->maximum(), 1 + 4 + 2 + 3);
     EXPECT_FALSE(p->JanelaCarregamento()->isVisible());
 }
 

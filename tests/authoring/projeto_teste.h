@@ -11,7 +11,22 @@
 #include "tests/scene/cena_teste.h"
 
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+// A folder of the test's own for the files it writes and opens.
+struct PastaTeste {
+    QString Caminho(const QString& nome) const { return dir.filePath(nome); }
+    QString Escrever(const QString& nome, const QByteArray& conteudo) const
+    {
+        QFile f(Caminho(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+        return f.fileName();
+    }
+    QTemporaryDir dir;
+};
 
 class ProjetoTeste : public CenaTeste {
 protected:

@@ -36,16 +36,8 @@ namespace {
 
 const std::string S = "\xA8\xA8";
 
-class Correcoes : public Objetos {
+class Correcoes : public Objetos, public PastaTeste {
 protected:
-    QString Caminho(const QString& nome) const { return dir.filePath(nome); }
-    QString Escrever(const QString& nome, const QByteArray& conteudo) const
-    {
-        QFile f(Caminho(nome));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(conteudo);
-        return f.fileName();
-    }
     QStringList Titulos() const
     {
         QStringList r;
@@ -57,7 +49,6 @@ protected:
     {
         return c->ObterPasso(passo)->Marcadores().ListaParaTexto(MarcadoresPasso::Animacoes, tipo);
     }
-    QTemporaryDir dir;
 };
 
 // ---- the edit history at its limit

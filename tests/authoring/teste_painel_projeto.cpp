@@ -604,16 +604,8 @@ TEST_F(PainelProjeto, EstadoDeGrupoFixaOsDescendentes)
 
 // ---- files
 
-class ArquivosPainel : public PainelProjeto {
+class ArquivosPainel : public PainelProjeto, public PastaTeste {
 protected:
-    QString Caminho(const char* nome) const { return dir.filePath(QString::fromLatin1(nome)); }
-    QString Escrever(const char* nome, const QByteArray& conteudo) const
-    {
-        QFile f(Caminho(nome));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(conteudo);
-        return f.fileName();
-    }
     QStringList Objetos() const
     {
         QStringList r;
@@ -653,7 +645,6 @@ protected:
         }
         return r;
     }
-    QTemporaryDir dir;
 };
 
 TEST_F(ArquivosPainel, SalvarNovoAbrirDevolveOMesmoProjeto)

@@ -6,7 +6,7 @@
 #include <AL/al.h>
 #include <Ogre.h>
 
-template <> SoundManager* Ogre::Singleton<SoundManager>::msSingleton = nullptr;
+SoundManager* SoundManager::instancia = nullptr;
 
 namespace {
 void Log(const Ogre::String& texto) { Ogre::LogManager::getSingleton().logMessage(texto); }
@@ -45,6 +45,7 @@ void SoundManager::Reabastecimento()
 
 SoundManager::SoundManager()
 {
+    instancia = this;
     registros.resize(100);
     for (auto& r : registros)
         r = std::make_unique<InstanciaSom>();
@@ -52,6 +53,11 @@ SoundManager::SoundManager()
 
 SoundManager::~SoundManager()
 {
+    // Cleared once the body is done, as the engine clears its singletons: what the
+    // body stops may still ask for the manager.
+    struct Saida {
+        ~Saida() { SoundManager::instancia = nullptr; }
+    } saida;
     if (reabastecedor.joinable()) {
         {
             std::lock_guard<std::recursive_mutex> trava(mutex);

@@ -4,7 +4,6 @@
 
 #include <AL/alc.h>
 #include <OgrePrerequisites.h>
-#include <OgreSingleton.h>
 #include <OgreVector.h>
 #include <condition_variable>
 #include <memory>
@@ -18,12 +17,19 @@ class CanalSom;
 // 200 channels, optionally sounding from scene nodes, and the listener on the camera.
 // Sound kinds: 1 positioned once, 2 positioned looping, 3 narration once (streamed),
 // 4 narration looping (streamed). Sound index 0 and channel -1 mean none.
-class SoundManager : public Ogre::Singleton<SoundManager> {
+class SoundManager {
 public:
     static constexpr int kCanais = 200;
 
     SoundManager();
     virtual ~SoundManager();
+    SoundManager(const SoundManager&) = delete;
+    SoundManager& operator=(const SoundManager&) = delete;
+
+    // The one manager, while it lives (null before and after). Not Ogre::Singleton:
+    // that template casts `this` to the derived class before the class is built.
+    static SoundManager* getSingletonPtr() { return instancia; }
+    static SoundManager& getSingleton() { return *instancia; }
 
     // Opens the audio device. Without one the program goes on silently.
     void Inicializar();
@@ -46,6 +52,7 @@ public:
     const InstanciaSom* Registro(int indice) const;
 
 private:
+    static SoundManager* instancia;
     void Reabastecimento();
 
     void IncrementNextSoundInstanceIndex();

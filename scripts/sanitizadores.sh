@@ -23,6 +23,8 @@ QUORVANE_BUILD="$DESTINO" source "$RAIZ/scripts/preparar.sh"
 # fontconfig, the X client): each line says why.
 export ASAN_OPTIONS=alloc_dealloc_mismatch=0:detect_leaks=1
 export LSAN_OPTIONS="suppressions=$RAIZ/scripts/sanitizadores.supp:print_suppressions=0"
-export UBSAN_OPTIONS=print_stacktrace=1
+# OGRE's Singleton casts `this` to the derived class inside its own constructor (the
+# engine's idiom for every singleton, ours included): the vptr check flags that cast.
+export UBSAN_OPTIONS="print_stacktrace=1:suppressions=$RAIZ/scripts/sanitizadores_ub.supp"
 cd "$DESTINO"
 exec ctest --output-on-failure -E '_sozinho$' "$@"

@@ -23,8 +23,14 @@ QUORVANE_BUILD="$DESTINO" source "$RAIZ/scripts/preparar.sh"
 # fontconfig, the X client): each line says why.
 export ASAN_OPTIONS=alloc_dealloc_mismatch=0:detect_leaks=1
 export LSAN_OPTIONS="suppressions=$RAIZ/scripts/sanitizadores.supp:print_suppressions=0"
-# OGRE's Singleton casts `this` to the derived class inside its own constructor (the
-# engine's idiom for every singleton, ours included): the vptr check flags that cast.
-export UBSAN_OPTIONS="print_stacktrace=1:suppressions=$RAIZ/scripts/sanitizadores_ub.supp"
+export UBSAN_OPTIONS=print_stacktrace=1
+# Mesa unloads its driver when the display closes, before the leak check at exit:
+# kept loaded (with the sanitizer's runtime first, as it must be), its allocations
+# can be named and suppressed like the other libraries'.
+QUORVANE_PRECARREGAR="$(gcc -print-file-name=libasan.so)"
+for driver in /usr/lib/*/dri/swrast_dri.so; do
+  [ -e "$driver" ] && QUORVANE_PRECARREGAR="$QUORVANE_PRECARREGAR $driver"
+done
+export QUORVANE_PRECARREGAR
 cd "$DESTINO"
 exec ctest --output-on-failure -E '_sozinho$' "$@"

@@ -21,7 +21,13 @@ for _ in $(seq 1 200); do
   kill -0 $servidor 2>/dev/null || { echo "Xvfb terminou"; exit 1; }
   sleep 0.05
 done
-"$@"
+# The sanitizer run preloads what must stay mapped in the program alone (see
+# scripts/sanitizadores.sh); the server and this script take nothing of it.
+if [ -n "${QUORVANE_PRECARREGAR:-}" ]; then
+  env LD_PRELOAD="$QUORVANE_PRECARREGAR" "$@"
+else
+  "$@"
+fi
 resultado=$?
 kill $servidor 2>/dev/null
 wait $servidor 2>/dev/null

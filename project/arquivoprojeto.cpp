@@ -131,6 +131,18 @@ bool LerNumero(const QByteArray& token, double& v)
     return ok;
 }
 
+// True for every number of a blank-separated text that the engine can take (words
+// that are no numbers are not this check's business).
+bool NumerosAceitaveis(const std::string& texto)
+{
+    for (const QByteArray& token : QByteArray::fromStdString(texto).simplified().split(' ')) {
+        double v = 0;
+        if (LerNumero(token, v) && !Propriedades::NumeroAceitavel(v))
+            return false;
+    }
+    return true;
+}
+
 // Numbers in the marker and state texts of one list that the engine must never get:
 // NaN, the infinities and values beyond the limit read as 0; negative times as their
 // designed defaults (0.5 for a popup's fade, else 0). Each one is flagged. Free texts
@@ -295,15 +307,12 @@ public:
         // beyond the limit reads as 0 (the orientation as none) and is flagged.
         for (int i = 6; i <= 9; ++i) {
             const std::string v = campo(i);
-            const std::string s = SanearLista(
-                "V&&" + v, [&] { return QStringLiteral("objeto %1").arg(Latin1(o.marca)); },
-                [&](const QString&) {
-                    Avisar(QStringLiteral("objeto %1, %2: \u00ab%3\u00bb não é um valor aceitável; lido como %4")
-                               .arg(Latin1(o.marca), QString(kCampos[i]), Latin1(v),
-                                    i == 9 ? QStringLiteral("sem rotação") : QStringLiteral("0")));
-                });
-            if (s != "V&&" + v)
-                valores[i] = i == 9 ? QStringLiteral("1 0 0 0") : QStringLiteral("0");
+            if (NumerosAceitaveis(v))
+                continue;
+            Avisar(QStringLiteral("objeto %1, %2: \u00ab%3\u00bb não é um valor aceitável; lido como %4")
+                       .arg(Latin1(o.marca), QString(kCampos[i]), Latin1(v),
+                            i == 9 ? QStringLiteral("sem rotação") : QStringLiteral("0")));
+            valores[i] = i == 9 ? QStringLiteral("1 0 0 0") : QStringLiteral("0");
         }
         o.posicao = Ogre::Vector3(Propriedades::LerReal(campo(6)), Propriedades::LerReal(campo(7)),
                                   Propriedades::LerReal(campo(8)));
@@ -337,8 +346,6 @@ public:
     QXmlStreamReader r;
     std::vector<QString>* avisos;
 };
-
-double Double(const QString& texto) { return texto.trimmed().toDouble(); }
 
 // A fade time: anything but a finite number >= 0 reads as the default, 1, and is flagged.
 double TempoFade(Leitor& l, size_t indice, const QString& nome)

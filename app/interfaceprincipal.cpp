@@ -4,7 +4,8 @@
 #include "app/formbuscarapppdf.h"
 #include "app/formconfigvelocidadecamera.h"
 #include "app/formconfigvideo.h"
-#include "app/formsalvarvideo.h"
+#include "app/gravacaojanela.h"
+#include <QStatusBar>
 #include "base/processos.h"
 #include "base/mensagens.h"
 #include "app/tabelaacoes.h"
@@ -163,7 +164,15 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     formVelocidadeCamera = new FormConfigVelocidadeCamera(this);
     formSomAmbiente = new FormConfigSomAmbiente(this);
     formConfigVideo = new FormConfigVideo(this);
-    formSalvarVideo = new FormSalvarVideo(this);
+    gravacao = std::make_unique<GravacaoJanela>(this, painel);
+    gravacao->DefinirAoFalhar([this] { Acao("actionGravaVideo")->setChecked(false); });
+    gravacao->DefinirAoGravarQuadro([this](int quadros, double segundos) {
+        const int s = int(segundos);
+        statusBar()->showMessage(T("Gravando vídeo: %1:%2 · %3 quadros")
+                                     .arg(s / 60, 2, 10, QLatin1Char('0'))
+                                     .arg(s % 60, 2, 10, QLatin1Char('0'))
+                                     .arg(quadros));
+    });
     formBuscarAppPDF = new FormBuscarAppPDF(this);
     formListaObjetos = new FormListaObjetosCarregamento(this);
     formPropagarEstado = new FormPropagarEstado(this);
@@ -662,68 +671,30 @@ void InterfacePrincipal::on_actionGravaVideo_toggled(bool ligado)
 {
     if (!painel)
         return;
+    auto desmarcar = [this] {
+        const QSignalBlocker bloqueio(Acao("actionGravaVideo"));
+        Acao("actionGravaVideo")->setChecked(false);
+    };
     if (ligado) {
-        // A recording plays the lesson by itself (the mode actions stay as they are).
+        if (!gravacao->Iniciar(quadrosPorSegundo)) {
+            desmarcar();
+            return;
+        }
+        // A recording plays the lesson by itself (the mode actions stay as they are),
+        // and a lesson that is not playing starts: the film is of the lesson playing.
         if (projeto)
             projeto->DefinirModo(2);
         PassoFixo(true);
-        painel->DefinirGravacao(true, int(quadrosPorSegundo));
+        if (controlador && controlador->EstadoReproducao() != ControladorProjeto::Tocando)
+            on_actionPlayPause_triggered();
         return;
     }
-    if (!painel->EstaGravando())
+    if (!gravacao->Ativa())
         return;
-    painel->DefinirGravacao(false, int(quadrosPorSegundo));
     PassoFixo(false);
-    if (formSalvarVideo->Executar() == QDialog::Accepted)
-        CodificarVideo();
-    painel->ApagarQuadrosGravados();
-    const QSignalBlocker bloqueio(Acao("actionGravaVideo"));
-    Acao("actionGravaVideo")->setChecked(false);
-}
-
-void InterfacePrincipal::CodificarVideo()
-{
-    const QString nome = (formSalvarVideo->Nome().isEmpty() ? QStringLiteral("video") : formSalvarVideo->Nome()) +
-                         formSalvarVideo->Formato();
-    if (!(quadrosPorSegundo > 0))
-        quadrosPorSegundo = 60.0;
-    const QStringList argumentos = {QStringLiteral("-r"), QString::number(quadrosPorSegundo, 'g', 6),
-                                    QStringLiteral("-i"), QStringLiteral("fig%d.png"),
-                                    QStringLiteral("-b"), QString::number(taxaBits) + QStringLiteral("k"),
-                                    QStringLiteral("-y"), nome};
-    const QString programa = Processos::Localizar(
-        {QStringLiteral("./ffmpeg/ffmpeg.exe"), QStringLiteral("./ffmpeg/ffmpeg"), QStringLiteral("ffmpeg")});
-    // The encoder works while the window keeps painting; its progress is shown.
-    const int quadros = std::max(1, painel->NumeroQuadro() - 1);
-    QProgressDialog progresso(T("Codificando o vídeo '") + nome + QStringLiteral("'..."), QString(), 0, quadros, this);
-    progresso.setWindowTitle(T("Gravação de vídeo"));
-    progresso.setMinimumDuration(500);
-    // The window paints meanwhile, but takes no commands until the video is made.
-    progresso.setWindowModality(Qt::WindowModal);
-    static const QRegularExpression quadro(QStringLiteral("frame=\\s*(\\d+)"));
-    const Processos::Resultado r =
-        Processos::Executar(programa, argumentos, QDir::currentPath(), [&](const QString& saida) {
-            QRegularExpressionMatchIterator it = quadro.globalMatch(saida);
-            while (it.hasNext())
-                progresso.setValue(std::min(quadros, it.next().captured(1).toInt()));
-        });
-    progresso.reset();
-    if (programa.isEmpty()) {
-        Mensagens::Aviso(T("Gravação de vídeo"),
-                         T("O vídeo '") + nome + T("' não foi criado: o programa ffmpeg não foi encontrado."));
-        return;
-    }
-    if (!r.iniciou || !r.terminou || r.codigo != 0) {
-        QString motivo = !r.iniciou   ? T("o programa não pôde ser iniciado (") + r.erro + ")"
-                         : !r.terminou ? T("o programa terminou de forma anormal (") + r.erro + ")"
-                                       : T("o programa terminou com o código ") + QString::number(r.codigo);
-        const QStringList linhas = r.saida.trimmed().split(QLatin1Char('\n'));
-        if (!r.saida.trimmed().isEmpty())
-            motivo += QStringLiteral(":\n") + linhas.mid(std::max<qsizetype>(0, linhas.size() - 3)).join('\n');
-        Mensagens::Aviso(T("Gravação de vídeo"), T("O vídeo '") + nome + T("' não foi criado: ") + motivo);
-        return;
-    }
-    Mensagens::Informacao(T("Gravação de vídeo"), T("O vídeo '") + nome + T("' foi criado com sucesso."));
+    statusBar()->clearMessage();
+    gravacao->Terminar(taxaBits);
+    desmarcar();
 }
 
 void InterfacePrincipal::on_actionSalvarImagem_triggered()

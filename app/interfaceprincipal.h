@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -18,7 +19,7 @@ class FormConfigVelocidadeCamera;
 class FormConfigSomAmbiente;
 class SoundManager;
 class FormConfigVideo;
-class FormSalvarVideo;
+class GravacaoJanela;
 class FormBuscarAppPDF;
 class PainelPopup;
 class ControladorProjeto;
@@ -85,7 +86,7 @@ public:
     FormConfigVelocidadeCamera* DialogoVelocidadeCamera() const { return formVelocidadeCamera; }
     FormConfigSomAmbiente* DialogoSomAmbiente() const { return formSomAmbiente; }
     FormConfigVideo* DialogoConfigVideo() const { return formConfigVideo; }
-    FormSalvarVideo* DialogoSalvarVideo() const { return formSalvarVideo; }
+    GravacaoJanela* Gravacao() const { return gravacao.get(); }
     FormBuscarAppPDF* DialogoAppPDF() const { return formBuscarAppPDF; }
     // Every animated part advances by exactly one video frame per rendered frame (recording).
     void PassoFixo(bool ligado);
@@ -171,7 +172,6 @@ private:
     QAction* Acao(const char* nome) const;
     QToolBar* NovaBarra(const char* nome, const char* titulo, const QList<const char*>& acoes);
     QDockWidget* NovaDoca(const char* nome, const char* titulo, Qt::DockWidgetArea area, Qt::DockWidgetAreas permitidas);
-    void CodificarVideo();
     void AbrirDocumento(const QString& pasta, const QString& arquivo);
     // In the authoring mode a modified project is offered to be saved first; false
     // when the user cancels or saving failed.
@@ -233,6 +233,6 @@ private:
     FormConfigVelocidadeCamera* formVelocidadeCamera = nullptr;
     FormConfigSomAmbiente* formSomAmbiente = nullptr;
     FormConfigVideo* formConfigVideo = nullptr;
-    FormSalvarVideo* formSalvarVideo = nullptr;
+    std::unique_ptr<GravacaoJanela> gravacao;
     FormBuscarAppPDF* formBuscarAppPDF = nullptr;
 };

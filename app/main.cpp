@@ -1,3 +1,4 @@
+#include "app/comandovideo.h"
 #include "app/configuracao.h"
 #include "app/interfaceprincipal.h"
 
@@ -21,11 +22,15 @@ int main(int argc, char** argv)
     // Without any screen the toolkit would only abort: say how to run it instead.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
         std::fprintf(stderr, "Quorvane precisa de uma tela. Sem uma, rode-o numa tela virtual:\n"
-                             "  xvfb-run -a -s \"-screen 0 1600x900x24\" %s [projeto.kzt]\n",
-                     argv[0]);
+                             "  xvfb-run -a -s \"-screen 0 1600x900x24\" %s [projeto.kzt]\n"
+                             "  xvfb-run -a %s --video projeto.kzt video.mp4\n",
+                     argv[0], argv[0]);
         return 1;
     }
     QApplication app(argc, argv);
+    // A video made with no one at the screen: no splash, no window shown.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--video")))
+        return ExecutarComandoVideo(QCoreApplication::arguments().mid(1));
 
     const ConfiguracaoInicial config = LerConfiguracao();
 

@@ -4,9 +4,11 @@
 #include "audio/decodificadorsom.h"
 
 #include <AL/al.h>
+#include <AL/alext.h>
 #include <Ogre.h>
 
 SoundManager* SoundManager::instancia = nullptr;
+int SoundManager::taxaEmMemoria = 0;
 
 namespace {
 void Log(const Ogre::String& texto) { Ogre::LogManager::getSingleton().logMessage(texto); }
@@ -86,19 +88,31 @@ void SoundManager::Inicializar()
     if (inicializado)
         return;
     inicializado = true;
-    dispositivo = alcOpenDevice(nullptr);
+    std::vector<ALCint> atributos = {ALC_MONO_SOURCES, kCanais, ALC_STEREO_SOURCES, kCanais};
+    if (taxaEmMemoria > 0) {
+        auto abrir = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        misturar = reinterpret_cast<void*>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+        dispositivo = alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") && abrir && misturar ? abrir(nullptr) : nullptr;
+        atributos.insert(atributos.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                           ALC_SHORT_SOFT, ALC_FREQUENCY, taxaEmMemoria});
+        if (!dispositivo)
+            misturar = nullptr;
+    } else {
+        dispositivo = alcOpenDevice(nullptr);
+    }
+    atributos.push_back(0);
     if (!dispositivo) {
         Log("SoundManager: nenhum dispositivo de audio disponivel; o programa segue sem som.");
         return;
     }
-    const ALCint atributos[] = {ALC_MONO_SOURCES, kCanais, ALC_STEREO_SOURCES, kCanais, 0};
-    contexto = alcCreateContext(dispositivo, atributos);
+    contexto = alcCreateContext(dispositivo, atributos.data());
     if (!contexto || !alcMakeContextCurrent(contexto)) {
         if (contexto)
             alcDestroyContext(contexto);
         contexto = nullptr;
         alcCloseDevice(dispositivo);
         dispositivo = nullptr;
+        misturar = nullptr;
         Log("SoundManager: o dispositivo de audio nao pode ser usado; o programa segue sem som.");
         return;
     }
@@ -308,6 +322,19 @@ void SoundManager::AtualizarOuvinte(Ogre::SceneNode* no, Ogre::Real dt)
         }
     }
     posicaoOuvinteAnterior = posicao;
+}
+
+bool SoundManager::Misturar(short* destino, int amostras)
+{
+    if (!misturar || !dispositivo || amostras <= 0)
+        return false;
+    std::lock_guard<std::recursive_mutex> trava(mutex);
+    // Mixing runs as fast as frames are drawn, not at the clock's pace: the streams
+    // must be full before every piece.
+    for (auto& c : canais)
+        c->Reabastecer();
+    reinterpret_cast<LPALCRENDERSAMPLESSOFT>(misturar)(dispositivo, destino, amostras);
+    return true;
 }
 
 void SoundManager::AtualizarFluxos()

@@ -35,6 +35,16 @@ public:
     void Inicializar();
     bool SemDispositivo() const { return dispositivo == nullptr; }
 
+    // Set before Inicializar: the sound is not played but mixed into memory on request,
+    // 16-bit stereo at `taxa` samples a second (the sound track of a video made off-line,
+    // where a frame takes as long as it takes). 0 turns it off.
+    static void DefinirSaidaEmMemoria(int taxa) { taxaEmMemoria = taxa; }
+    bool SaidaEmMemoria() const { return misturar != nullptr; }
+    int TaxaSaida() const { return taxaEmMemoria; }
+    // Mixes the next `amostras` stereo samples (2 × amostras values) into `destino`,
+    // refilling the streams first. False when the sound does not go to memory.
+    bool Misturar(short* destino, int amostras);
+
     int CreateSound(const Ogre::String& nome, int tipo);
     void PlaySound(int indiceSom, Ogre::SceneNode* no, int& canal);
     void StopSound(int& canal);
@@ -58,6 +68,8 @@ private:
     void IncrementNextSoundInstanceIndex();
     CanalSom* CanalLivre();
 
+    static int taxaEmMemoria;
+    void* misturar = nullptr;  // the loopback device's render call
     bool inicializado = false;
     ALCdevice* dispositivo = nullptr;
     ALCcontext* contexto = nullptr;

@@ -30,6 +30,31 @@ QString Localizar(const QStringList& candidatos)
     return {};
 }
 
+std::unique_ptr<QProcess> Iniciar(const QString& programa, const QStringList& argumentos, const QString& pasta,
+                                  const QString& arquivoErros, QString* erro)
+{
+    if (Gravador* g = gravadorAtual)
+        g->chamadas.append({programa, argumentos, pasta});
+    if (programa.isEmpty()) {
+        if (erro)
+            *erro = QStringLiteral("programa não encontrado");
+        return nullptr;
+    }
+    auto processo = std::make_unique<QProcess>();
+    processo->setProgram(programa);
+    processo->setArguments(argumentos);
+    processo->setWorkingDirectory(pasta);
+    processo->setStandardOutputFile(QProcess::nullDevice());
+    processo->setStandardErrorFile(arquivoErros.isEmpty() ? QProcess::nullDevice() : arquivoErros);
+    processo->start();
+    if (!processo->waitForStarted(10000)) {
+        if (erro)
+            *erro = processo->errorString();
+        return nullptr;
+    }
+    return processo;
+}
+
 Resultado Executar(const QString& programa, const QStringList& argumentos, const QString& pasta,
                    const std::function<void(const QString&)>& progresso)
 {

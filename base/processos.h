@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class QProcess;
 
 namespace Processos {
 
@@ -22,6 +25,13 @@ struct Resultado {
 Resultado Executar(const QString& programa, const QStringList& argumentos, const QString& pasta,
                    const std::function<void(const QString&)>& progresso = {});
 
+// Starts `programa` with `argumentos` in `pasta` and returns at once, with its standard
+// input open for the caller to write (a stream fed to an encoder). Its output is dropped
+// and its error output goes to `arquivoErros`, so that neither can fill a pipe and stall
+// it. Null, with `erro` told why, when it cannot start.
+std::unique_ptr<QProcess> Iniciar(const QString& programa, const QStringList& argumentos, const QString& pasta,
+                                  const QString& arquivoErros, QString* erro);
+
 // The first program of the list that exists (a path) or is on the PATH (a bare name); empty when none.
 QString Localizar(const QStringList& candidatos);
 
@@ -31,7 +41,8 @@ struct Chamada {
     QString pasta;
 };
 
-// While one exists, every Executar call is recorded (and still run, unless `simular`).
+// While one exists, every Executar and Iniciar call is recorded (and still run, unless
+// `simular`; Iniciar is always run).
 class Gravador {
 public:
     Gravador();

@@ -14,6 +14,9 @@
 namespace {
 QString tr(const char* texto) { return QCoreApplication::translate("ControladorProjeto", texto); }
 constexpr double kTempoFade = 1.5;
+// A step whose clock is this close to zero has ended: a fixed frame time in single
+// precision (1/25 s is a hair short) must not add a whole frame to every step.
+constexpr double kFolgaRelogio = 1e-4;
 } // namespace
 
 // ---- the step clock
@@ -49,7 +52,7 @@ bool FrameListenerKZProjeto::frameStarted(const Ogre::FrameEvent& evento)
     const double dt = passoFixo ? tempoQuadro : evento.timeSinceLastFrame;
     if (!executando)
         return true;
-    if (restante > 0) {
+    if (restante > kFolgaRelogio) {
         restante -= dt;
         if (controlador->Painel() && controlador->PassoAtual())
             controlador->Painel()->DefinirTempoAtual(controlador->PassoAtual()->Duracao() - restante);

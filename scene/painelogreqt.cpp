@@ -1,5 +1,6 @@
 #include "scene/painelogreqt.h"
 
+#include "scene/alvocaptura.h"
 #include "scene/objetocena.h"
 #include "scene/cameracena.h"
 #include "scene/cena.h"
@@ -35,8 +36,6 @@ int IndiceTecla(int tecla)
     default: return -1;
     }
 }
-
-const char* kTexturaCaptura = "RttTex";
 } // namespace
 
 PainelOgreQt::PainelOgreQt(const Ogre::String& nome, QWidget* pai) : QWidget(pai), nome(nome)
@@ -54,7 +53,6 @@ PainelOgreQt::PainelOgreQt(const Ogre::String& nome, QWidget* pai) : QWidget(pai
     janelaRender = Ogre::Root::getSingleton().createRenderWindow(nome, 320, 180, false, &parametros);
     janelaRender->setAutoUpdated(false);
 
-    timerGravacao = startTimer(500);
     // Idle rendering no more often than the display refreshes (60 Hz when unknown);
     // animations follow the frame time, so they run at the same speed.
     const QScreen* tela = screen();
@@ -64,6 +62,7 @@ PainelOgreQt::PainelOgreQt(const Ogre::String& nome, QWidget* pai) : QWidget(pai
 
 PainelOgreQt::~PainelOgreQt()
 {
+    alvoGravacao.reset();
     if (janelaRender && Ogre::Root::getSingletonPtr())
         Ogre::Root::getSingleton().destroyRenderTarget(janelaRender);
     janelaRender = nullptr;
@@ -90,47 +89,52 @@ void PainelOgreQt::RenderizarQuadro(Ogre::Real dt)
 
 void PainelOgreQt::timerEvent(QTimerEvent* e)
 {
-    const int id = e->timerId();
-    if (id == timerOcioso) {
-        if (renderizacaoAtiva && !gravando)
-            RenderizarQuadro();
-    } else if (id == timerGravacao) {
-        if (gravando) {
-            RenderizarQuadro();
-            quadroCapturado = false;
-        }
-    } else if (id == timerCaptura) {
-        if (gravando && !quadroCapturado) {
-            SalvarQuadro("fig" + Ogre::StringConverter::toString(numeroQuadro) + ".png");
-            ++numeroQuadro;
-            quadroCapturado = true;
-        }
-    } else {
+    if (e->timerId() != timerOcioso) {
         QWidget::timerEvent(e);
+        return;
+    }
+    if (gravando) {
+        RenderizarQuadro();
+        GravarQuadro();
+    } else if (renderizacaoAtiva) {
+        RenderizarQuadro();
     }
 }
 
-void PainelOgreQt::DefinirGravacao(bool ligar, int quadrosPorSegundo)
+QSize PainelOgreQt::TamanhoVideo() const { return QSize(std::max(2, width() & ~1), std::max(2, height() & ~1)); }
+
+void PainelOgreQt::DefinirGravacao(bool ligar, QSize tamanho)
 {
-    if (ligar) {
-        numeroQuadro = 1;
-        if (timerCaptura != -1)
-            killTimer(timerCaptura);
-        timerCaptura = startTimer(1000 / std::max(1, quadrosPorSegundo));
-    } else if (timerCaptura != -1) {
-        killTimer(timerCaptura);
-        timerCaptura = -1;
+    alvoGravacao.reset();
+    quadroGravado.clear();
+    gravando = false;
+    if (!ligar)
+        return;
+    if (!tamanho.isValid())
+        tamanho = TamanhoVideo();
+    quadrosGravados = 0;
+    if (!camera)
+        return;
+    alvoGravacao = std::make_unique<AlvoCaptura>(camera->Camera(), Ogre::uint(tamanho.width()),
+                                                 Ogre::uint(tamanho.height()), Fundo());
+    if (!alvoGravacao->Valido()) {
+        alvoGravacao.reset();
+        return;
     }
-    gravando = ligar;
+    quadroGravado.resize(size_t(tamanho.width()) * size_t(tamanho.height()) * 3);
+    gravando = true;
 }
 
-void PainelOgreQt::ApagarQuadrosGravados()
+void PainelOgreQt::GravarQuadro()
 {
-    for (int n = numeroQuadro; n >= 1; --n) {
-        const QString arquivo = QStringLiteral("fig%1.png").arg(n);
-        if (QFile::exists(arquivo))
-            QFile::remove(arquivo);
-    }
+    if (!alvoGravacao)
+        return;
+    const int w = int(alvoGravacao->Largura()), h = int(alvoGravacao->Altura());
+    if (!alvoGravacao->Capturar(quadroGravado.data(), Ogre::PF_BYTE_RGB, size_t(w) * 3))
+        return;
+    ++quadrosGravados;
+    if (aoGravarQuadro)
+        aoGravarQuadro(quadroGravado.data(), w, h);
 }
 
 void PainelOgreQt::resizeEvent(QResizeEvent* e)
@@ -150,32 +154,11 @@ void PainelOgreQt::resizeEvent(QResizeEvent* e)
     }
 }
 
-bool PainelOgreQt::RenderizarPara(Ogre::uint largura, Ogre::uint altura,
-                                  const std::function<void(Ogre::RenderTexture*)>& usar)
+Ogre::ColourValue PainelOgreQt::Fundo() const
 {
-    if (!camera || largura == 0 || altura == 0)
-        return false;
-    Ogre::TextureManager& texturas = Ogre::TextureManager::getSingleton();
-    Ogre::TexturePtr textura = texturas.createManual(
-        kTexturaCaptura, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, Ogre::TEX_TYPE_2D, largura, altura,
-        0, Ogre::PF_R8G8B8, Ogre::TU_RENDERTARGET);
-    bool ok = true;
-    try {
-        Ogre::RenderTexture* alvo = textura->getBuffer()->getRenderTarget();
-        alvo->setAutoUpdated(false);
-        Ogre::Viewport* vp = alvo->addViewport(camera->Camera(), 0, 0, 0, 1, 1);
-        vp->setClearEveryFrame(true, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH);
-        if (janelaRender && janelaRender->getNumViewports() > 0)
-            vp->setBackgroundColour(janelaRender->getViewport(0)->getBackgroundColour());
-        vp->setOverlaysEnabled(true);
-        alvo->update();
-        usar(alvo);
-    } catch (const Ogre::Exception& e) {
-        Ogre::LogManager::getSingleton().logMessage("Falha ao capturar a imagem: " + e.getDescription());
-        ok = false;
-    }
-    texturas.remove(textura);
-    return ok;
+    if (janelaRender && janelaRender->getNumViewports() > 0)
+        return janelaRender->getViewport(0)->getBackgroundColour();
+    return Ogre::ColourValue::Black;
 }
 
 QPixmap PainelOgreQt::CapturarImagem(int largura, int altura)
@@ -183,22 +166,14 @@ QPixmap PainelOgreQt::CapturarImagem(int largura, int altura)
     RenderizarQuadro();
     const int w = largura < 0 ? width() : largura;
     const int h = altura < 0 ? height() : altura;
-    if (w <= 0 || h <= 0)
+    if (w <= 0 || h <= 0 || !camera)
         return {};
     // Read straight into memory: a capture never touches a file of the user's.
     QImage imagem(w, h, QImage::Format_RGBX8888);
-    const bool ok = RenderizarPara(Ogre::uint(w), Ogre::uint(h), [&](Ogre::RenderTexture* alvo) {
-        Ogre::PixelBox caixa(Ogre::uint32(w), Ogre::uint32(h), 1, Ogre::PF_BYTE_RGBA, imagem.bits());
-        caixa.rowPitch = Ogre::uint32(imagem.bytesPerLine() / 4);
-        alvo->copyContentsToMemory(Ogre::Box(0, 0, Ogre::uint32(w), Ogre::uint32(h)), caixa);
-    });
-    return ok ? QPixmap::fromImage(imagem) : QPixmap();
-}
-
-bool PainelOgreQt::SalvarQuadro(const Ogre::String& arquivo)
-{
-    return RenderizarPara(Ogre::uint(width()), Ogre::uint(height()),
-                          [&](Ogre::RenderTexture* alvo) { alvo->writeContentsToFile(arquivo); });
+    AlvoCaptura alvo(camera->Camera(), Ogre::uint(w), Ogre::uint(h), Fundo());
+    if (!alvo.Capturar(imagem.bits(), Ogre::PF_BYTE_RGBA, size_t(imagem.bytesPerLine())))
+        return {};
+    return QPixmap::fromImage(imagem);
 }
 
 float PainelOgreQt::UltimoFPS() const { return janelaRender ? janelaRender->getStatistics().lastFPS : 0.0f; }

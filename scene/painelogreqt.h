@@ -1,10 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <OgreColourValue.h>
 #include <OgrePrerequisites.h>
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <memory>
+#include <vector>
+
+class AlvoCaptura;
 
 class CameraCena;
 class RegistroEdicao;
@@ -32,16 +37,21 @@ public:
     void DefinirHistorico(RegistroEdicao* historico) { this->historico = historico; }
     bool RegistroCameraAberto() const { return registroCameraAberto; }
 
-    void DefinirGravacao(bool ligar, int quadrosPorSegundo);
+    // While recording, every frame the panel renders is drawn again off-screen at
+    // `tamanho` (fixed for the whole recording, whatever happens to the window) and
+    // handed, as rows of RGB bytes, to the hook set with DefinirAoGravarQuadro.
+    using AoGravarQuadro = std::function<void(const unsigned char* rgb, int largura, int altura)>;
+    void DefinirAoGravarQuadro(AoGravarQuadro f) { aoGravarQuadro = std::move(f); }
+    void DefinirGravacao(bool ligar, QSize tamanho = {});
     bool EstaGravando() const { return gravando; }
-    int NumeroQuadro() const { return numeroQuadro; }
-    void ApagarQuadrosGravados();
+    int QuadrosGravados() const { return quadrosGravados; }
+    // The panel's size made even (video encoders need whole chroma blocks).
+    QSize TamanhoVideo() const;
 
     // One engine frame (all frame listeners run), then the window is drawn.
     // dt < 0 takes the time elapsed since the last frame.
     void RenderizarQuadro(Ogre::Real dt = -1);
     QPixmap CapturarImagem(int largura = -1, int altura = -1);
-    bool SalvarQuadro(const Ogre::String& arquivo);
 
     float UltimoFPS() const;
     float FPSMedio() const;
@@ -60,8 +70,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // Renders the camera into a texture of this size and hands it to `usar`.
-    bool RenderizarPara(Ogre::uint largura, Ogre::uint altura, const std::function<void(Ogre::RenderTexture*)>& usar);
+    Ogre::ColourValue Fundo() const;
+    void GravarQuadro();
     void AbrirRegistroCamera();
     void FecharRegistroCamera();
     Ogre::Real FatorTranslacao() const;
@@ -87,11 +97,11 @@ private:
     std::array<bool, 6> teclaPressionada{};
     bool atualizarJanela = true;
     bool gravando = false;
-    int numeroQuadro = 1;
-    int timerCaptura = -1;
-    int timerGravacao = -1;
+    int quadrosGravados = 0;
+    std::unique_ptr<AlvoCaptura> alvoGravacao;
+    std::vector<unsigned char> quadroGravado;
+    AoGravarQuadro aoGravarQuadro;
     int timerOcioso = -1;
     int restoRoda = 0;
-    bool quadroCapturado = true;
     bool arrasteAberto = false;
 };

@@ -21,6 +21,7 @@ const Camada camadas[] = {
     {"scene", 2},
     {"playback", 3},
     {"authoring", 4},
+    {"video", 4},
     {"app", 5},
 };
 

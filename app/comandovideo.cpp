@@ -1,0 +1,183 @@
+#include "app/comandovideo.h"
+
+#include "app/configuracao.h"
+#include "app/interfaceprincipal.h"
+#include "audio/soundmanager.h"
+#include "authoring/projeto/widgetprojeto.h"
+#include "base/mensagens.h"
+#include "playback/controladorprojeto.h"
+#include "scene/cameracena.h"
+#include "scene/painelogreqt.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cstdio>
+
+namespace {
+QString tr(const char* texto) { return QCoreApplication::translate("ComandoVideo", texto); }
+
+// The sound track's rate.
+constexpr int kTaxaSom = 48000;
+
+void Escrever(FILE* saida, const QString& texto)
+{
+    std::fputs(texto.toLocal8Bit().constData(), saida);
+    std::fflush(saida);
+}
+} // namespace
+
+QString UsoComandoVideo()
+{
+    return tr("Uso: quorvane --video lição.kzt saída.mp4 [opções]\n"
+              "  --tamanho LxA     tamanho do vídeo (padrão 1280x720; números pares)\n"
+              "  --fps N           quadros por segundo (padrão 30; 1 a 120)\n"
+              "  --qualidade N     0 (sem perdas) a 51 (a pior); padrão 20\n"
+              "  --sem-camera      a câmera fica onde a lição a deixa (os caminhos de câmera não tocam)\n"
+              "Sem tela, rode-o numa tela virtual: xvfb-run -a quorvane --video ...\n");
+}
+
+QString LerPedidoVideo(const QStringList& argumentos, PedidoVideo* pedido)
+{
+    QStringList posicionais;
+    for (int i = 0; i < argumentos.size(); ++i) {
+        const QString& a = argumentos[i];
+        auto valor = [&](QString* v) {
+            if (i + 1 >= argumentos.size())
+                return false;
+            *v = argumentos[++i];
+            return true;
+        };
+        QString v;
+        bool ok = true;
+        if (a == QLatin1String("--video")) {
+            continue;
+        } else if (a == QLatin1String("--tamanho")) {
+            static const QRegularExpression forma(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
+            const QRegularExpressionMatch m = valor(&v) ? forma.match(v) : QRegularExpressionMatch();
+            const int l = m.hasMatch() ? m.captured(1).toInt() : 0, h = m.hasMatch() ? m.captured(2).toInt() : 0;
+            if (l < 16 || h < 16 || l > 7680 || h > 4320 || l % 2 || h % 2)
+                return tr("tamanho inválido: use LxA, números pares de 16x16 a 7680x4320 (por exemplo 1280x720)");
+            pedido->codificacao.largura = l;
+            pedido->codificacao.altura = h;
+        } else if (a == QLatin1String("--fps")) {
+            const double fps = valor(&v) ? v.toDouble(&ok) : 0;
+            if (!ok || !(fps >= 1 && fps <= 120))
+                return tr("quadros por segundo inválidos: de 1 a 120");
+            pedido->codificacao.quadrosPorSegundo = fps;
+        } else if (a == QLatin1String("--qualidade")) {
+            const int q = valor(&v) ? v.toInt(&ok) : -1;
+            if (!ok || q < 0 || q > 51)
+                return tr("qualidade inválida: de 0 a 51");
+            pedido->codificacao.qualidade = q;
+        } else if (a == QLatin1String("--sem-camera")) {
+            pedido->comCamera = false;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return tr("opção desconhecida: %1").arg(a);
+        } else {
+            posicionais << a;
+        }
+    }
+    if (posicionais.size() != 2)
+        return tr("diga a lição e o arquivo de vídeo");
+    pedido->licao = posicionais[0];
+    pedido->saida = posicionais[1];
+    return {};
+}
+
+bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCodificacao& opcoes, bool comCamera,
+                const GravadorLicao::Progresso& progresso, QString* erro, int* quadros)
+{
+    ControladorProjeto* controlador = janela.Controlador();
+    WidgetProjeto* projeto = janela.Projeto();
+    PainelOgreQt* painel = janela.Painel();
+    if (!controlador || controlador->NumeroPassos() == 0) {
+        if (erro)
+            *erro = tr("a lição não tem passos");
+        return false;
+    }
+    const double fpsAntes = janela.QuadrosPorSegundo();
+    const int bits = janela.TaxaBits();
+    const int modoAntes = projeto->Modo();
+    const bool desenhava = painel->RenderizacaoAtiva();
+    // The window draws nothing meanwhile: every frame is the film's.
+    painel->DefinirRenderizacaoAtiva(false);
+    janela.DefinirVideo(opcoes.quadrosPorSegundo, bits);
+    projeto->DefinirModo(2);
+    controlador->DefinirPassoFinal(-1);
+    projeto->MostrarPasso(0);
+    controlador->IrParaPasso(0, true, comCamera, true);
+    janela.PassoFixo(true);
+    projeto->TocarPausar(comCamera);
+
+    GravadorLicao gravador(controlador, janela.CameraPadrao()->Camera(), janela.CameraPadrao()->CorFundo());
+    const bool ok = gravador.Gravar(saida, opcoes, progresso);
+    if (erro)
+        *erro = gravador.Erro();
+    if (quadros)
+        *quadros = gravador.Quadros();
+
+    if (controlador->EstadoReproducao() != ControladorProjeto::Parado)
+        controlador->Parar(false);
+    janela.PassoFixo(false);
+    janela.DefinirVideo(fpsAntes, bits);
+    projeto->DefinirModo(modoAntes);
+    painel->DefinirRenderizacaoAtiva(desenhava);
+    return ok;
+}
+
+int ExecutarComandoVideo(const QStringList& argumentos)
+{
+    PedidoVideo pedido;
+    if (const QString problema = LerPedidoVideo(argumentos, &pedido); !problema.isEmpty()) {
+        Escrever(stderr, tr("quorvane --video: %1.\n").arg(problema) + UsoComandoVideo());
+        return 2;
+    }
+    if (!QFileInfo(pedido.licao).isFile()) {
+        Escrever(stderr, tr("quorvane --video: a lição '%1' não existe.\n").arg(pedido.licao));
+        return 2;
+    }
+    // Nothing waits for a person: what would be a message box is written out.
+    Mensagens::Gravador mensagens;
+    QStringList avisos;
+    mensagens.aoRegistrar = [&](const QString& titulo, const QString& texto) {
+        avisos << texto;
+        Escrever(stderr, titulo + QStringLiteral(": ") + texto + QLatin1Char('\n'));
+    };
+    // The sound is mixed frame by frame into the video's track, not played.
+    SoundManager::DefinirSaidaEmMemoria(kTaxaSom);
+    const ConfiguracaoInicial config = LerConfiguracao();
+    InterfacePrincipal janela(config.modo);
+    janela.resize(1280, 800);
+    if (!janela.AbrirArquivoProjeto(pedido.licao)) {
+        Escrever(stderr, tr("quorvane --video: a lição '%1' não pôde ser lida%2\n")
+                             .arg(pedido.licao, avisos.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + avisos.last()));
+        return 2;
+    }
+    const int passos = janela.Controlador()->NumeroPassos();
+    Escrever(stdout, tr("Gravando '%1' em '%2': %3 passos, %4 s, %5x%6 a %7 quadros/s\n")
+                         .arg(pedido.licao, pedido.saida)
+                         .arg(passos)
+                         .arg(GravadorLicao::Duracao(*janela.Controlador()), 0, 'f', 2)
+                         .arg(pedido.codificacao.largura)
+                         .arg(pedido.codificacao.altura)
+                         .arg(pedido.codificacao.quadrosPorSegundo));
+    QString erro;
+    int quadros = 0;
+    const bool ok = GerarVideo(
+        janela, pedido.saida, pedido.codificacao, pedido.comCamera,
+        [](int passo, int total, double fracao, double qps) {
+            Escrever(stdout, tr("Passo %1 de %2 · %3% · %4 quadros/s\n")
+                                 .arg(passo)
+                                 .arg(total)
+                                 .arg(int(fracao * 100))
+                                 .arg(qps, 0, 'f', 1));
+        },
+        &erro, &quadros);
+    if (!ok) {
+        Escrever(stderr, tr("quorvane --video: o vídeo '%1' não foi criado: %2\n").arg(pedido.saida, erro));
+        return 1;
+    }
+    Escrever(stdout, tr("Vídeo '%1' criado: %2 quadros.\n").arg(QFileInfo(pedido.saida).absoluteFilePath()).arg(quadros));
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "video/codificadorvideo.h"
+#include "video/gravadorlicao.h"
+
+#include <QString>
+#include <QStringList>
+
+class InterfacePrincipal;
+
+// `quorvane --video lição.kzt saída.mp4 [opções]`: a lesson made into a video with no
+// one at the screen.
+struct PedidoVideo {
+    QString licao;
+    QString saida;
+    OpcoesCodificacao codificacao;
+    bool comCamera = true;
+};
+
+// Reads the command's arguments (the program's, without its own name); empty when they
+// are good, otherwise what is wrong with them.
+QString LerPedidoVideo(const QStringList& argumentos, PedidoVideo* pedido);
+QString UsoComandoVideo();
+
+// Plays the lesson open in `janela` from its first step, by itself, at a fixed frame
+// time, into `saida` (the window need not be shown). The view, the mode and the frame
+// time are given back as they were.
+bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCodificacao& opcoes, bool comCamera,
+                const GravadorLicao::Progresso& progresso, QString* erro, int* quadros = nullptr);
+
+// The whole command: its exit code (0 made, 1 the video could not be made, 2 bad
+// arguments or a lesson that cannot be read).
+int ExecutarComandoVideo(const QStringList& argumentos);

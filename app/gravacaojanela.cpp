@@ -1,0 +1,122 @@
+#include "app/gravacaojanela.h"
+
+#include "base/mensagens.h"
+#include "scene/painelogreqt.h"
+#include "video/codificadorvideo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+QString T(const char* texto) { return QCoreApplication::translate("MainWindow", texto); }
+
+const char* kChavePasta = "pastas/videos";
+
+QSettings Preferencias() { return QSettings(QStringLiteral("Quorvane"), QStringLiteral("Quorvane")); }
+} // namespace
+
+GravacaoJanela::GravacaoJanela(QWidget* janela, PainelOgreQt* painel) : janela(janela), painel(painel) {}
+
+GravacaoJanela::~GravacaoJanela() = default;
+
+QString GravacaoJanela::PastaVideos()
+{
+    const QString pasta = Preferencias().value(QLatin1String(kChavePasta)).toString();
+    if (!pasta.isEmpty() && QFileInfo(pasta).isDir())
+        return pasta;
+    const QString filmes = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    return QFileInfo(filmes).isDir() ? filmes : QDir::homePath();
+}
+
+bool GravacaoJanela::Ativa() const { return codificador && codificador->Ativo(); }
+
+int GravacaoJanela::Quadros() const { return codificador ? codificador->Quadros() : 0; }
+
+bool GravacaoJanela::Iniciar(double fps)
+{
+    quadrosPorSegundo = fps > 0 ? fps : 60.0;
+    falhou = false;
+    pasta = std::make_unique<QTemporaryDir>();
+    codificador = std::make_unique<CodificadorVideo>();
+    OpcoesCodificacao o;
+    const QSize tamanho = painel->TamanhoVideo();
+    o.largura = tamanho.width();
+    o.altura = tamanho.height();
+    o.quadrosPorSegundo = quadrosPorSegundo;
+    // While the lesson plays the encoder must keep up; the picture stays near lossless.
+    o.preset = QStringLiteral("veryfast");
+    o.qualidade = 18;
+    if (!pasta->isValid() || !codificador->Iniciar(pasta->filePath(QStringLiteral("gravacao.mp4")), o)) {
+        const QString motivo = pasta->isValid() ? codificador->Erro() : T("não há uma pasta temporária");
+        codificador.reset();
+        pasta.reset();
+        Mensagens::Aviso(T("Gravação de vídeo"), T("O vídeo não pode ser gravado: ") + motivo + QLatin1Char('.'));
+        return false;
+    }
+    painel->DefinirAoGravarQuadro([this](const unsigned char* rgb, int, int) {
+        if (falhou || !codificador)
+            return;
+        if (!codificador->EscreverQuadro(rgb)) {
+            falhou = true;
+            // Not from inside the frame being drawn.
+            if (aoFalhar)
+                QTimer::singleShot(0, janela, aoFalhar);
+            return;
+        }
+        if (aoGravar)
+            aoGravar(codificador->Quadros(), codificador->Quadros() / quadrosPorSegundo);
+    });
+    painel->DefinirGravacao(true, tamanho);
+    return true;
+}
+
+void GravacaoJanela::Terminar(int taxaBits)
+{
+    painel->DefinirGravacao(false);
+    painel->DefinirAoGravarQuadro({});
+    if (!codificador)
+        return;
+    std::unique_ptr<CodificadorVideo> c = std::move(codificador);
+    std::unique_ptr<QTemporaryDir> p = std::move(pasta);
+    const QString gravado = c->Saida();
+    if (falhou || !c->Concluir()) {
+        Mensagens::Aviso(T("Gravação de vídeo"), T("O vídeo não foi criado: ") + c->Erro());
+        return;
+    }
+    const QString filtros = T("Vídeo MP4 (*.mp4);;Vídeo AVI (*.avi);;Vídeo MPEG (*.mpeg);;Vídeo WMV (*.wmv);;"
+                              "Vídeo FLV (*.flv)");
+    QString destino =
+        Mensagens::ArquivoSalvar(janela, T("Salvar vídeo"), QDir(PastaVideos()).filePath(QStringLiteral("video.mp4")),
+                                 filtros);
+    if (destino.isEmpty())
+        return;
+    static const QStringList formatos = {QStringLiteral("mp4"), QStringLiteral("avi"), QStringLiteral("mpeg"),
+                                         QStringLiteral("wmv"), QStringLiteral("flv")};
+    if (!formatos.contains(QFileInfo(destino).suffix().toLower()))
+        destino += QStringLiteral(".mp4");
+    destino = QFileInfo(destino).absoluteFilePath();
+    Preferencias().setValue(QLatin1String(kChavePasta), QFileInfo(destino).absolutePath());
+
+    const int quadros = std::max(1, c->Quadros());
+    QProgressDialog progresso(T("Salvando o vídeo '") + QDir::toNativeSeparators(destino) + QStringLiteral("'..."),
+                              QString(), 0, quadros, janela);
+    progresso.setWindowTitle(T("Gravação de vídeo"));
+    progresso.setMinimumDuration(500);
+    progresso.setWindowModality(Qt::WindowModal);
+    QString erro;
+    const bool ok = CodificadorVideo::Converter(gravado, destino, taxaBits, &erro,
+                                                [&](int n) { progresso.setValue(std::min(quadros, n)); });
+    progresso.reset();
+    const QString nome = QDir::toNativeSeparators(destino);
+    if (!ok) {
+        Mensagens::Aviso(T("Gravação de vídeo"), T("O vídeo '") + nome + T("' não foi criado: ") + erro);
+        return;
+    }
+    Mensagens::Informacao(T("Gravação de vídeo"), T("O vídeo '") + nome + T("' foi criado com sucesso."));
+}

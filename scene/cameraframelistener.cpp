@@ -56,8 +56,10 @@ bool CameraFrameListener::frameStarted(const Ogre::FrameEvent& evento)
     }
     if (passoFixo)
         dt = tempoQuadro;
-    // While a video is recorded the narration does not advance.
-    if (narracao.ativo && !passoFixo)
+    // While a video is recorded the narration does not advance, unless the sound is
+    // mixed frame by frame into the video's own track (then it is in step with it).
+    const SoundManager* som = SoundManager::getSingletonPtr();
+    if (narracao.ativo && (!passoFixo || (som && som->SaidaEmMemoria())))
         narracao.Passo(dt, nullptr);
     if (caminhoAtivo && !caminhoTerminado && !chavesCamera.empty())
         PassoCaminho(dt);

@@ -1,8 +1,7 @@
-// Getting pictures and documents out: video settings and recording through ffmpeg,
+// Getting pictures and documents out: video settings (recording has tests of its own),
 // still images, printing to PDF, and the lesson documents in an external viewer.
 #include "app/formbuscarapppdf.h"
 #include "app/formconfigvideo.h"
-#include "app/formsalvarvideo.h"
 #include "base/mensagens.h"
 #include "base/processos.h"
 #include "scene/painelogreqt.h"
@@ -26,26 +25,11 @@
 
 namespace {
 
-int Figuras()
-{
-    return QDir::current().entryList({QStringLiteral("fig*.png")}, QDir::Files).size();
-}
-
 class Saida : public ::testing::Test {
 protected:
     void TearDown() override
     {
         Janela()->DefinirVideo(30, 3000);
-        for (const QString& f : QDir::current().entryList({QStringLiteral("fig*.png"), QStringLiteral("video.*")}))
-            QFile::remove(f);
-    }
-    // Records for a while, then stops with the name dialog answered by `nome` (null: cancelled).
-    void Gravar(int ms, std::function<void(QDialog*)> nome)
-    {
-        AcaoJanela("actionGravaVideo")->setChecked(true);
-        QTest::qWait(ms);
-        QuandoAbrir(nome);
-        AcaoJanela("actionGravaVideo")->setChecked(false);
     }
 };
 
@@ -78,95 +62,6 @@ TEST_F(Saida, LimitesDasConfiguracoesDeVideo)
     });
     AcaoJanela("actionConfigVideo")->trigger();
     EXPECT_EQ(Janela()->QuadrosPorSegundo(), 25) << "Cancel keeps the settings";
-}
-
-TEST_F(Saida, GravacaoGeraUmVideoDeVerdade)
-{
-    Janela()->DefinirVideo(25, 800);
-    Processos::Gravador programas;
-    Mensagens::Gravador caixas;
-    int quadros = 0;
-    AcaoJanela("actionGravaVideo")->setChecked(true);
-    // A frame twice a second: wait for two, however busy the machine is.
-    QTRY_VERIFY_WITH_TIMEOUT(Figuras() >= 2, 120000);
-    quadros = Figuras();
-    QuandoAbrir([](QDialog* d) {
-        EXPECT_EQ(d->findChild<QLineEdit*>("lineEditNomeVideo")->text(), QStringLiteral("video"));
-        d->accept();
-    });
-    AcaoJanela("actionGravaVideo")->setChecked(false);
-    ASSERT_EQ(programas.chamadas.size(), 1);
-    EXPECT_TRUE(programas.chamadas[0].programa.endsWith(QStringLiteral("ffmpeg"))) << programas.chamadas[0].programa.toStdString();
-    EXPECT_EQ(programas.chamadas[0].argumentos,
-              QStringList({"-r", "25", "-i", "fig%d.png", "-b", "800k", "-y", "video.avi"}));
-    EXPECT_EQ(programas.chamadas[0].pasta, QDir::currentPath());
-    ASSERT_EQ(caixas.registros.size(), 1);
-    EXPECT_EQ(caixas.registros[0].titulo, QString::fromUtf8("Gravação de vídeo"));
-    EXPECT_EQ(caixas.registros[0].texto, QString::fromUtf8("O vídeo 'video.avi' foi criado com sucesso."));
-    EXPECT_EQ(Figuras(), 0) << "the frames are cleaned up";
-    EXPECT_FALSE(AcaoJanela("actionGravaVideo")->isChecked());
-    // The video itself, as ffprobe reads it.
-    QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"), {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                                              "stream=nb_read_frames,r_frame_rate", "-of", "csv=p=0", "video.avi"});
-    ASSERT_TRUE(ffprobe.waitForFinished(30000));
-    const QString saida = QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed();
-    EXPECT_EQ(saida, QStringLiteral("25/1,%1").arg(quadros)) << saida.toStdString();
-}
-
-TEST_F(Saida, NomeVazioCanceladoEFalhasDoCodificador)
-{
-    // An empty name: "video" and the chosen format.
-    {
-        Processos::Gravador programas;
-        programas.simular = true;
-        programas.resultado.iniciou = programas.resultado.terminou = true;
-        programas.resultado.codigo = 0;
-        Mensagens::Gravador caixas;
-        Gravar(700, [](QDialog* d) {
-            d->findChild<QLineEdit*>("lineEditNomeVideo")->clear();
-            d->findChild<QComboBox*>("comboBoxFormato")->setCurrentText(QStringLiteral(".mpeg"));
-            d->accept();
-        });
-        ASSERT_EQ(programas.chamadas.size(), 1);
-        EXPECT_EQ(programas.chamadas[0].argumentos.last(), QStringLiteral("video.mpeg"));
-    }
-    // Cancelled: no video, frames gone.
-    {
-        Processos::Gravador programas;
-        Mensagens::Gravador caixas;
-        Gravar(700, [](QDialog* d) { d->reject(); });
-        EXPECT_TRUE(programas.chamadas.isEmpty());
-        EXPECT_TRUE(caixas.registros.isEmpty());
-        EXPECT_EQ(Figuras(), 0);
-        EXPECT_FALSE(AcaoJanela("actionGravaVideo")->isChecked());
-    }
-    // No encoder, and an encoder that fails: said so, frames still gone.
-    QTemporaryDir semFfmpeg, comFalha;
-    {
-        QFile script(comFalha.filePath("ffmpeg"));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\necho 'Unknown encoder' >&2\nexit 3\n");
-        script.close();
-        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    }
-    const QByteArray caminho = qgetenv("PATH");
-    struct Caso {
-        QString pasta;
-        QString trecho;
-    };
-    for (const Caso& c : {Caso{semFfmpeg.path(), QString::fromUtf8("não foi encontrado")},
-                          Caso{comFalha.path(), QString::fromUtf8("código 3")}}) {
-        qputenv("PATH", c.pasta.toUtf8());
-        Mensagens::Gravador caixas;
-        Gravar(700, [](QDialog* d) { d->accept(); });
-        qputenv("PATH", caminho);
-        ASSERT_EQ(caixas.registros.size(), 1);
-        EXPECT_EQ(caixas.registros[0].icone, QMessageBox::Warning);
-        EXPECT_TRUE(caixas.registros[0].texto.startsWith(QString::fromUtf8("O vídeo 'video.avi' não foi criado")));
-        EXPECT_TRUE(caixas.registros[0].texto.contains(c.trecho)) << caixas.registros[0].texto.toStdString();
-        EXPECT_EQ(Figuras(), 0);
-    }
 }
 
 TEST_F(Saida, ImagemSempreEmPng)

@@ -587,10 +587,10 @@ TEST_F(Correcoes, GravacaoTerminadaDevolveOTempoReal)
 {
     ObjetoCena* o = Peca("A", Ogre::Vector3::ZERO);
     Janela()->DefinirVideo(25, 800);
-    Processos::Gravador programas;
+    // Recorded and thrown away: the save dialog is cancelled.
     AcaoJanela("actionGravaVideo")->setChecked(true);
-    QuandoAbrir([](QDialog* d) { d->reject(); });
     AcaoJanela("actionGravaVideo")->setChecked(false);
+    EXPECT_FALSE(Janela()->Painel()->EstaGravando());
     NoFrameListener* n = o->Controlador();
     n->PrepararTranslacao({{0, 0, 0}, {10, 0, 0}}, {0, 10});
     n->AtivarTranslacao(true);

@@ -16,6 +16,7 @@
 #include <OgreOverlayManager.h>
 #include <OgreTextAreaOverlayElement.h>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLayout>
 #include <QTest>
@@ -216,30 +217,36 @@ TEST_F(Painel, DuasCapturasSeguidasSemArquivoTemporario)
     EXPECT_NEAR(fundo.blue(), 77, 2);
 }
 
-TEST_F(Painel, GravacaoEscreveCadaQuadroUmaVezEApagaDepois)
+TEST_F(Painel, GravacaoEntregaCadaQuadroNoTamanhoFixoSemArquivos)
 {
-    for (int n = 1; n < 10; ++n)
-        QFile::remove(QStringLiteral("fig%1.png").arg(n));
-    QElapsedTimer relogio;
-    relogio.start();
-    painel->DefinirGravacao(true, 30);
-    EXPECT_TRUE(painel->EstaGravando());
-    QTest::qWait(1700);
-    painel->DefinirGravacao(false, 30);
-    const qint64 decorrido = relogio.elapsed();
-    const int n = painel->NumeroQuadro() - 1;
-    // One frame per tick of the 500 ms timer, which runs from the panel's start: the
-    // first tick may come at once. A busy machine may drop ticks, never add them.
-    ASSERT_GE(n, 1);
-    ASSERT_LE(n, int(decorrido / 500) + 1) << decorrido << " ms";
-    for (int i = 1; i <= n; ++i) {
-        const QImage quadro(QStringLiteral("fig%1.png").arg(i));
-        EXPECT_EQ(quadro.size(), painel->size()) << i;
-    }
-    EXPECT_FALSE(QFile::exists(QStringLiteral("fig%1.png").arg(n + 1)));
-    painel->ApagarQuadrosGravados();
-    for (int i = 1; i <= n; ++i)
-        EXPECT_FALSE(QFile::exists(QStringLiteral("fig%1.png").arg(i)));
+    const QStringList antes = QDir::current().entryList(QDir::Files);
+    int entregues = 0;
+    bool tamanhoCerto = true;
+    QColor canto;
+    painel->DefinirAoGravarQuadro([&](const unsigned char* rgb, int w, int h) {
+        ++entregues;
+        tamanhoCerto = tamanhoCerto && w == 64 && h == 48;
+        canto = QColor(rgb[0], rgb[1], rgb[2]);
+    });
+    painel->DefinirGravacao(true, QSize(64, 48));
+    ASSERT_TRUE(painel->EstaGravando());
+    // Frames come from the panel's own timer while it records.
+    QTRY_VERIFY_WITH_TIMEOUT(entregues >= 3, 120000);
+    painel->DefinirGravacao(false);
+    const int n = entregues;
+    QTest::qWait(100);
+    painel->DefinirAoGravarQuadro({});
+    EXPECT_EQ(entregues, n) << "nothing after the recording stopped";
+    EXPECT_EQ(painel->QuadrosGravados(), n);
+    EXPECT_TRUE(tamanhoCerto);
+    // The view's grey background, in RGB order.
+    EXPECT_NEAR(canto.red(), 77, 2);
+    EXPECT_NEAR(canto.green(), 77, 2);
+    EXPECT_NEAR(canto.blue(), 77, 2);
+    EXPECT_EQ(QDir::current().entryList(QDir::Files), antes) << "no frame goes through a file";
+    // An odd panel size becomes the even size encoders take.
+    EXPECT_EQ(painel->TamanhoVideo().width() % 2, 0);
+    EXPECT_EQ(painel->TamanhoVideo().height() % 2, 0);
 }
 
 bool DiferenteDoFundo(const QColor& c)

@@ -86,7 +86,7 @@ QString LerPedidoVideo(const QStringList& argumentos, PedidoVideo* pedido)
 }
 
 bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCodificacao& opcoes, bool comCamera,
-                const GravadorLicao::Progresso& progresso, QString* erro, int* quadros)
+                const GravadorLicao::Progresso& progresso, QString* erro, int* quadros, int limiteQuadros)
 {
     ControladorProjeto* controlador = janela.Controlador();
     WidgetProjeto* projeto = janela.Projeto();
@@ -111,6 +111,7 @@ bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCo
     projeto->TocarPausar(comCamera);
 
     GravadorLicao gravador(controlador, janela.CameraPadrao()->Camera(), janela.CameraPadrao()->CorFundo());
+    gravador.DefinirLimite(limiteQuadros);
     const bool ok = gravador.Gravar(saida, opcoes, progresso);
     if (erro)
         *erro = gravador.Erro();

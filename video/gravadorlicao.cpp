@@ -116,7 +116,7 @@ bool GravadorLicao::Gravar(const QString& saida, const OpcoesCodificacao& opcoes
 
     const double fps = opcoes.quadrosPorSegundo;
     const double duracao = Duracao(*controlador);
-    const double quadrosPrevistos = std::max(1.0, duracao * fps);
+    const double quadrosPrevistos = limite > 0 ? double(limite) : std::max(1.0, duracao * fps);
     std::vector<unsigned char> imagem(size_t(opcoes.largura) * size_t(opcoes.altura) * 3);
     QElapsedTimer relogio;
     relogio.start();
@@ -160,7 +160,7 @@ bool GravadorLicao::Gravar(const QString& saida, const OpcoesCodificacao& opcoes
         return false;
     Ogre::Root& root = Ogre::Root::getSingleton();
     const Ogre::Real dt = Ogre::Real(1.0 / fps);
-    while (controlador->EstadoReproducao() != ControladorProjeto::Parado) {
+    while (controlador->EstadoReproducao() != ControladorProjeto::Parado && (limite <= 0 || quadros < limite)) {
         const int antes = controlador->IndicePassoAtual();
         root.renderOneFrame(dt);
         if (controlador->EstadoReproducao() == ControladorProjeto::Parado)

@@ -30,6 +30,9 @@ public:
     // is not part of the film, so the film lasts as long as the lesson.
     bool Gravar(const QString& saida, const OpcoesCodificacao& opcoes, const Progresso& progresso = {});
 
+    // Ends the film after this many frames, the lesson not yet over (0: the whole lesson).
+    void DefinirLimite(int quadros) { limite = quadros; }
+
     const QString& Erro() const { return erro; }
     int Quadros() const { return quadros; }
     bool ComSom() const { return comSom; }
@@ -40,5 +43,6 @@ private:
     Ogre::ColourValue fundo;
     QString erro;
     int quadros = 0;
+    int limite = 0;
     bool comSom = false;
 };

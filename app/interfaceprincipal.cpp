@@ -685,12 +685,17 @@ void InterfacePrincipal::on_actionGravaVideo_toggled(bool ligado)
         if (projeto)
             projeto->DefinirModo(2);
         PassoFixo(true);
-        if (controlador && controlador->EstadoReproducao() != ControladorProjeto::Tocando)
+        gravacaoTocou = controlador && controlador->EstadoReproducao() != ControladorProjeto::Tocando;
+        if (gravacaoTocou)
             on_actionPlayPause_triggered();
         return;
     }
     if (!gravacao->Ativa())
         return;
+    // What the recording started ends with it: the lesson does not run on behind the save dialog.
+    if (gravacaoTocou && controlador && controlador->EstadoReproducao() == ControladorProjeto::Tocando)
+        on_actionPlayPause_triggered();
+    gravacaoTocou = false;
     PassoFixo(false);
     statusBar()->clearMessage();
     gravacao->Terminar(taxaBits);

@@ -234,5 +234,6 @@ private:
     FormConfigSomAmbiente* formSomAmbiente = nullptr;
     FormConfigVideo* formConfigVideo = nullptr;
     std::unique_ptr<GravacaoJanela> gravacao;
+    bool gravacaoTocou = false;  // the recording started the playback
     FormBuscarAppPDF* formBuscarAppPDF = nullptr;
 };

@@ -296,6 +296,7 @@ protected:
         QTRY_VERIFY_WITH_TIMEOUT(painel->QuadrosGravados() >= quadros, 300000);
         AcaoJanela("actionGravaVideo")->setChecked(false);
         EXPECT_FALSE(painel->EstaGravando());
+        EXPECT_NE(c->EstadoReproducao(), ControladorProjeto::Tocando) << "the playback it started ends with it";
         EXPECT_FALSE(AcaoJanela("actionGravaVideo")->isChecked());
     }
     QSize tamanho;

@@ -32,6 +32,16 @@ bool ComIndiceNoInicio(const QString& arquivo)
     return e == QLatin1String("mp4") || e == QLatin1String("m4v") || e == QLatin1String("mov");
 }
 
+// The encoder writes beside the output under a hidden name of its own: the output
+// appears only when it is whole.
+QString NomeParcial(const QFileInfo& saida)
+{
+    return saida.dir().filePath(QStringLiteral(".%1.parcial-%2.%3")
+                                    .arg(saida.completeBaseName())
+                                    .arg(QCoreApplication::applicationPid())
+                                    .arg(saida.suffix()));
+}
+
 QStringList Silencioso() { return {QStringLiteral("-hide_banner"), QStringLiteral("-nostats"), QStringLiteral("-loglevel"), QStringLiteral("error")}; }
 } // namespace
 
@@ -67,13 +77,7 @@ QStringList CodificadorVideo::Argumentos(const OpcoesCodificacao& o, const QStri
 bool CodificadorVideo::Falhar(const QString& motivo)
 {
     erro = motivo;
-    if (processo) {
-        processo->kill();
-        processo->waitForFinished(10000);
-        processo.reset();
-    }
-    if (!parcial.isEmpty())
-        QFile::remove(parcial);
+    Cancelar();
     return false;
 }
 
@@ -107,12 +111,8 @@ bool CodificadorVideo::Iniciar(const QString& arquivo, const OpcoesCodificacao& 
     const QFileInfo info(saida);
     if (info.exists() && !info.isFile())
         return Falhar(tr("'%1' não é um arquivo").arg(QDir::toNativeSeparators(saida)));
-    // The encoder writes beside the output under a name of its own: the output appears
-    // only when it is whole, and the folder is known to take files before any work.
-    const QString candidato = info.dir().filePath(QStringLiteral(".%1.parcial-%2.%3")
-                                                      .arg(info.completeBaseName())
-                                                      .arg(QCoreApplication::applicationPid())
-                                                      .arg(info.suffix()));
+    // The folder is known to take files before any work.
+    const QString candidato = NomeParcial(info);
     {
         QFile teste(candidato);
         if (!info.dir().exists() || !teste.open(QIODevice::WriteOnly))
@@ -205,10 +205,7 @@ bool CodificadorVideo::Converter(const QString& origem, const QString& destino, 
     const QFileInfo info(QFileInfo(destino).absoluteFilePath());
     if (info.exists() && !info.isFile())
         return falhar(tr("'%1' não é um arquivo").arg(QDir::toNativeSeparators(info.filePath())));
-    const QString parcial = info.dir().filePath(QStringLiteral(".%1.parcial-%2.%3")
-                                                    .arg(info.completeBaseName())
-                                                    .arg(QCoreApplication::applicationPid())
-                                                    .arg(info.suffix()));
+    const QString parcial = NomeParcial(info);
     QStringList a = Silencioso();
     a << QStringLiteral("-progress") << QStringLiteral("pipe:1") << QStringLiteral("-i") << origem;
     if (ComH264(destino))

@@ -34,7 +34,7 @@ QString GravacaoJanela::PastaVideos()
     return QFileInfo(filmes).isDir() ? filmes : QDir::homePath();
 }
 
-bool GravacaoJanela::Ativa() const { return codificador && codificador->Ativo(); }
+bool GravacaoJanela::Ativa() const { return codificador != nullptr; }
 
 int GravacaoJanela::Quadros() const { return codificador ? codificador->Quadros() : 0; }
 

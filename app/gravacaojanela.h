@@ -25,6 +25,7 @@ public:
 
     // Starts the encoder at the view's size; false (said so) when it cannot.
     bool Iniciar(double quadrosPorSegundo);
+    // From Iniciar to Terminar, even after the encoder failed (Terminar says so).
     bool Ativa() const;
     int Quadros() const;
     // Ends the recording: the video is finished, placed where the user says, reported.

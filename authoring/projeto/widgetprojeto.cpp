@@ -1118,8 +1118,12 @@ void WidgetProjeto::MostrarCarregamento(const QString& status, int maximo)
     barraCarregamento->setValue(0);
     statusCarregamento->setText(status);
     segundosCarregamento->setText(tr("0 segundos"));
-    // Over the middle of the window it belongs to.
-    if (QWidget* janela = window(); janela && janela != this)
+    // Over the middle of the window it belongs to; not at all for a window never shown
+    // (a video made from the command line).
+    QWidget* janela = window();
+    if (janela && janela != this && !janela->isVisible())
+        return;
+    if (janela && janela != this)
         carregamento->move(janela->geometry().center() - QPoint(carregamento->width() / 2, carregamento->height() / 2));
     carregamento->show();
     carregamento->repaint();

@@ -334,7 +334,7 @@ TEST_F(GravacaoNaJanela, FazUmMp4SemLerQuadrosVelhosEOutrosFormatosPelaTaxa)
     EXPECT_TRUE(QFile::exists(pasta.Caminho(QStringLiteral("sem_extensao.mp4"))));
 }
 
-TEST_F(GravacaoNaJanela, CanceladoNaoDeixaNadaESemCodificadorNemComeca)
+TEST_F(GravacaoNaJanela, CanceladoNaoDeixaNadaESemCodificadorOuComFalhaDizPorque)
 {
     MontarLicao();
     painel->DefinirRenderizacaoAtiva(true);
@@ -356,6 +356,27 @@ TEST_F(GravacaoNaJanela, CanceladoNaoDeixaNadaESemCodificadorNemComeca)
     ASSERT_EQ(gravador.registros.size(), 1);
     EXPECT_EQ(gravador.registros[0].icone, QMessageBox::Warning);
     EXPECT_TRUE(gravador.registros[0].texto.contains(QString::fromUtf8("ffmpeg não foi encontrado")))
+        << gravador.registros[0].texto.toStdString();
+
+    // An encoder that gives up in the middle: the recording ends by itself and says why.
+    gravador.registros.clear();
+    {
+        QFile script(vazio.filePath("ffmpeg"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nhead -c 100000 > /dev/null\necho 'Conversion failed!' >&2\nexit 1\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    qputenv("PATH", vazio.path().toLocal8Bit() + ":" + caminho);
+    AcaoJanela("actionGravaVideo")->setChecked(true);
+    qputenv("PATH", caminho);
+    ASSERT_TRUE(painel->EstaGravando());
+    QTRY_VERIFY_WITH_TIMEOUT(!AcaoJanela("actionGravaVideo")->isChecked(), 300000);
+    EXPECT_FALSE(painel->EstaGravando());
+    ASSERT_EQ(gravador.registros.size(), 1);
+    EXPECT_EQ(gravador.registros[0].icone, QMessageBox::Warning);
+    EXPECT_TRUE(gravador.registros[0].texto.startsWith(QString::fromUtf8("O vídeo não foi criado: ")));
+    EXPECT_TRUE(gravador.registros[0].texto.contains(QStringLiteral("Conversion failed!")))
         << gravador.registros[0].texto.toStdString();
 }
 

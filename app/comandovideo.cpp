@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -19,6 +20,11 @@ QString tr(const char* texto) { return QCoreApplication::translate("ComandoVideo
 
 // The sound track's rate.
 constexpr int kTaxaSom = 48000;
+
+// Set by Ctrl+C or a polite kill: the film is abandoned between two frames, its partial
+// file removed.
+volatile std::sig_atomic_t interrompido = 0;
+void Interromper(int) { interrompido = 1; }
 
 void Escrever(FILE* saida, const QString& texto)
 {
@@ -86,7 +92,8 @@ QString LerPedidoVideo(const QStringList& argumentos, PedidoVideo* pedido)
 }
 
 bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCodificacao& opcoes, bool comCamera,
-                const GravadorLicao::Progresso& progresso, QString* erro, int* quadros, int limiteQuadros)
+                const GravadorLicao::Progresso& progresso, QString* erro, int* quadros, int limiteQuadros,
+                std::function<bool()> continuar)
 {
     ControladorProjeto* controlador = janela.Controlador();
     WidgetProjeto* projeto = janela.Projeto();
@@ -112,6 +119,7 @@ bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCo
 
     GravadorLicao gravador(controlador, janela.CameraPadrao()->Camera(), janela.CameraPadrao()->CorFundo());
     gravador.DefinirLimite(limiteQuadros);
+    gravador.DefinirContinuar(std::move(continuar));
     const bool ok = gravador.Gravar(saida, opcoes, progresso);
     if (erro)
         *erro = gravador.Erro();
@@ -138,47 +146,56 @@ int ExecutarComandoVideo(const QStringList& argumentos)
         Escrever(stderr, tr("quorvane --video: a lição '%1' não existe.\n").arg(pedido.licao));
         return 2;
     }
-    // Nothing waits for a person: what would be a message box is written out.
+    // Nothing waits for a person: what would be a message box is written out, and a
+    // fatal start-up problem ends the command with its code.
     Mensagens::Gravador mensagens;
     QStringList avisos;
     mensagens.aoRegistrar = [&](const QString& titulo, const QString& texto) {
         avisos << texto;
         Escrever(stderr, titulo + QStringLiteral(": ") + texto + QLatin1Char('\n'));
     };
-    // The sound is mixed frame by frame into the video's track, not played.
-    SoundManager::DefinirSaidaEmMemoria(kTaxaSom);
-    const ConfiguracaoInicial config = LerConfiguracao();
-    InterfacePrincipal janela(config.modo);
-    janela.resize(1280, 800);
-    if (!janela.AbrirArquivoProjeto(pedido.licao)) {
-        Escrever(stderr, tr("quorvane --video: a lição '%1' não pôde ser lida%2\n")
-                             .arg(pedido.licao, avisos.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + avisos.last()));
-        return 2;
+    std::signal(SIGINT, Interromper);
+    std::signal(SIGTERM, Interromper);
+    try {
+        // The sound is mixed frame by frame into the video's track, not played.
+        SoundManager::DefinirSaidaEmMemoria(kTaxaSom);
+        const ConfiguracaoInicial config = LerConfiguracao();
+        InterfacePrincipal janela(config.modo);
+        janela.resize(1280, 800);
+        if (!janela.AbrirArquivoProjeto(pedido.licao)) {
+            Escrever(stderr, tr("quorvane --video: a lição '%1' não pôde ser lida%2\n")
+                                 .arg(pedido.licao, avisos.isEmpty() ? QStringLiteral(".")
+                                                                     : QStringLiteral(": ") + avisos.last()));
+            return 2;
+        }
+        const int passos = janela.Controlador()->NumeroPassos();
+        Escrever(stdout, tr("Gravando '%1' em '%2': %3 passos, %4 s, %5x%6 a %7 quadros/s\n")
+                             .arg(pedido.licao, pedido.saida)
+                             .arg(passos)
+                             .arg(GravadorLicao::Duracao(*janela.Controlador()), 0, 'f', 2)
+                             .arg(pedido.codificacao.largura)
+                             .arg(pedido.codificacao.altura)
+                             .arg(pedido.codificacao.quadrosPorSegundo));
+        QString erro;
+        int quadros = 0;
+        const bool ok = GerarVideo(
+            janela, pedido.saida, pedido.codificacao, pedido.comCamera,
+            [](int passo, int total, double fracao, double qps) {
+                Escrever(stdout, tr("Passo %1 de %2 · %3% · %4 quadros/s\n")
+                                     .arg(passo)
+                                     .arg(total)
+                                     .arg(int(fracao * 100))
+                                     .arg(qps, 0, 'f', 1));
+            },
+            &erro, &quadros, 0, [] { return interrompido == 0; });
+        if (!ok) {
+            Escrever(stderr, tr("quorvane --video: o vídeo '%1' não foi criado: %2\n").arg(pedido.saida, erro));
+            return interrompido ? 130 : 1;
+        }
+        Escrever(stdout,
+                 tr("Vídeo '%1' criado: %2 quadros.\n").arg(QFileInfo(pedido.saida).absoluteFilePath()).arg(quadros));
+        return 0;
+    } catch (const Mensagens::SaidaSolicitada& saida) {
+        return saida.codigo;
     }
-    const int passos = janela.Controlador()->NumeroPassos();
-    Escrever(stdout, tr("Gravando '%1' em '%2': %3 passos, %4 s, %5x%6 a %7 quadros/s\n")
-                         .arg(pedido.licao, pedido.saida)
-                         .arg(passos)
-                         .arg(GravadorLicao::Duracao(*janela.Controlador()), 0, 'f', 2)
-                         .arg(pedido.codificacao.largura)
-                         .arg(pedido.codificacao.altura)
-                         .arg(pedido.codificacao.quadrosPorSegundo));
-    QString erro;
-    int quadros = 0;
-    const bool ok = GerarVideo(
-        janela, pedido.saida, pedido.codificacao, pedido.comCamera,
-        [](int passo, int total, double fracao, double qps) {
-            Escrever(stdout, tr("Passo %1 de %2 · %3% · %4 quadros/s\n")
-                                 .arg(passo)
-                                 .arg(total)
-                                 .arg(int(fracao * 100))
-                                 .arg(qps, 0, 'f', 1));
-        },
-        &erro, &quadros);
-    if (!ok) {
-        Escrever(stderr, tr("quorvane --video: o vídeo '%1' não foi criado: %2\n").arg(pedido.saida, erro));
-        return 1;
-    }
-    Escrever(stdout, tr("Vídeo '%1' criado: %2 quadros.\n").arg(QFileInfo(pedido.saida).absoluteFilePath()).arg(quadros));
-    return 0;
 }

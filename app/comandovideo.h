@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class InterfacePrincipal;
 
@@ -24,11 +25,12 @@ QString UsoComandoVideo();
 
 // Plays the lesson open in `janela` from its first step, by itself, at a fixed frame
 // time, into `saida` (the window need not be shown). The view, the mode and the frame
-// time are given back as they were. `limiteQuadros` > 0 ends the film early.
+// time are given back as they were. `limiteQuadros` > 0 ends the film early; `continuar`
+// answering false abandons it.
 bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCodificacao& opcoes, bool comCamera,
                 const GravadorLicao::Progresso& progresso, QString* erro, int* quadros = nullptr,
-                int limiteQuadros = 0);
+                int limiteQuadros = 0, std::function<bool()> continuar = {});
 
 // The whole command: its exit code (0 made, 1 the video could not be made, 2 bad
-// arguments or a lesson that cannot be read).
+// arguments or a lesson that cannot be read, 130 interrupted by a signal).
 int ExecutarComandoVideo(const QStringList& argumentos);

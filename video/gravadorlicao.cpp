@@ -124,6 +124,11 @@ bool GravadorLicao::Gravar(const QString& saida, const OpcoesCodificacao& opcoes
 
     // One frame of the film: the view as it is now, and the sound of its frame time.
     auto emitir = [&]() -> bool {
+        if (continuar && !continuar()) {
+            codificador.Cancelar();
+            erro = tr("interrompido");
+            return false;
+        }
         if (!alvo.Capturar(imagem.data(), Ogre::PF_BYTE_RGB, size_t(opcoes.largura) * 3)) {
             codificador.Cancelar();
             erro = tr("a vista não pôde ser lida");

@@ -32,6 +32,8 @@ public:
 
     // Ends the film after this many frames, the lesson not yet over (0: the whole lesson).
     void DefinirLimite(int quadros) { limite = quadros; }
+    // Asked before every frame: false stops the work and leaves no file (an interrupt).
+    void DefinirContinuar(std::function<bool()> f) { continuar = std::move(f); }
 
     const QString& Erro() const { return erro; }
     int Quadros() const { return quadros; }
@@ -44,5 +46,6 @@ private:
     QString erro;
     int quadros = 0;
     int limite = 0;
+    std::function<bool()> continuar;
     bool comSom = false;
 };

@@ -265,6 +265,28 @@ TEST_F(Video, FalhasDizemPorqueENaoDeixamArquivo)
     }
 }
 
+TEST_F(Video, InterrompidoNaoDeixaArquivo)
+{
+    MontarLicao();
+    const QString licao = Salvar();
+    QTemporaryDir saida;
+    QProcess programa;
+    programa.setWorkingDirectory(QStringLiteral(QUORVANE_DIR_EXECUCAO));
+    // Long enough to be stopped in the middle: 480 large frames.
+    programa.start(QStringLiteral(QUORVANE_PROGRAMA), {"--video", licao, saida.filePath("filme.mp4"), "--fps", "120"});
+    // Stopped once it is making frames, as Ctrl+C or a service manager would.
+    QString saidaPadrao;
+    while (!saidaPadrao.contains(QStringLiteral("Passo 1 de 2")) && programa.state() != QProcess::NotRunning) {
+        programa.waitForReadyRead(1000);
+        saidaPadrao += QString::fromLocal8Bit(programa.readAllStandardOutput());
+    }
+    programa.terminate();
+    ASSERT_TRUE(programa.waitForFinished(600000));
+    EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programa.exitCode(), 130) << programa.readAllStandardError().toStdString();
+    EXPECT_EQ(Arquivos(saida.path()), QStringList()) << "the partial film is removed";
+}
+
 // ---- the window's recording
 
 class GravacaoNaJanela : public Video {

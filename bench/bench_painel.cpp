@@ -14,22 +14,22 @@
 
 namespace {
 
-// The project's file with `passos` steps; every part a mesh the media folder has.
-QString Arquivo(int passos)
+// The project's file with `objetos` parts and `passos` steps; every part a mesh the media folder has.
+QString Arquivo(int passos, int objetos = kObjetos)
 {
     static QTemporaryDir dir;
-    static std::map<int, QString> feitos;
-    if (auto it = feitos.find(passos); it != feitos.end())
+    static std::map<std::pair<int, int>, QString> feitos;
+    if (auto it = feitos.find({passos, objetos}); it != feitos.end())
         return it->second;
-    ProjetoGrande g(kObjetos, false, passos);
+    ProjetoGrande g(objetos, false, passos);
     for (DescricaoObjeto& o : g.descricao.objetos)
         if (o.tipo == "MESH")
             o.mesh = "CaixaGrupo.mesh";
-    const QString caminho = dir.filePath(QStringLiteral("grande_%1.kzt").arg(passos));
+    const QString caminho = dir.filePath(QStringLiteral("grande_%1_%2.kzt").arg(objetos).arg(passos));
     QFile f(caminho);
     if (f.open(QIODevice::WriteOnly))
         f.write(ArquivoProjeto::Escrever(g.descricao));
-    return feitos[passos] = caminho;
+    return feitos[{passos, objetos}] = caminho;
 }
 
 void BM_AbrirProjetoPainel(benchmark::State& estado)
@@ -54,5 +54,35 @@ void BM_AbrirProjetoPainel(benchmark::State& estado)
 }
 
 BENCHMARK(BM_AbrirProjetoPainel)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// Lessons at the scale of real equipment: parts × steps, through the panel. Opening should
+// grow linearly in both (compare s_por_peca across part counts, s_por_passo across steps).
+void BM_AbrirMuitasPecas(benchmark::State& estado)
+{
+    InterfacePrincipal* janela = JanelaBench();
+    if (!janela) {
+        estado.SkipWithError("sem tela: rode sob xvfb-run");
+        return;
+    }
+    const int objetos = int(estado.range(0)), passos = int(estado.range(1));
+    const QString arquivo = Arquivo(passos, objetos);
+    WidgetProjeto* p = janela->Projeto();
+    janela->Painel()->DefinirRenderizacaoAtiva(false);
+    for (auto _ : estado)
+        if (p->AbrirProjeto(arquivo).isEmpty() || p->Controlador()->NumeroPassos() != passos)
+            estado.SkipWithError("o projeto não abriu");
+    janela->Painel()->DefinirRenderizacaoAtiva(true);
+    estado.counters["s_por_peca"] =
+        benchmark::Counter(double(objetos), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_AbrirMuitasPecas)
+    ->Args({250, 75})
+    ->Args({500, 75})
+    ->Args({1000, 75})
+    ->Args({2000, 75})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 } // namespace

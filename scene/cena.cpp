@@ -49,6 +49,8 @@ Cena::~Cena()
     delete pivo;
     pivo = nullptr;
     // Children first, so no object outlives its parent node.
+    porNome.clear();
+    porNo.clear();
     while (!objetos.empty()) {
         ObjetoCena* o = objetos.back();
         objetos.pop_back();
@@ -128,6 +130,8 @@ ObjetoCena* Cena::Adicionar(int tipo, const std::string& nomeObjeto, const std::
     auto* objeto = new ObjetoCena(tipo, this, nomeObjeto, std::to_string(id), malha, descricao, posicao, orientacao,
                                   nomeNoPai);
     objetos.push_back(objeto);
+    porNome.emplace(objeto->Nome(), objeto);
+    porNo[objeto->NomeNo()] = objeto;
     contexto->Atualizar(1.0f);
     return objeto;
 }
@@ -192,6 +196,9 @@ bool Cena::RemoverObjeto(const std::string& nomeObjeto, bool atualizarPainel, bo
     if (id != idsUsados.end())
         idsUsados.erase(id);
     objetos.erase(std::find(objetos.begin(), objetos.end(), objeto));
+    EsquecerNome(objeto, objeto->Nome());
+    if (auto no = porNo.find(nomeNo); no != porNo.end() && no->second == objeto)
+        porNo.erase(no);
     delete objeto;
     if (atualizarPainel)
         AtualizarPainelObjetos();
@@ -221,18 +228,41 @@ bool Cena::MostrarCeu(bool mostrar)
 
 ObjetoCena* Cena::ObjetoPorNome(const std::string& nomeObjeto) const
 {
-    for (ObjetoCena* o : objetos)
-        if (o->Nome() == nomeObjeto)
-            return o;
-    return nullptr;
+    const auto it = porNome.find(nomeObjeto);
+    return it != porNome.end() ? it->second : nullptr;
 }
 
 ObjetoCena* Cena::ObjetoPorNo(const std::string& nomeNo) const
 {
+    const auto it = porNo.find(nomeNo);
+    return it != porNo.end() ? it->second : nullptr;
+}
+
+void Cena::EsquecerNome(ObjetoCena* objeto, const std::string& nomeObjeto)
+{
+    const auto it = porNome.find(nomeObjeto);
+    if (it == porNome.end() || it->second != objeto)
+        return;
+    porNome.erase(it);
+    // Another object of the same name (a rename to a taken name) is found from now on.
     for (ObjetoCena* o : objetos)
-        if (o->NomeNo() == nomeNo)
-            return o;
-    return nullptr;
+        if (o != objeto && o->Nome() == nomeObjeto) {
+            porNome.emplace(nomeObjeto, o);
+            break;
+        }
+}
+
+void Cena::Renomeado(ObjetoCena* objeto, const std::string& antigo)
+{
+    if (antigo == objeto->Nome() || std::find(objetos.begin(), objetos.end(), objeto) == objetos.end())
+        return;
+    EsquecerNome(objeto, antigo);
+    // The older object keeps a shared name, as a scan in creation order would find it.
+    const auto it = porNome.find(objeto->Nome());
+    if (it == porNome.end())
+        porNome.emplace(objeto->Nome(), objeto);
+    else if (std::find(objetos.begin(), objetos.end(), objeto) < std::find(objetos.begin(), objetos.end(), it->second))
+        it->second = objeto;
 }
 
 bool Cena::ExisteObjeto(const std::string& nomeObjeto) const { return ObjetoPorNome(nomeObjeto) != nullptr; }

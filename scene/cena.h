@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class SistemaOgre;
@@ -69,6 +70,8 @@ public:
     std::vector<ObjetoCena*> ObjetosDoTipo(int tipo) const;
     const std::vector<ObjetoCena*>& Objetos() const { return objetos; }
     int NovoId(int inicio);
+    // An object took another display name: look-ups by name follow it.
+    void Renomeado(ObjetoCena* objeto, const std::string& antigo);
 
     // The model's questions.
     bool EhGrupo(const std::string& nome) const override;
@@ -117,6 +120,10 @@ private:
     std::unique_ptr<GerenciadorColisao> colisao;
     ContextoColisao* contexto = nullptr;
     std::vector<ObjetoCena*> objetos;
+    // Look-ups by name and by node name without a scan (lessons have thousands of
+    // parts and every record names one); a name two objects share finds the older.
+    std::unordered_map<std::string, ObjetoCena*> porNome, porNo;
+    void EsquecerNome(ObjetoCena* objeto, const std::string& nome);
     std::vector<int> idsUsados{0};
     QList<CameraCena*> cameras;
     CameraCena* cameraPadrao = nullptr;

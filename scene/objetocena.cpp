@@ -104,6 +104,13 @@ ObjetoCena::ObjetoCena(int tipo, Cena* cena, const std::string& nomePedido, cons
         RegistrarEstados();
 }
 
+void ObjetoCena::DefinirNome(const std::string& novo)
+{
+    const std::string antigo = nome;
+    nome = novo;
+    cena->Renomeado(this, antigo);
+}
+
 ObjetoCena::~ObjetoCena()
 {
     Ogre::SceneManager* sm = cena->GerenciadorCena();

@@ -32,7 +32,7 @@ public:
 
     const std::string& Nome() const { return nome; }
     // The display name only: nodes, entities and materials keep their own.
-    void DefinirNome(const std::string& novo) { nome = novo; }
+    void DefinirNome(const std::string& novo);
     const std::string& NomeNo() const { return nomeNo; }
     const std::string& Identificador() const { return identificador; }
     const std::string& NomeMalha() const { return nomeMalha; }

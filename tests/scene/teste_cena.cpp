@@ -48,6 +48,25 @@ TEST_F(CenaTeste, NomesUnicosValidosEIds)
     EXPECT_EQ(gravador.registros[0].texto, QString::fromUtf8("Não existe um nó com o nome Fantasma"));
 }
 
+TEST_F(CenaTeste, BuscaPorNomeSegueRenomeacoesERemocoes)
+{
+    ObjetoCena* a = Caixa("Eixo", Ogre::Vector3::ZERO);
+    ObjetoCena* b = Caixa("Mancal", Ogre::Vector3::ZERO);
+    a->DefinirNome("Arvore");
+    EXPECT_EQ(cena->ObjetoPorNome("Arvore"), a);
+    EXPECT_EQ(cena->ObjetoPorNome("Eixo"), nullptr);
+    EXPECT_FALSE(cena->ExisteObjeto("Eixo"));
+    EXPECT_EQ(Caixa("Eixo", Ogre::Vector3::ZERO)->Nome(), "Eixo") << "the old name is free again";
+    // A name two objects share finds the older one; once it is gone, the other.
+    b->DefinirNome("Arvore");
+    EXPECT_EQ(cena->ObjetoPorNome("Arvore"), a);
+    const std::string noA = a->NomeNo();
+    ASSERT_TRUE(cena->RemoverObjeto("Arvore", false, false));
+    EXPECT_EQ(cena->ObjetoPorNome("Arvore"), b);
+    EXPECT_EQ(cena->ObjetoPorNo(noA), nullptr);
+    EXPECT_EQ(cena->ObjetoPorNo(b->NomeNo()), b);
+}
+
 TEST_F(CenaTeste, MateriaisProprios)
 {
     ObjetoCena* a = cena->AdicionarMesh("A", "SetaX.mesh");

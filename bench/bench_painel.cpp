@@ -81,6 +81,7 @@ BENCHMARK(BM_AbrirMuitasPecas)
     ->Args({500, 75})
     ->Args({1000, 75})
     ->Args({2000, 75})
+    ->Args({2000, 300})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

@@ -32,21 +32,30 @@ QString Arquivo(int passos, int objetos = kObjetos)
     return feitos[{passos, objetos}] = caminho;
 }
 
-void BM_AbrirProjetoPainel(benchmark::State& estado)
+// Opens the generated lesson through the real window's panel once per iteration; false
+// (the benchmark skipped) without a display.
+bool Abrir(benchmark::State& estado, int passos, int objetos)
 {
     InterfacePrincipal* janela = JanelaBench();
     if (!janela) {
         estado.SkipWithError("sem tela: rode sob xvfb-run");
-        return;
+        return false;
     }
-    const int passos = int(estado.range(0));
-    const QString arquivo = Arquivo(passos);
+    const QString arquivo = Arquivo(passos, objetos);
     WidgetProjeto* p = janela->Projeto();
     janela->Painel()->DefinirRenderizacaoAtiva(false);
     for (auto _ : estado)
         if (p->AbrirProjeto(arquivo).isEmpty() || p->Controlador()->NumeroPassos() != passos)
             estado.SkipWithError("o projeto não abriu");
     janela->Painel()->DefinirRenderizacaoAtiva(true);
+    return true;
+}
+
+void BM_AbrirProjetoPainel(benchmark::State& estado)
+{
+    const int passos = int(estado.range(0));
+    if (!Abrir(estado, passos, kObjetos))
+        return;
     // Seconds of wall time per step (the rate's inverse; real time, as the benchmark uses).
     estado.counters["s_por_passo"] =
         benchmark::Counter(double(passos), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -59,19 +68,9 @@ BENCHMARK(BM_AbrirProjetoPainel)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::k
 // grow linearly in both (compare s_por_peca across part counts, s_por_passo across steps).
 void BM_AbrirMuitasPecas(benchmark::State& estado)
 {
-    InterfacePrincipal* janela = JanelaBench();
-    if (!janela) {
-        estado.SkipWithError("sem tela: rode sob xvfb-run");
-        return;
-    }
     const int objetos = int(estado.range(0)), passos = int(estado.range(1));
-    const QString arquivo = Arquivo(passos, objetos);
-    WidgetProjeto* p = janela->Projeto();
-    janela->Painel()->DefinirRenderizacaoAtiva(false);
-    for (auto _ : estado)
-        if (p->AbrirProjeto(arquivo).isEmpty() || p->Controlador()->NumeroPassos() != passos)
-            estado.SkipWithError("o projeto não abriu");
-    janela->Painel()->DefinirRenderizacaoAtiva(true);
+    if (!Abrir(estado, passos, objetos))
+        return;
     estado.counters["s_por_peca"] =
         benchmark::Counter(double(objetos), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -85,4 +85,62 @@ BENCHMARK(BM_AbrirMuitasPecas)
     ->Iterations(1)
     ->UseRealTime();
 
+// Groups only, one step: flat (all at the root) or a chain (each inside the one before).
+// Goal: the chain opens in at most twice the flat lesson's time. The first case also pays
+// for closing what the benchmark before it opened.
+QString ArquivoGrupos(int grupos, bool cadeia)
+{
+    static QTemporaryDir dir;
+    CenaFalsa cena;
+    ListaPassos lista(&cena);
+    DescricaoProjeto d;
+    for (int i = 0; i < grupos; ++i) {
+        const std::string pai = cadeia && i > 0 ? Nome(i - 1) : "";
+        cena.Grupo(Nome(i), pai);
+        DescricaoObjeto o;
+        o.nome = Nome(i);
+        o.tipo = "GRUPO";
+        o.pai = pai;
+        d.objetos.push_back(o);
+    }
+    lista.InserirPasso(0, 10, TransicaoNormal);
+    for (int i = 0; i < grupos; ++i)
+        lista.AdicionarRegistrosPadrao(Nome(i), Ogre::Vector3(0, 0, 0));
+    d.nome = "grupos";
+    ArquivoProjeto::DescreverPassos(lista, {"Passo 1"}, d);
+    ArquivoProjeto::TransformacoesDoPrimeiroPasso(lista, d);
+    const QString caminho = dir.filePath(QStringLiteral("grupos_%1_%2.kzt").arg(grupos).arg(cadeia));
+    QFile f(caminho);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(ArquivoProjeto::Escrever(d));
+    return caminho;
+}
+
+void BM_AbrirGrupos(benchmark::State& estado)
+{
+    InterfacePrincipal* janela = JanelaBench();
+    if (!janela) {
+        estado.SkipWithError("sem tela: rode sob xvfb-run");
+        return;
+    }
+    const QString arquivo = ArquivoGrupos(int(estado.range(0)), estado.range(1) != 0);
+    janela->Painel()->DefinirRenderizacaoAtiva(false);
+    for (auto _ : estado)
+        if (janela->Projeto()->AbrirProjeto(arquivo).isEmpty())
+            estado.SkipWithError("o projeto não abriu");
+    janela->Painel()->DefinirRenderizacaoAtiva(true);
+}
+
+// Second argument: 0 flat, 1 chain.
+BENCHMARK(BM_AbrirGrupos)
+    ->Args({250, 0})
+    ->Args({250, 1})
+    ->Args({500, 0})
+    ->Args({500, 1})
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
 } // namespace

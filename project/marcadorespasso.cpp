@@ -5,6 +5,38 @@
 
 #include <algorithm>
 
+std::string MarcadoresPasso::Indice::Chave(TipoMarcador tipo, const std::string& nome)
+{
+    return std::to_string(int(tipo)) + '|' + nome;
+}
+
+void MarcadoresPasso::Indice::Por(const Marcador& m)
+{
+    ++nomes[m.Nome()];
+    ++chaves[Chave(m.Tipo(), m.Nome())];
+}
+
+void MarcadoresPasso::Indice::Tirar(const Marcador& m)
+{
+    for (auto [mapa, chave] : {std::pair{&nomes, m.Nome()}, std::pair{&chaves, Chave(m.Tipo(), m.Nome())}})
+        if (auto it = mapa->find(chave); it != mapa->end() && --it->second <= 0)
+            mapa->erase(it);
+}
+
+template <typename F>
+void MarcadoresPasso::RemoverSe(Registros& l, F sai)
+{
+    Indice& indice = IndiceDe(l);
+    l.erase(std::remove_if(l.begin(), l.end(),
+                           [&](const std::unique_ptr<Marcador>& m) {
+                               if (!sai(*m))
+                                   return false;
+                               indice.Tirar(*m);
+                               return true;
+                           }),
+            l.end());
+}
+
 Marcador* MarcadoresPasso::Adicionar(Registros& l, const std::string& nome, const std::string& props,
                                      TipoMarcador tipo)
 {
@@ -12,25 +44,41 @@ Marcador* MarcadoresPasso::Adicionar(Registros& l, const std::string& nome, cons
     // cut apart when the project is opened again.
     if (nome.find_first_of("@\\") != std::string::npos || props.find_first_of("@\\") != std::string::npos)
         return nullptr;
+    Indice& indice = IndiceDe(l);
     auto novo = std::make_unique<Marcador>(nome, props, tipo);
-    auto existente = std::find_if(l.begin(), l.end(), [&](const std::unique_ptr<Marcador>& m) {
-        return m->Tipo() == tipo && m->Nome() == nome;
-    });
-    if (existente != l.end())
-        l.erase(existente);
+    if (indice.Tem(tipo, nome)) {
+        auto existente = std::find_if(l.begin(), l.end(), [&](const std::unique_ptr<Marcador>& m) {
+            return m->Tipo() == tipo && m->Nome() == nome;
+        });
+        if (existente != l.end()) {
+            indice.Tirar(**existente);
+            l.erase(existente);
+        }
+    }
 
     auto posicao = l.end();
     if (cena && cena->EhGrupo(nome)) {
-        // A group's record goes before the first record of one of its children.
-        posicao = std::find_if(l.begin(), l.end(), [&](const std::unique_ptr<Marcador>& m) {
-            return cena->ExisteObjeto(m->Nome()) && cena->GrupoPai(m->Nome()) == nome;
-        });
+        // A group's record goes before the first record of one of its children, when
+        // the list holds one.
+        bool algumFilho = false;
+        for (const std::string& filho : cena->FilhosDiretos(nome))
+            if (indice.nomes.count(filho)) {
+                algumFilho = true;
+                break;
+            }
+        if (algumFilho)
+            posicao = std::find_if(l.begin(), l.end(), [&](const std::unique_ptr<Marcador>& m) {
+                return cena->ExisteObjeto(m->Nome()) && cena->GrupoPai(m->Nome()) == nome;
+            });
     }
+    indice.Por(*novo);
     return l.insert(posicao, std::move(novo))->get();
 }
 
-Marcador* MarcadoresPasso::Buscar(const Registros& l, TipoMarcador tipo, const std::string& nome)
+Marcador* MarcadoresPasso::Buscar(const Registros& l, TipoMarcador tipo, const std::string& nome) const
 {
+    if (!IndiceDe(l).Tem(tipo, nome))
+        return nullptr;
     for (const auto& m : l)
         if (m->Tipo() == tipo && m->Nome() == nome)
             return m.get();
@@ -39,31 +87,40 @@ Marcador* MarcadoresPasso::Buscar(const Registros& l, TipoMarcador tipo, const s
 
 void MarcadoresPasso::RemoverTipo(Registros& l, TipoMarcador tipo)
 {
-    l.erase(std::remove_if(l.begin(), l.end(), [&](const std::unique_ptr<Marcador>& m) { return m->Tipo() == tipo; }),
-            l.end());
+    RemoverSe(l, [&](const Marcador& m) { return m.Tipo() == tipo; });
 }
 
 void MarcadoresPasso::RemoverObjeto(Registros& l, const std::string& nome)
 {
-    l.erase(std::remove_if(l.begin(), l.end(), [&](const std::unique_ptr<Marcador>& m) { return m->Nome() == nome; }),
-            l.end());
+    RemoverSe(l, [&](const Marcador& m) { return m.Nome() == nome; });
 }
 
 void MarcadoresPasso::RemoverInicial(TipoMarcador tipo, const std::string& nome)
 {
+    if (!indiceIniciais.Tem(tipo, nome))
+        return;
     auto it = std::find_if(iniciais.begin(), iniciais.end(), [&](const std::unique_ptr<Marcador>& m) {
         return m->Tipo() == tipo && m->Nome() == nome;
     });
-    if (it != iniciais.end())
+    if (it != iniciais.end()) {
+        indiceIniciais.Tirar(**it);
         iniciais.erase(it);
+    }
 }
 
 void MarcadoresPasso::RenomearObjeto(const std::string& antigo, const std::string& novo)
 {
-    for (Registros* l : {&animacoes, &iniciais})
+    for (Registros* l : {&animacoes, &iniciais}) {
+        Indice& indice = IndiceDe(*l);
+        if (!indice.nomes.count(antigo))
+            continue;
         for (auto& m : *l)
-            if (m->Nome() == antigo)
+            if (m->Nome() == antigo) {
+                indice.Tirar(*m);
                 m->DefinirNome(novo);
+                indice.Por(*m);
+            }
+    }
 }
 
 std::string MarcadoresPasso::ListaParaTexto(Lista lista, TipoMarcador tipo) const

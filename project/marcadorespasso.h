@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class InterfaceCenaModelo;
@@ -44,8 +45,16 @@ public:
     void RemoverIniciaisObjeto(const std::string& nome) { RemoverObjeto(iniciais, nome); }
     void RemoverInicial(TipoMarcador tipo, const std::string& nome);
     void RenomearObjeto(const std::string& antigo, const std::string& novo);
-    void EsvaziarAnimacoes() { animacoes.clear(); }
-    void EsvaziarIniciais() { iniciais.clear(); }
+    void EsvaziarAnimacoes()
+    {
+        animacoes.clear();
+        indiceAnimacoes = {};
+    }
+    void EsvaziarIniciais()
+    {
+        iniciais.clear();
+        indiceIniciais = {};
+    }
 
     // One kind of one list as "name@@props" records joined by two backslashes.
     std::string ListaParaTexto(Lista lista, TipoMarcador tipo) const;
@@ -59,12 +68,30 @@ private:
     {
         return i >= 0 && i < int(l.size()) ? l[size_t(i)].get() : nullptr;
     }
+    // How many records of a list carry each name and each (kind, name): a list is searched
+    // only where they say a record is (lessons have thousands of parts, and records arrive
+    // one by one as a lesson opens).
+    struct Indice {
+        std::unordered_map<std::string, int> nomes;
+        std::unordered_map<std::string, int> chaves;
+        static std::string Chave(TipoMarcador tipo, const std::string& nome);
+        void Por(const Marcador& m);
+        void Tirar(const Marcador& m);
+        bool Tem(TipoMarcador tipo, const std::string& nome) const { return chaves.count(Chave(tipo, nome)) > 0; }
+    };
+    Indice& IndiceDe(const Registros& l) { return &l == &animacoes ? indiceAnimacoes : indiceIniciais; }
+    const Indice& IndiceDe(const Registros& l) const { return &l == &animacoes ? indiceAnimacoes : indiceIniciais; }
+
     Marcador* Adicionar(Registros& l, const std::string& nome, const std::string& props, TipoMarcador tipo);
-    static Marcador* Buscar(const Registros& l, TipoMarcador tipo, const std::string& nome);
-    static void RemoverTipo(Registros& l, TipoMarcador tipo);
-    static void RemoverObjeto(Registros& l, const std::string& nome);
+    Marcador* Buscar(const Registros& l, TipoMarcador tipo, const std::string& nome) const;
+    void RemoverTipo(Registros& l, TipoMarcador tipo);
+    void RemoverObjeto(Registros& l, const std::string& nome);
+    // Removes the records `sai` picks, keeping the index.
+    template <typename F>
+    void RemoverSe(Registros& l, F sai);
 
     const InterfaceCenaModelo* cena;
     Registros animacoes;
     Registros iniciais;
+    Indice indiceAnimacoes, indiceIniciais;
 };

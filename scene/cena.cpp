@@ -289,6 +289,14 @@ std::string Cena::GrupoPai(const std::string& nomeObjeto) const
     return pai ? pai->Nome() : std::string();
 }
 
+std::vector<std::string> Cena::FilhosDiretos(const std::string& nomeObjeto) const
+{
+    std::vector<std::string> r;
+    if (const ObjetoCena* o = ObjetoPorNome(nomeObjeto))
+        o->Filhos(r, true);
+    return r;
+}
+
 void Cena::AtualizarColisao()
 {
     // A moved group leaves its children's world transforms stale until the next

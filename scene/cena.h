@@ -76,6 +76,7 @@ public:
     // The model's questions.
     bool EhGrupo(const std::string& nome) const override;
     std::string GrupoPai(const std::string& nome) const override;
+    std::vector<std::string> FilhosDiretos(const std::string& nome) const override;
 
     // Object under the normalised view position (0..1 from the left and top).
     ObjetoCena* Pick(Ogre::Real nx, Ogre::Real ny, Ogre::Real distanciaMaxima, const Ogre::String& nomeCamera,

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // A scene for the model's questions: objects by name with their parent group.
 class CenaFalsa : public InterfaceCenaModelo {
@@ -20,6 +21,15 @@ public:
     {
         auto it = pais.find(nome);
         return it == pais.end() ? std::string() : it->second;
+    }
+
+    std::vector<std::string> FilhosDiretos(const std::string& nome) const override
+    {
+        std::vector<std::string> r;
+        for (const auto& [filho, pai] : pais)
+            if (pai == nome)
+                r.push_back(filho);
+        return r;
     }
 
 private:

@@ -95,6 +95,25 @@ TEST_F(Marcadores, RemocoesERenomeacao)
     m.EsvaziarAnimacoes();
     EXPECT_EQ(m.NumeroAnimacoes(), 0);
     EXPECT_EQ(m.Animacao(0), nullptr);
+
+    // Every change is seen by later look-ups and replacements: a renamed record is
+    // replaced under its new name, a removed or emptied one is not found.
+    m.AdicionarEstadoInicial("Tampa", "p2", Posicao);
+    EXPECT_EQ(m.NumeroIniciais(), 2) << "replaced, not added";
+    EXPECT_EQ(m.BuscarInicial(Posicao, "Tampa")->Props(), "p2");
+    EXPECT_EQ(m.BuscarAnimacao(Posicao, "Tampa"), nullptr);
+    m.AdicionarAnimacao("C2", "a", Posicao);
+    EXPECT_NE(m.BuscarAnimacao(Posicao, "C2"), nullptr);
+    m.RemoverAnimacoesTipo(Posicao);
+    EXPECT_EQ(m.BuscarAnimacao(Posicao, "C2"), nullptr);
+    m.EsvaziarIniciais();
+    EXPECT_EQ(m.BuscarInicial(Posicao, "X"), nullptr);
+    // A group after its child's record, the child renamed meanwhile: still before it.
+    m.AdicionarEstadoInicial("X", "x", Posicao);
+    m.AdicionarEstadoInicial("Velho", "c", Posicao);
+    m.RenomearObjeto("Velho", "C1");
+    m.AdicionarEstadoInicial("G", "g", Posicao);
+    EXPECT_EQ(Nomes(m, MarcadoresPasso::Iniciais), (std::vector<std::string>{"X:1", "G:1", "C1:1"}));
 }
 
 TEST_F(Marcadores, TextoDaListaIdaEVolta)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <map>
 
 namespace {
@@ -34,14 +35,14 @@ QString Arquivo(int passos, int objetos = kObjetos)
 
 // Opens the generated lesson through the real window's panel once per iteration; false
 // (the benchmark skipped) without a display.
-bool Abrir(benchmark::State& estado, int passos, int objetos)
+bool Abrir(benchmark::State& estado, const std::function<QString()>& arquivoDe, int passos)
 {
     InterfacePrincipal* janela = JanelaBench();
     if (!janela) {
         estado.SkipWithError("sem tela: rode sob xvfb-run");
         return false;
     }
-    const QString arquivo = Arquivo(passos, objetos);
+    const QString arquivo = arquivoDe();
     WidgetProjeto* p = janela->Projeto();
     janela->Painel()->DefinirRenderizacaoAtiva(false);
     for (auto _ : estado)
@@ -54,7 +55,7 @@ bool Abrir(benchmark::State& estado, int passos, int objetos)
 void BM_AbrirProjetoPainel(benchmark::State& estado)
 {
     const int passos = int(estado.range(0));
-    if (!Abrir(estado, passos, kObjetos))
+    if (!Abrir(estado, [&] { return Arquivo(passos); }, passos))
         return;
     // Seconds of wall time per step (the rate's inverse; real time, as the benchmark uses).
     estado.counters["s_por_passo"] =
@@ -69,7 +70,7 @@ BENCHMARK(BM_AbrirProjetoPainel)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::k
 void BM_AbrirMuitasPecas(benchmark::State& estado)
 {
     const int objetos = int(estado.range(0)), passos = int(estado.range(1));
-    if (!Abrir(estado, passos, objetos))
+    if (!Abrir(estado, [&] { return Arquivo(passos, objetos); }, passos))
         return;
     estado.counters["s_por_peca"] =
         benchmark::Counter(double(objetos), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -118,17 +119,7 @@ QString ArquivoGrupos(int grupos, bool cadeia)
 
 void BM_AbrirGrupos(benchmark::State& estado)
 {
-    InterfacePrincipal* janela = JanelaBench();
-    if (!janela) {
-        estado.SkipWithError("sem tela: rode sob xvfb-run");
-        return;
-    }
-    const QString arquivo = ArquivoGrupos(int(estado.range(0)), estado.range(1) != 0);
-    janela->Painel()->DefinirRenderizacaoAtiva(false);
-    for (auto _ : estado)
-        if (janela->Projeto()->AbrirProjeto(arquivo).isEmpty())
-            estado.SkipWithError("o projeto não abriu");
-    janela->Painel()->DefinirRenderizacaoAtiva(true);
+    Abrir(estado, [&] { return ArquivoGrupos(int(estado.range(0)), estado.range(1) != 0); }, 1);
 }
 
 // Second argument: 0 flat, 1 chain.

@@ -4,6 +4,7 @@
 #include "project/propriedades.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 std::string MarcadoresPasso::Indice::Chave(TipoMarcador tipo, const std::string& nome)
 {
@@ -60,16 +61,14 @@ Marcador* MarcadoresPasso::Adicionar(Registros& l, const std::string& nome, cons
     if (cena && cena->EhGrupo(nome)) {
         // A group's record goes before the first record of one of its children, when
         // the list holds one.
-        bool algumFilho = false;
-        for (const std::string& filho : cena->FilhosDiretos(nome))
-            if (indice.nomes.count(filho)) {
-                algumFilho = true;
-                break;
-            }
-        if (algumFilho)
+        std::vector<std::string> filhos = cena->FilhosDiretos(nome);
+        std::erase_if(filhos, [&](const std::string& f) { return !indice.nomes.count(f); });
+        if (!filhos.empty()) {
+            const std::unordered_set<std::string> conjunto(filhos.begin(), filhos.end());
             posicao = std::find_if(l.begin(), l.end(), [&](const std::unique_ptr<Marcador>& m) {
-                return cena->ExisteObjeto(m->Nome()) && cena->GrupoPai(m->Nome()) == nome;
+                return filhos.size() == 1 ? m->Nome() == filhos.front() : conjunto.count(m->Nome()) > 0;
             });
+        }
     }
     indice.Por(*novo);
     return l.insert(posicao, std::move(novo))->get();

@@ -36,8 +36,6 @@ QString GravacaoJanela::PastaVideos()
 
 bool GravacaoJanela::Ativa() const { return codificador != nullptr; }
 
-int GravacaoJanela::Quadros() const { return codificador ? codificador->Quadros() : 0; }
-
 bool GravacaoJanela::Iniciar(double fps)
 {
     quadrosPorSegundo = fps > 0 ? fps : 60.0;

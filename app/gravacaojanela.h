@@ -27,7 +27,6 @@ public:
     bool Iniciar(double quadrosPorSegundo);
     // From Iniciar to Terminar, even after the encoder failed (Terminar says so).
     bool Ativa() const;
-    int Quadros() const;
     // Ends the recording: the video is finished, placed where the user says, reported.
     void Terminar(int taxaBits);
 

@@ -5,8 +5,6 @@
 #include "app/formconfigvelocidadecamera.h"
 #include "app/formconfigvideo.h"
 #include "app/gravacaojanela.h"
-#include <QStatusBar>
-#include "base/processos.h"
 #include "base/mensagens.h"
 #include "app/tabelaacoes.h"
 #include "project/avisos.h"
@@ -53,12 +51,11 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <QTreeWidgetItem>
 #include <QPainter>
 #include <QPrinter>
-#include <QProgressDialog>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
 #include <csignal>

@@ -86,7 +86,6 @@ public:
     FormConfigVelocidadeCamera* DialogoVelocidadeCamera() const { return formVelocidadeCamera; }
     FormConfigSomAmbiente* DialogoSomAmbiente() const { return formSomAmbiente; }
     FormConfigVideo* DialogoConfigVideo() const { return formConfigVideo; }
-    GravacaoJanela* Gravacao() const { return gravacao.get(); }
     FormBuscarAppPDF* DialogoAppPDF() const { return formBuscarAppPDF; }
     // Every animated part advances by exactly one video frame per rendered frame (recording).
     void PassoFixo(bool ligado);

@@ -97,7 +97,6 @@ bool CodificadorVideo::Iniciar(const QString& arquivo, const OpcoesCodificacao& 
     Cancelar();
     erro.clear();
     quadros = 0;
-    opcoes = o;
     saida = QFileInfo(arquivo).absoluteFilePath();
     parcial.clear();
     if (o.largura <= 0 || o.altura <= 0 || o.largura % 2 || o.altura % 2 || !(o.quadrosPorSegundo > 0))
@@ -191,21 +190,19 @@ bool CodificadorVideo::Concluir(const QString& somWav)
     return true;
 }
 
-bool CodificadorVideo::Converter(const QString& origem, const QString& destino, int taxaBits, QString* erro,
-                                 const std::function<void(int quadro)>& progresso)
+namespace {
+// Encodes `origem` into `parcial`, a container chosen by `destino`'s extension; no file on failure.
+bool Reencodar(const QString& origem, const QString& parcial, const QString& destino, int taxaBits, QString* erro,
+               const std::function<void(int quadro)>& progresso)
 {
     auto falhar = [&](const QString& motivo) {
         if (erro)
             *erro = motivo;
         return false;
     };
-    const QString programa = Programa();
+    const QString programa = CodificadorVideo::Programa();
     if (programa.isEmpty())
         return falhar(tr("o programa ffmpeg não foi encontrado"));
-    const QFileInfo info(QFileInfo(destino).absoluteFilePath());
-    if (info.exists() && !info.isFile())
-        return falhar(tr("'%1' não é um arquivo").arg(QDir::toNativeSeparators(info.filePath())));
-    const QString parcial = NomeParcial(info);
     QStringList a = Silencioso();
     a << QStringLiteral("-progress") << QStringLiteral("pipe:1") << QStringLiteral("-i") << origem;
     if (ComH264(destino))
@@ -217,7 +214,7 @@ bool CodificadorVideo::Converter(const QString& origem, const QString& destino, 
         a << QStringLiteral("-movflags") << QStringLiteral("+faststart");
     a << QStringLiteral("-y") << parcial;
     static const QRegularExpression quadro(QStringLiteral("frame=\\s*(\\d+)"));
-    const Processos::Resultado r = Processos::Executar(programa, a, info.absolutePath(), [&](const QString& parte) {
+    const Processos::Resultado r = Processos::Executar(programa, a, QFileInfo(parcial).absolutePath(), [&](const QString& parte) {
         QRegularExpressionMatchIterator it = quadro.globalMatch(parte);
         while (it.hasNext()) {
             const int n = it.next().captured(1).toInt();
@@ -235,6 +232,31 @@ bool CodificadorVideo::Converter(const QString& origem, const QString& destino, 
         if (!linhas.isEmpty())
             motivo += QStringLiteral(":\n") + linhas.mid(std::max<qsizetype>(0, linhas.size() - 3)).join(QLatin1Char('\n'));
         return falhar(motivo);
+    }
+    return true;
+}
+} // namespace
+
+bool CodificadorVideo::Converter(const QString& origem, const QString& destino, int taxaBits, QString* erro,
+                                 const std::function<void(int quadro)>& progresso)
+{
+    auto falhar = [&](const QString& motivo) {
+        if (erro)
+            *erro = motivo;
+        return false;
+    };
+    const QFileInfo info(QFileInfo(destino).absoluteFilePath());
+    if (info.exists() && !info.isFile())
+        return falhar(tr("'%1' não é um arquivo").arg(QDir::toNativeSeparators(info.filePath())));
+    const QString parcial = NomeParcial(info);
+    if (Extensao(origem) == Extensao(destino)) {
+        // Already in the container asked for: the file only moves.
+        if (!QFile::rename(origem, parcial)) {
+            QFile::remove(parcial);
+            return falhar(tr("'%1' não pôde ser escrito").arg(QDir::toNativeSeparators(info.filePath())));
+        }
+    } else if (!Reencodar(origem, parcial, destino, taxaBits, erro, progresso)) {
+        return false;
     }
     if ((info.exists() && !QFile::remove(info.filePath())) || !QFile::rename(parcial, info.filePath())) {
         QFile::remove(parcial);

@@ -40,7 +40,6 @@ public:
     // Starts the encoder for `saida` (its extension chooses the container). False, with
     // Erro() saying why, when there is no encoder or the output's folder takes no file.
     bool Iniciar(const QString& saida, const OpcoesCodificacao& opcoes);
-    bool Ativo() const { return processo != nullptr; }
     // One frame: largura × altura × 3 bytes, rows from the top. Blocks while the encoder
     // is behind. False when the encoder has gone (Erro() says why).
     bool EscreverQuadro(const unsigned char* rgb);
@@ -51,9 +50,10 @@ public:
     // Stops the encoder and removes what it wrote.
     void Cancelar();
 
-    // Re-encodes a finished video into `destino` (its extension chooses the container;
-    // containers other than MP4 get their usual codec at `taxaBits` kilobits a second),
-    // written under a temporary name and renamed when whole. `progresso` is told of each
+    // A finished video as `destino` (its extension chooses the container): moved when it
+    // already is in that container, otherwise re-encoded (containers other than MP4 get
+    // their usual codec at `taxaBits` kilobits a second); written under a temporary name
+    // and renamed when whole. `progresso` is told of each
     // frame number reached. False, with `erro` told why, on failure (and no file).
     static bool Converter(const QString& origem, const QString& destino, int taxaBits, QString* erro,
                           const std::function<void(int quadro)>& progresso = {});
@@ -70,7 +70,6 @@ private:
     QString programa;
     QString saida;
     QString parcial;
-    OpcoesCodificacao opcoes;
     qint64 bytesQuadro = 0;
     int quadros = 0;
     QString erro;

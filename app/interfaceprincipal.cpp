@@ -202,6 +202,7 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     });
     formManipulacao->DefinirHistorico(historico);
     historico->DefinirPainelManipulacao(formManipulacao);
+    projeto->DefinirGeracaoEdicoes([this] { return historico ? historico->Geracao() : 0; });
     formAbrirMesh = new FormAbrirMesh(this);
     formListaParticula = new FormListaParticula(this);
     formEditarDescricao = new FormEditarDescricao(this);

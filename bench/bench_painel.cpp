@@ -7,6 +7,7 @@
 #include "bench/projeto_grande.h"
 #include "scene/painelogreqt.h"
 
+#include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -81,10 +82,48 @@ BENCHMARK(BM_AbrirMuitasPecas)
     ->Args({500, 75})
     ->Args({1000, 75})
     ->Args({2000, 75})
+    ->Args({500, 300})
     ->Args({2000, 300})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
+
+// Closing the lesson (what New does before its first step), after opening it untimed.
+void BM_FecharMuitasPecas(benchmark::State& estado)
+{
+    InterfacePrincipal* janela = JanelaBench();
+    if (!janela)
+        return estado.SkipWithError("sem tela: rode sob xvfb-run");
+    const QString arquivo = Arquivo(int(estado.range(1)), int(estado.range(0)));
+    WidgetProjeto* p = janela->Projeto();
+    janela->Painel()->DefinirRenderizacaoAtiva(false);
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        if (p->AbrirProjeto(arquivo).isEmpty())
+            estado.SkipWithError("o projeto não abriu");
+        estado.ResumeTiming();
+        p->LimparProjeto();
+    }
+    janela->Painel()->DefinirRenderizacaoAtiva(true);
+}
+
+BENCHMARK(BM_FecharMuitasPecas)->Args({500, 300})->Args({2000, 300})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The bare DOM parse of the same files, the yardstick for opening through the panel.
+void BM_DomMuitasPecas(benchmark::State& estado)
+{
+    QFile f(Arquivo(int(estado.range(1)), int(estado.range(0))));
+    if (!f.open(QIODevice::ReadOnly))
+        return estado.SkipWithError("sem arquivo");
+    const QByteArray bytes = f.readAll();
+    for (auto _ : estado) {
+        QDomDocument doc;
+        benchmark::DoNotOptimize(doc.setContent(bytes));
+    }
+    estado.counters["MB"] = double(bytes.size()) / 1e6;
+}
+
+BENCHMARK(BM_DomMuitasPecas)->Args({500, 300})->Args({2000, 300})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Groups only, one step: flat (all at the root) or a chain (each inside the one before).
 // Goal: the chain opens in at most twice the flat lesson's time. The first case also pays

@@ -128,6 +128,7 @@ void ControladorProjeto::IrParaPasso(int i, bool pausado, bool comCameraNovo, bo
     } else {
         aplicacao.HabilitarPasso(*passo, true, comCameraNovo);
         estado = Tocando;
+        ++execucoes;
     }
     FrameListenerKZProjeto& f = *ouvinte;
     f.restante = passo->Duracao();
@@ -185,6 +186,7 @@ void ControladorProjeto::AlternarPlayPause(bool comCameraNovo, bool exclusivosNo
 {
     estado = estado == Tocando ? Pausado : Tocando;
     const bool tocando = estado == Tocando;
+    execucoes += tocando;
     // Manipulation only while not playing; the arrows hide while it plays.
     cena->DefinirAtualizacaoManipulacao(!tocando);
     if (PivoManipulacao* pivo = cena->Pivo())

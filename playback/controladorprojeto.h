@@ -97,6 +97,8 @@ public:
     int PassoFinal() const { return passoFinal; }
 
     Estado EstadoReproducao() const { return estado; }
+    // Counts the times playing started: the scene may have moved since.
+    int Execucoes() const { return execucoes; }
     bool ComCamera() const { return comCamera; }
     bool Exclusivos() const { return exclusivos; }
     void DefinirExclusivos(bool e) { exclusivos = e; }
@@ -112,6 +114,7 @@ private:
     std::unique_ptr<FrameListenerKZProjeto> ouvinte;
     PainelReproducao* painel = nullptr;
     Estado estado = Parado;
+    int execucoes = 0;
     bool comCamera = true;
     bool exclusivos = true;
     int passoFinal = -1;

@@ -102,12 +102,18 @@ PivoManipulacao* Cena::CriarPivo()
     return pivo;
 }
 
+// The smallest free identifier from `inicio` on: freed ones are used again first.
 int Cena::NovoId(int inicio)
 {
-    int id = inicio;
-    while (std::find(idsUsados.begin(), idsUsados.end(), id) != idsUsados.end())
-        ++id;
-    idsUsados.push_back(id);
+    if (const auto livre = idsLivres.lower_bound(inicio); livre != idsLivres.end()) {
+        const int id = *livre;
+        idsLivres.erase(livre);
+        return id;
+    }
+    const int id = std::max(inicio, proximoId);
+    for (int i = proximoId; i < id; ++i)
+        idsLivres.insert(i);
+    proximoId = std::max(proximoId, id + 1);
     return id;
 }
 
@@ -191,10 +197,12 @@ bool Cena::RemoverObjeto(const std::string& nomeObjeto, bool atualizarPainel, bo
             o->MudarPai("", false);
     }
     const std::string nomeNo = objeto->NomeNo();
-    auto id = std::find_if(idsUsados.begin(), idsUsados.end(),
-                           [&](int i) { return "No_" + std::to_string(i) == nomeNo; });
-    if (id != idsUsados.end())
-        idsUsados.erase(id);
+    if (nomeNo.rfind("No_", 0) == 0 && nomeNo.size() > 3 &&
+        nomeNo.find_first_not_of("0123456789", 3) == std::string::npos) {
+        const int id = std::stoi(nomeNo.substr(3));
+        if (id > 0 && id < proximoId)
+            idsLivres.insert(id);
+    }
     objetos.erase(std::find(objetos.begin(), objetos.end(), objeto));
     EsquecerNome(objeto, objeto->Nome());
     if (auto no = porNo.find(nomeNo); no != porNo.end() && no->second == objeto)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -125,7 +126,9 @@ private:
     // parts and every record names one); a name two objects share finds the older.
     std::unordered_map<std::string, ObjetoCena*> porNome, porNo;
     void EsquecerNome(ObjetoCena* objeto, const std::string& nome);
-    std::vector<int> idsUsados{0};
+    // Identifiers below proximoId are in use unless freed; 0 is never given.
+    std::set<int> idsLivres;
+    int proximoId = 1;
     QList<CameraCena*> cameras;
     CameraCena* cameraPadrao = nullptr;
     PivoManipulacao* pivo = nullptr;

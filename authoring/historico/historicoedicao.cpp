@@ -60,6 +60,7 @@ void HistoricoEdicao::Capturar(const QString& tipo, QStringList& nomes, QStringL
 
 void HistoricoEdicao::Registrar(const QString& tipo, bool abrir)
 {
+    ++geracao;
     if (!cena || (tipo != QLatin1String("CAMERA") && !cena->Pivo()))
         return;
     const bool porObjeto = tipo == QLatin1String("TRANSLACAO") || tipo == QLatin1String("SELECAO");
@@ -100,6 +101,7 @@ void HistoricoEdicao::Registrar(const QString& tipo, bool abrir)
 
 void HistoricoEdicao::Desfazer()
 {
+    ++geracao;
     if (cursor < 0 || cursor >= int(entradas.size()))
         return;
     if (ultimaFoiDesfazer && cursor > 0)
@@ -110,6 +112,7 @@ void HistoricoEdicao::Desfazer()
 
 void HistoricoEdicao::Refazer()
 {
+    ++geracao;
     if (entradas.empty() || cursor < 0 || cursor >= int(entradas.size()))
         return;
     if (!ultimaFoiDesfazer && cursor < int(entradas.size()) - 1)

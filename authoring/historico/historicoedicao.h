@@ -34,6 +34,8 @@ public:
     void Limpar(bool limpar);
 
     int Cursor() const { return cursor; }
+    // Changes with every edit recorded, undone or redone.
+    int Geracao() const { return geracao; }
     bool UltimaFoiDesfazer() const { return ultimaFoiDesfazer; }
     const std::vector<EntradaHistorico>& Entradas() const { return entradas; }
     static constexpr int kLimite = 20;
@@ -48,6 +50,7 @@ private:
     FormManipulacao* manipulacao = nullptr;
     std::vector<EntradaHistorico> entradas;
     int cursor = -1;
+    int geracao = 0;
     bool ultimaFoiDesfazer = false;
     int limite = kLimite;
 };

@@ -46,6 +46,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -160,6 +161,13 @@ WidgetProjeto::WidgetProjeto(ControladorProjeto* controlador, Cena* cena, Painel
     paginas = new QStackedWidget(this);
     paginas->setObjectName(QStringLiteral("stackedWidgetLinhaTempo"));
 
+    temporizadorMiniaturas = new QTimer(this);
+    temporizadorMiniaturas->setSingleShot(true);
+    temporizadorMiniaturas->setInterval(0);
+    connect(temporizadorMiniaturas, &QTimer::timeout, this, &WidgetProjeto::DesenharMiniaturasPendentes);
+    // Scrolling the list brings other pictures into view: they come first.
+    connect(listaPassos->verticalScrollBar(), &QScrollBar::valueChanged, this, &WidgetProjeto::AgendarMiniaturas);
+
     carregamento = new QDialog(this, Qt::Dialog | Qt::FramelessWindowHint);
     carregamento->setObjectName(QStringLiteral("dialogCarregamento"));
     carregamento->setWindowModality(Qt::WindowModal);
@@ -207,12 +215,45 @@ WidgetProjeto::~WidgetProjeto() = default;
 
 // ---- tables and lookups
 
-ConjuntoLinhaTempo* WidgetProjeto::TabelaPasso(int i) const
+ConjuntoLinhaTempo* WidgetProjeto::TabelaPasso(int i)
+{
+    if (i < 0 || i >= int(tabelas.size()))
+        return nullptr;
+    if (!tabelas[size_t(i)])
+        CriarTabela(i);
+    return tabelas[size_t(i)];
+}
+
+ConjuntoLinhaTempo* WidgetProjeto::TabelaCriada(int i) const
 {
     return i >= 0 && i < int(tabelas.size()) ? tabelas[size_t(i)] : nullptr;
 }
 
-ConjuntoLinhaTempo* WidgetProjeto::TabelaAtual() const
+// An opened lesson's tables are made from its steps the first time they are needed: a
+// long procedure opens without building hundreds of timelines nobody looks at yet.
+void WidgetProjeto::CriarTabela(int i)
+{
+    const Passo* passo = controlador ? controlador->ObterPasso(i) : nullptr;
+    if (!passo)
+        return;
+    auto* tabela = new ConjuntoLinhaTempo(RotuloPasso(i));
+    tabela->DefinirWidgetProjeto(this);
+    tabela->DefinirDuracao(passo->Duracao(), true, false);
+    tabela->CarregarPasso(*controlador, i);
+    for (const std::string& nome : destacados)
+        if (LinhaTempo* l = tabela->ProcurarLinha(nome); l && l != tabela->LinhaPasso())
+            l->DefinirDestaque(true);
+    tabelas[size_t(i)] = tabela;
+    paginas->insertWidget(PosicaoPagina(i), tabela);
+}
+
+// The stack holds the tables made so far in step order.
+int WidgetProjeto::PosicaoPagina(int i) const
+{
+    return int(std::count_if(tabelas.begin(), tabelas.begin() + i, [](const ConjuntoLinhaTempo* t) { return t; }));
+}
+
+ConjuntoLinhaTempo* WidgetProjeto::TabelaAtual()
 {
     return controlador ? TabelaPasso(controlador->IndicePassoAtual()) : nullptr;
 }
@@ -238,7 +279,7 @@ void WidgetProjeto::AtualizarAcoes()
 
 bool WidgetProjeto::MarcadorSelecionado() const
 {
-    if (const ConjuntoLinhaTempo* t = TabelaAtual())
+    if (const ConjuntoLinhaTempo* t = controlador ? TabelaCriada(controlador->IndicePassoAtual()) : nullptr)
         for (const LinhaTempo* l : t->Linhas(true))
             if (l->MarcadorSelecionado())
                 return true;
@@ -282,11 +323,11 @@ void WidgetProjeto::MostrarPasso(int n)
         return;
     if (n < 0 || n >= controlador->NumeroPassos())
         n = controlador->IndicePassoAtual();
-    // Every step up to n in turn: the scene shows step n frozen at its start.
-    for (int i = 0; i <= n; ++i)
-        controlador->IrParaPasso(i, true, true, exclusivos);
+    AplicarAte(n);
+    MarcarCenaAplicada();
+    AgendarMiniaturas();
     DefinirLinhaAtual(n);
-    paginas->setCurrentIndex(n);
+    paginas->setCurrentWidget(TabelaPasso(n));
     if (const Transicao* t = controlador->ObterTransicao(n))
         MarcarTransicao(t->Tipo());
     MostrarDuracao(controlador->PassoAtual()->Duracao());
@@ -311,7 +352,7 @@ void WidgetProjeto::AtualizarPainelPasso(int i)
         return;
     if (i < 0 || i >= controlador->NumeroPassos())
         i = controlador->IndicePassoAtual();
-    paginas->setCurrentIndex(i);
+    paginas->setCurrentWidget(TabelaPasso(i));
     if (const Transicao* t = controlador->ObterTransicao(i))
         MarcarTransicao(t->Tipo());
     MostrarDuracao(controlador->ObterPasso(i)->Duracao());
@@ -330,7 +371,7 @@ void WidgetProjeto::NomearPasso(const std::string& rotulo, int indice, bool renu
     const QString texto = Latin1(rotulo);
     item->setText(QString::number(indice + 1) + QLatin1Char('-') + texto);
     item->setToolTip(texto);
-    if (ConjuntoLinhaTempo* t = TabelaPasso(indice))
+    if (ConjuntoLinhaTempo* t = TabelaCriada(indice))
         t->setVerticalHeaderItem(0, new QTableWidgetItem(texto));
     if (renumerar)
         for (int j = indice + 1; j < listaPassos->count(); ++j)
@@ -346,23 +387,134 @@ std::string WidgetProjeto::RotuloPasso(int indice) const
     return Bytes(item->text().section(QLatin1Char('-'), 1, -1, QString::SectionSkipEmpty));
 }
 
+QIcon WidgetProjeto::Miniatura() const
+{
+    const QPixmap imagem = painel->CapturarImagem(128, 128);
+    return QIcon(imagem.scaled(listaPassos->iconSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
 void WidgetProjeto::AtualizarMiniatura()
 {
     QListWidgetItem* item = listaPassos->currentItem();
     if (!item || !painel)
         return;
-    const QPixmap imagem = painel->CapturarImagem(128, 128);
-    item->setIcon(QIcon(imagem.scaled(listaPassos->iconSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    item->setIcon(Miniatura());
+    if (const int i = listaPassos->row(item); i >= 0 && i < int(miniaturasPendentes.size()))
+        miniaturasPendentes[size_t(i)] = false;
+}
+
+// Every step up to n in turn: the scene shows step n frozen at its start.
+void WidgetProjeto::AplicarAte(int n)
+{
+    for (int i = 0; i <= n; ++i)
+        controlador->IrParaPasso(i, true, true, exclusivos);
+}
+
+void WidgetProjeto::MarcarCenaAplicada()
+{
+    cenaAplicada.valida = controlador != nullptr;
+    cenaAplicada.edicoes = geracaoEdicoes ? geracaoEdicoes() : 0;
+    cenaAplicada.execucoes = controlador ? controlador->Execucoes() : 0;
+    cenaAplicada.passo = controlador ? controlador->IndicePassoAtual() : -1;
+}
+
+// True while nothing has moved the scene since its step was applied whole, so applying
+// the steps again brings back exactly what the author sees.
+bool WidgetProjeto::CenaComoAplicada() const
+{
+    return cenaAplicada.valida && controlador && controlador->EstadoReproducao() == ControladorProjeto::Parado &&
+           cenaAplicada.passo == controlador->IndicePassoAtual() &&
+           cenaAplicada.execucoes == controlador->Execucoes() &&
+           cenaAplicada.edicoes == (geracaoEdicoes ? geracaoEdicoes() : 0);
+}
+
+int WidgetProjeto::MiniaturasPendentes() const
+{
+    return int(std::count(miniaturasPendentes.begin(), miniaturasPendentes.end(), true));
+}
+
+bool WidgetProjeto::MiniaturaPendente(int i) const
+{
+    return i >= 0 && i < int(miniaturasPendentes.size()) && miniaturasPendentes[size_t(i)];
+}
+
+void WidgetProjeto::AgendarMiniaturas()
+{
+    if (MiniaturasPendentes() > 0 && !temporizadorMiniaturas->isActive())
+        temporizadorMiniaturas->start();
+}
+
+// A few pictures at a time, so the window keeps answering between them: the steps are
+// applied in turn up to the last one drawn, then up to the current step again.
+void WidgetProjeto::DesenharMiniaturasPendentes()
+{
+    constexpr int kLote = 4;
+    if (!painel || !controlador || !CenaComoAplicada() || QApplication::activeModalWidget() ||
+        carregamento->isVisible())
+        return;  // showing a step again resumes them
+    const int n = std::min(controlador->NumeroPassos(), int(miniaturasPendentes.size()));
+    std::vector<int> lote;
+    const QRect vista = listaPassos->viewport()->rect();
+    for (int i = 0; i < n && int(lote.size()) < kLote; ++i)
+        if (miniaturasPendentes[size_t(i)] && listaPassos->visualItemRect(listaPassos->item(i)).intersects(vista))
+            lote.push_back(i);
+    for (int i = 0; i < n && lote.empty(); ++i)
+        if (miniaturasPendentes[size_t(i)])
+            for (int j = i; j < n && int(lote.size()) < kLote; ++j)
+                if (miniaturasPendentes[size_t(j)])
+                    lote.push_back(j);
+    if (lote.empty())
+        return;
+    const int atual = controlador->IndicePassoAtual();
+    size_t k = 0;
+    for (int i = 0; i <= lote.back(); ++i) {
+        controlador->IrParaPasso(i, true, true, exclusivos);
+        if (lote[k] == i) {
+            listaPassos->item(i)->setIcon(Miniatura());
+            miniaturasPendentes[size_t(i)] = false;
+            ++k;
+        }
+    }
+    AplicarAte(atual);
+    MarcarCenaAplicada();
+    AgendarMiniaturas();
+}
+
+QListWidgetItem* WidgetProjeto::NovoItemPasso(int indice, const QString& icone)
+{
+    auto* item = new QListWidgetItem(QIcon(icone), QString());
+    item->setTextAlignment(Qt::AlignHCenter);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    listaPassos->insertItem(indice, item);
+    return item;
+}
+
+// A step read from a file: its table and picture come later.
+Passo* WidgetProjeto::InserirPassoCarregado(int indice, const std::string& rotulo, double duracao, int tipo)
+{
+    Passo* passo = controlador->InserirPasso(indice, duracao, tipo);
+    if (!passo)
+        return nullptr;
+    tabelas.insert(tabelas.begin() + indice, nullptr);
+    miniaturasPendentes.insert(miniaturasPendentes.begin() + indice, true);
+    NovoItemPasso(indice, QStringLiteral(":/nada.png"));
+    NomearPasso(rotulo, indice, false);
+    return passo;
 }
 
 void WidgetProjeto::RemoverPassoDasListas(int indice)
 {
     delete listaPassos->takeItem(indice);
     controlador->RemoverPasso(indice);
-    if (ConjuntoLinhaTempo* t = TabelaPasso(indice)) {
-        paginas->removeWidget(t);
+    if (indice >= 0 && indice < int(miniaturasPendentes.size()))
+        miniaturasPendentes.erase(miniaturasPendentes.begin() + indice);
+    if (indice >= 0 && indice < int(tabelas.size())) {
+        ConjuntoLinhaTempo* t = tabelas[size_t(indice)];
         tabelas.erase(tabelas.begin() + indice);
-        delete t;
+        if (t) {
+            paginas->removeWidget(t);
+            delete t;
+        }
     }
 }
 
@@ -370,9 +522,12 @@ void WidgetProjeto::LimparProjeto()
 {
     if (pivo)
         pivo->LimparSelecao(true, true);
-    if (controlador)
+    if (controlador) {
+        // No step is shown on the way: each would apply every step before it again.
+        const QSignalBlocker bloqueio(listaPassos);
         for (int i = controlador->NumeroPassos() - 1; i >= 0; --i)
             RemoverPassoDasListas(i);
+    }
     if (cena)
         for (int tipo : {ObjetoCena::Mesh, ObjetoCena::Grupo, ObjetoCena::Particula})
             cena->RemoverObjetosDoTipo(tipo);
@@ -394,14 +549,12 @@ Passo* WidgetProjeto::InserirPassoPainel(int indice, const std::string& rotulo, 
     tabela->DefinirWidgetProjeto(this);
     tabela->DefinirDuracao(duracao, true, false);
     tabelas.insert(tabelas.begin() + indice, tabela);
-    auto* item = new QListWidgetItem(QIcon(icone), QString());
-    item->setTextAlignment(Qt::AlignHCenter);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    listaPassos->insertItem(indice, item);
+    miniaturasPendentes.insert(miniaturasPendentes.begin() + indice, false);
+    NovoItemPasso(indice, icone);
     DefinirLinhaAtual(indice);
     controlador->IrParaPasso(indice, true, true, true);
-    paginas->insertWidget(indice, tabela);
-    paginas->setCurrentIndex(indice);
+    paginas->insertWidget(PosicaoPagina(indice), tabela);
+    paginas->setCurrentWidget(tabela);
     NomearPasso(rotulo, indice, true);
     if (usarAnterior) {
         UsarCenarioFinalAnterior(indice);
@@ -650,7 +803,7 @@ void WidgetProjeto::AdicionarMarcadorPainel(int codigo, const std::string& nomeP
 double WidgetProjeto::TempoSugerido(const std::string& nome, int codigo) const
 {
     const double d = DuracaoPassoAtual();
-    const ConjuntoLinhaTempo* tabela = TabelaAtual();
+    const ConjuntoLinhaTempo* tabela = controlador ? TabelaCriada(controlador->IndicePassoAtual()) : nullptr;
     std::vector<MarcadorLinhaTempo*> marcadores;
     if (tabela) {
         if (codigo == 1 || codigo == 3) {
@@ -695,17 +848,23 @@ void WidgetProjeto::RemoverMarcadores(bool somenteSelecionados)
 
 void WidgetProjeto::LimparDestaques(bool tambemCena)
 {
+    destacados.clear();
     for (ConjuntoLinhaTempo* t : tabelas)
-        for (LinhaTempo* l : t->Linhas(false))
-            l->DefinirDestaque(false);
+        if (t)
+            for (LinhaTempo* l : t->Linhas(false))
+                l->DefinirDestaque(false);
     if (tambemCena && pivo)
         pivo->LimparSelecao(true, false);
 }
 
 void WidgetProjeto::DestacarObjeto(const std::string& nome, bool valor, bool naCena)
 {
+    if (valor)
+        destacados.insert(nome);
+    else
+        destacados.erase(nome);
     for (ConjuntoLinhaTempo* t : tabelas)
-        if (LinhaTempo* l = t->ProcurarLinha(nome); l && l != t->LinhaPasso())
+        if (LinhaTempo* l = t ? t->ProcurarLinha(nome) : nullptr; l && l != t->LinhaPasso())
             l->DefinirDestaque(valor);
     if (!naCena || !pivo || !cena)
         return;
@@ -722,13 +881,16 @@ void WidgetProjeto::RenomearObjeto(const std::string& antigo, const std::string&
     if (controlador)
         controlador->RenomearObjeto(antigo, novo);
     for (ConjuntoLinhaTempo* t : tabelas)
-        t->RenomearLinha(antigo, novo);
+        if (t)
+            t->RenomearLinha(antigo, novo);
+    if (destacados.erase(antigo))
+        destacados.insert(novo);
     modificado = true;
 }
 
 void WidgetProjeto::RemoverLinhaObjeto(int passo, const std::string& nome)
 {
-    if (ConjuntoLinhaTempo* t = TabelaPasso(passo))
+    if (ConjuntoLinhaTempo* t = TabelaCriada(passo))
         t->RemoverLinha(nome);
 }
 
@@ -802,7 +964,7 @@ void WidgetProjeto::FimDoUltimoPasso(int i)
 
 void WidgetProjeto::DefinirTempoAtual(double t)
 {
-    if (ConjuntoLinhaTempo* tabela = TabelaAtual())
+    if (ConjuntoLinhaTempo* tabela = controlador ? TabelaCriada(controlador->IndicePassoAtual()) : nullptr)
         tabela->Regua()->DefinirTempoAtual(t);
 }
 
@@ -987,7 +1149,7 @@ void WidgetProjeto::ColarPasso(int s, bool isolar)
 
     A.EsvaziarAnimacoes();
     A.EsvaziarIniciais();
-    if (ConjuntoLinhaTempo* t = TabelaPasso(a))
+    if (ConjuntoLinhaTempo* t = TabelaCriada(a))
         t->LimparLinhas("");
     passoA->DefinirDuracao(passoS->Duracao());
     for (TipoMarcador tipo : {Rotacao, Posicao, Escala, Transparencia, Camera, Contorno, PopupOgre, PopupQt, Skeleton})
@@ -1008,7 +1170,7 @@ void WidgetProjeto::ColarPasso(int s, bool isolar)
     for (TipoMarcador tipo : {Posicao, Rotacao, Escala, Transparencia, Camera, Contorno, PopupOgre, PopupQt, Skeleton,
                               SomNarracao, SomObjeto})
         A.TextoParaLista(MarcadoresPasso::Animacoes, tipo, S2.ListaParaTexto(MarcadoresPasso::Animacoes, tipo));
-    if (ConjuntoLinhaTempo* t = TabelaPasso(a)) {
+    if (ConjuntoLinhaTempo* t = TabelaCriada(a)) {
         t->DefinirDuracao(passoA->Duracao(), true, false);
         t->CarregarPasso(*controlador, a);
     }
@@ -1051,7 +1213,7 @@ void WidgetProjeto::InverterPasso()
     Passo* passo = controlador->PassoAtual();
     const double T = passo->Duracao();
     MarcadoresPasso& m = passo->Marcadores();
-    if (ConjuntoLinhaTempo* t = TabelaPasso(n))
+    if (ConjuntoLinhaTempo* t = TabelaCriada(n))
         t->LimparLinhas("");
     auto base = [&](TipoMarcador tipo, const std::string& nome) {
         const Marcador* r = controlador->BuscarInicialAnterior(n, tipo, nome);
@@ -1104,7 +1266,7 @@ void WidgetProjeto::InverterPasso()
         default: break;
         }
     }
-    if (ConjuntoLinhaTempo* t = TabelaPasso(n))
+    if (ConjuntoLinhaTempo* t = TabelaCriada(n))
         t->CarregarPasso(*controlador, n);
     MostrarPasso(-1);
     modificado = true;
@@ -1114,6 +1276,7 @@ void WidgetProjeto::InverterPasso()
 
 void WidgetProjeto::MostrarCarregamento(const QString& status, int maximo)
 {
+    ultimoProgresso = -1;
     barraCarregamento->setMaximum(std::max(0, maximo));
     barraCarregamento->setValue(0);
     statusCarregamento->setText(status);
@@ -1131,8 +1294,14 @@ void WidgetProjeto::MostrarCarregamento(const QString& status, int maximo)
 
 void WidgetProjeto::Progresso(const QString& status, QElapsedTimer& relogio, bool inteiros)
 {
+    // The window is brought up to date some twenty times a second: drawing it for each
+    // of thousands of parts would cost more than reading them.
+    const qint64 agora = relogio.elapsed();
+    if (ultimoProgresso >= 0 && agora >= ultimoProgresso && agora - ultimoProgresso < 50)
+        return;
+    ultimoProgresso = agora;
     statusCarregamento->setText(status);
-    const double segundos = relogio.elapsed() / 1000.0;
+    const double segundos = agora / 1000.0;
     segundosCarregamento->setText((inteiros ? QString::number(qint64(segundos)) : QString::number(segundos, 'g', 6)) +
                                   tr(" segundos"));
     QApplication::processEvents();
@@ -1209,8 +1378,10 @@ void WidgetProjeto::RemoverObjetoDoProjeto(const std::string& nome)
     std::vector<std::string> nomes{nome};
     o->Filhos(nomes);
     for (const std::string& n : nomes) {
+        destacados.erase(n);
         for (ConjuntoLinhaTempo* t : tabelas)
-            t->RemoverLinha(n);
+            if (t)
+                t->RemoverLinha(n);
         if (controlador)
             controlador->RemoverRegistrosObjeto(n);
     }
@@ -1348,10 +1519,13 @@ QString WidgetProjeto::AbrirProjeto(const QString& caminho)
     relogio.start();
     MostrarCarregamento(tr("Carregando."),
                         controlador->NumeroPassos() + int(d.objetos.size()) + int(d.passos.size()) + 3);
-    for (int i = controlador->NumeroPassos() - 1; i >= 0; --i) {
-        statusCarregamento->setText(tr("Removendo passo ") + QString::number(i));
-        RemoverPassoDasListas(i);
-        AvancarBarra();
+    {
+        const QSignalBlocker bloqueio(listaPassos);
+        for (int i = controlador->NumeroPassos() - 1; i >= 0; --i) {
+            Progresso(tr("Removendo passo ") + QString::number(i), relogio, false);
+            RemoverPassoDasListas(i);
+            AvancarBarra();
+        }
     }
     const std::pair<int, const char*> remocoes[] = {{ObjetoCena::Mesh, "Removendo objetos mesh."},
                                                     {ObjetoCena::Grupo, "Removendo objetos agrupadores."},
@@ -1386,8 +1560,7 @@ QString WidgetProjeto::AbrirProjeto(const QString& caminho)
         const DescricaoPasso& p = d.passos[i];
         const int indice = int(i);
         Progresso(tr("Carregando passo ") + Latin1(p.nome), relogio, false);
-        Passo* passo =
-            InserirPassoPainel(indice, p.nome, p.duracao, p.transicao, false, QStringLiteral(":/nada.png"));
+        Passo* passo = InserirPassoCarregado(indice, p.nome, p.duracao, p.transicao);
         if (!passo)
             continue;
         Transicao* t = controlador->ObterTransicao(indice);
@@ -1401,13 +1574,14 @@ QString WidgetProjeto::AbrirProjeto(const QString& caminho)
             m.TextoParaLista(MarcadoresPasso::Iniciais, tipo, p.iniciais[tipo]);
         for (TipoMarcador tipo : kOrdemAnimacoesAbrir)
             m.TextoParaLista(MarcadoresPasso::Animacoes, tipo, p.animacoes[tipo]);
-        TabelaPasso(indice)->CarregarPasso(*controlador, indice);
         controlador->IrParaPasso(indice, true, true, exclusivos);
-        AtualizarMiniatura();
         AvancarBarra();
-        segundosCarregamento->setText(QString::number(relogio.elapsed() / 1000.0, 'g', 6) + tr(" segundos"));
     }
+    if (!d.passos.empty())
+        AtualizarPainelPasso(int(d.passos.size()) - 1);
     carregamento->hide();
+    MarcarCenaAplicada();
+    AgendarMiniaturas();
 
     // What was read differently from what the file holds, told once.
     QStringList avisos;

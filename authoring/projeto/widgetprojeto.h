@@ -30,6 +30,8 @@ class QDialog;
 class QDoubleSpinBox;
 class QElapsedTimer;
 class QGroupBox;
+class QIcon;
+class QTimer;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -69,9 +71,20 @@ public:
     FormRelatorio* Relatorio() const { return formRelatorio; }
     ControladorProjeto* Controlador() const { return controlador; }
 
-    ConjuntoLinhaTempo* TabelaPasso(int i) const;
-    ConjuntoLinhaTempo* TabelaAtual() const;
+    // A step's table, made from the step the first time it is asked for.
+    ConjuntoLinhaTempo* TabelaPasso(int i);
+    ConjuntoLinhaTempo* TabelaAtual();
+    // Null while the step's table has not been made.
+    ConjuntoLinhaTempo* TabelaCriada(int i) const;
     int NumeroTabelas() const { return int(tabelas.size()); }
+
+    // Step pictures still to be drawn; an opened lesson draws them after it is usable,
+    // those in view first, while the scene shows the current step as it was applied.
+    int MiniaturasPendentes() const;
+    bool MiniaturaPendente(int i) const;
+    // Changes whenever the author edits the scene directly (moves, camera, selection...):
+    // the pictures wait until a step is shown again.
+    void DefinirGeracaoEdicoes(std::function<int()> f) { geracaoEdicoes = std::move(f); }
 
     // Steps.
     void LimparProjeto();
@@ -168,6 +181,16 @@ private:
     void MostrarCarregamento(const QString& status, int maximo);
     void Progresso(const QString& status, QElapsedTimer& relogio, bool inteiros);
     void AvancarBarra();
+    QListWidgetItem* NovoItemPasso(int indice, const QString& icone);
+    Passo* InserirPassoCarregado(int indice, const std::string& rotulo, double duracao, int tipo);
+    void CriarTabela(int i);
+    int PosicaoPagina(int i) const;
+    void AplicarAte(int n);
+    void MarcarCenaAplicada();
+    bool CenaComoAplicada() const;
+    void AgendarMiniaturas();
+    void DesenharMiniaturasPendentes();
+    QIcon Miniatura() const;
     ObjetoCena* CriarObjetoDeElemento(const DescricaoObjeto& e, const std::vector<DescricaoObjeto>& todos,
                                       const std::set<std::string>& semPai, int profundidade = 0);
     void RemoverObjetoDoProjeto(const std::string& nome);
@@ -179,6 +202,7 @@ private:
     PivoManipulacao* pivo = nullptr;
     std::function<void()> aoAtualizarAcoes;
     std::function<void()> aoTerminarGravacao;
+    std::function<int()> geracaoEdicoes;
 
     int modo = 1;
     bool exclusivos = true;
@@ -189,7 +213,16 @@ private:
     int passoInicialProgramado = 0;
     int passoFinalProgramado = 0;
 
-    std::vector<ConjuntoLinhaTempo*> tabelas;
+    std::vector<ConjuntoLinhaTempo*> tabelas;  // null until made
+    std::set<std::string> destacados;            // highlighted rows, for tables made later
+    std::vector<bool> miniaturasPendentes;
+    QTimer* temporizadorMiniaturas;
+    // What the scene showed when a step was last applied whole: edits, plays, step.
+    struct {
+        bool valida = false;
+        int edicoes = 0, execucoes = 0, passo = -1;
+    } cenaAplicada;
+    qint64 ultimoProgresso = -1;
     QListWidget* listaPassos;
     QGroupBox* grupoTransicao;
     QRadioButton* radioNormal;

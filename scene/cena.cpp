@@ -138,7 +138,8 @@ ObjetoCena* Cena::Adicionar(int tipo, const std::string& nomeObjeto, const std::
     objetos.push_back(objeto);
     porNome.emplace(objeto->Nome(), objeto);
     porNo[objeto->NomeNo()] = objeto;
-    contexto->Atualizar(1.0f);
+    // The shapes are brought up to date before every pick (AtualizarColisao): reading
+    // every object's transform again for each new one made opening quadratic.
     return objeto;
 }
 

@@ -338,7 +338,8 @@ void NoFrameListener::PassoSkeleton(Ogre::Real dt)
     else if (!e->getLoop())
         e->setTimePosition(e->getLength());
     if (e->hasEnded() || (skeleton.duracao <= 0 && e->getLoop())) {
-        dono->CenaDona()->ContextoDeColisao()->Atualizar(1.0f);
+        if (ObjetoColisao* c = dono->CenaDona()->ContextoDeColisao()->Objeto(dono->NomeNo()))
+            c->Sincronizar();
         skeleton.ativo = false;
     }
 }

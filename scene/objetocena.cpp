@@ -128,7 +128,6 @@ ObjetoCena::~ObjetoCena()
     if (particulas)
         sm->destroyParticleSystem(particulas);
     sm->destroySceneNode(no);
-    cena->ContextoDeColisao()->Atualizar(1.0f);
 }
 
 bool ObjetoCena::CarregarMalha(const std::string& malha)

@@ -52,6 +52,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 const std::string S = "\xA8\xA8";
@@ -1315,22 +1316,36 @@ namespace {
 // Objects whose parent chain comes back to themselves: they are made at the top level.
 std::set<std::string> CiclosDePais(const std::vector<DescricaoObjeto>& objetos)
 {
-    std::map<std::string, const DescricaoObjeto*> porNome;
-    for (const DescricaoObjeto& o : objetos)
-        porNome.emplace(o.nome, &o);
+    // Each chain is walked once: a walk stops at an object an earlier walk has settled,
+    // so a deep hierarchy costs no more than a flat one.
+    std::unordered_map<std::string, size_t> porNome;
+    for (size_t i = 0; i < objetos.size(); ++i)
+        porNome.emplace(objetos[i].nome, i);
+    enum : unsigned char { Novo, NoCaminho, Feito };
+    std::vector<unsigned char> estado(objetos.size(), Novo);
     std::set<std::string> ciclos;
-    for (const DescricaoObjeto& o : objetos) {
-        std::string atual = o.pai;
-        for (size_t passos = 0; !atual.empty() && passos <= objetos.size(); ++passos) {
-            if (atual == o.nome) {
-                ciclos.insert(o.nome);
+    std::vector<size_t> caminho;
+    for (size_t inicio = 0; inicio < objetos.size(); ++inicio) {
+        caminho.clear();
+        size_t atual = inicio;
+        for (;;) {
+            if (estado[atual] == Feito)
+                break;
+            if (estado[atual] == NoCaminho) {
+                // Everything on the walk from here on comes back to itself.
+                for (auto i = std::find(caminho.begin(), caminho.end(), atual); i != caminho.end(); ++i)
+                    ciclos.insert(objetos[*i].nome);
                 break;
             }
-            const auto it = porNome.find(atual);
-            if (it == porNome.end())
+            estado[atual] = NoCaminho;
+            caminho.push_back(atual);
+            const auto pai = porNome.find(objetos[atual].pai);
+            if (objetos[atual].pai.empty() || pai == porNome.end())
                 break;
-            atual = it->second->pai;
+            atual = pai->second;
         }
+        for (size_t i : caminho)
+            estado[i] = Feito;
     }
     return ciclos;
 }

@@ -10,23 +10,26 @@
 ObjetoColisao* ContextoColisao::Adicionar(std::unique_ptr<ObjetoColisao> objeto)
 {
     Remover(objeto->Nome());
+    porNome[objeto->Nome()] = objeto.get();
     objetos.push_back(std::move(objeto));
     return objetos.back().get();
 }
 
 void ContextoColisao::Remover(const std::string& nomeObjeto)
 {
-    objetos.erase(std::remove_if(objetos.begin(), objetos.end(),
-                                 [&](const std::unique_ptr<ObjetoColisao>& o) { return o->Nome() == nomeObjeto; }),
-                  objetos.end());
+    const auto it = porNome.find(nomeObjeto);
+    if (it == porNome.end())
+        return;
+    const ObjetoColisao* alvo = it->second;
+    porNome.erase(it);
+    objetos.erase(std::find_if(objetos.begin(), objetos.end(),
+                               [&](const std::unique_ptr<ObjetoColisao>& o) { return o.get() == alvo; }));
 }
 
 ObjetoColisao* ContextoColisao::Objeto(const std::string& nomeObjeto) const
 {
-    for (const auto& o : objetos)
-        if (o->Nome() == nomeObjeto)
-            return o.get();
-    return nullptr;
+    const auto it = porNome.find(nomeObjeto);
+    return it != porNome.end() ? it->second : nullptr;
 }
 
 void ContextoColisao::Atualizar(float)

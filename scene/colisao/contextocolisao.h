@@ -3,6 +3,7 @@
 #include <OgrePrerequisites.h>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class GerenciadorColisao;
@@ -34,4 +35,5 @@ private:
     std::string nome;
     const GerenciadorColisao* gerenciador;
     std::vector<std::unique_ptr<ObjetoColisao>> objetos;
+    std::unordered_map<std::string, ObjetoColisao*> porNome;
 };

@@ -4,6 +4,9 @@
 #include "project/propriedades.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
 #include <unordered_set>
 
 std::string MarcadoresPasso::Indice::Chave(TipoMarcador tipo, const std::string& nome)
@@ -140,15 +143,103 @@ std::string MarcadoresPasso::ListaParaTexto(Lista lista, TipoMarcador tipo) cons
     return texto;
 }
 
+// The records of the text land where adding them one by one (Adicionar) puts them. While
+// each simply goes to the end, it is appended; once one must go in front of a child's
+// records (a group in a deep hierarchy) or replace an earlier one, the list is carried
+// as ordered keys, so each record finds its place without a scan of the list: a chain of
+// thousands of nested groups opens as fast as a flat scene.
 void MarcadoresPasso::TextoParaLista(Lista lista, TipoMarcador tipo, const std::string& texto)
 {
     Registros& l = lista == Animacoes ? animacoes : iniciais;
+    Indice& indice = IndiceDe(l);
     RemoverTipo(l, tipo);
+
+    constexpr long long kIntervalo = 1LL << 32;
+    std::map<long long, std::unique_ptr<Marcador>> ordem;
+    std::unordered_map<std::string, std::set<long long>> chavesDoNome;
+    std::unordered_map<std::string, long long> novoDoNome;  // this kind's record of each name
+    bool ordenado = false;
+    auto ordenar = [&] {
+        long long chave = 0;
+        for (auto& m : l) {
+            chavesDoNome[m->Nome()].insert(chave);
+            if (m->Tipo() == tipo)
+                novoDoNome[m->Nome()] = chave;
+            ordem.emplace(chave, std::move(m));
+            chave += kIntervalo;
+        }
+        l.clear();
+        ordenado = true;
+    };
+
     for (const std::string& registro : Propriedades::Dividir(texto, "\\")) {
         const std::vector<std::string> partes = Propriedades::Dividir(registro, "@");
-        if (partes.size() == 2)
-            Adicionar(l, partes[0], partes[1], tipo);
+        if (partes.size() != 2)
+            continue;
+        const std::string& nome = partes[0];
+        const std::string& props = partes[1];
+        if (nome.find_first_of("@\\") != std::string::npos || props.find_first_of("@\\") != std::string::npos)
+            continue;
+        std::vector<std::string> filhos;
+        if (cena && cena->EhGrupo(nome)) {
+            filhos = cena->FilhosDiretos(nome);
+            std::erase_if(filhos, [&](const std::string& f) { return !indice.nomes.count(f); });
+        }
+        const bool repetido = indice.Tem(tipo, nome);
+        if (!ordenado && filhos.empty() && !repetido) {
+            auto novo = std::make_unique<Marcador>(nome, props, tipo);
+            indice.Por(*novo);
+            l.push_back(std::move(novo));
+            continue;
+        }
+        if (!ordenado)
+            ordenar();
+        if (repetido) {
+            if (const auto it = novoDoNome.find(nome); it != novoDoNome.end()) {
+                const auto m = ordem.find(it->second);
+                indice.Tirar(*m->second);
+                chavesDoNome[nome].erase(it->second);
+                ordem.erase(m);
+                novoDoNome.erase(it);
+            }
+        }
+        std::erase_if(filhos, [&](const std::string& f) {
+            const auto it = chavesDoNome.find(f);
+            return it == chavesDoNome.end() || it->second.empty();
+        });
+        long long chave = ordem.empty() ? 0 : ordem.rbegin()->first + kIntervalo;
+        for (int tentativa = 0; !filhos.empty(); ++tentativa) {
+            long long antes = std::numeric_limits<long long>::max();
+            for (const std::string& f : filhos)
+                antes = std::min(antes, *chavesDoNome[f].begin());
+            const auto alvo = ordem.find(antes);
+            const long long anterior = alvo == ordem.begin() ? antes - 2 * kIntervalo : std::prev(alvo)->first;
+            if (antes - anterior >= 2 || tentativa > 0) {
+                chave = anterior + (antes - anterior) / 2;
+                break;
+            }
+            // No room: every record gets a new key, in the same order.
+            std::map<long long, std::unique_ptr<Marcador>> antiga;
+            antiga.swap(ordem);
+            chavesDoNome.clear();
+            long long k = 0;
+            for (auto& [velha, m] : antiga) {
+                chavesDoNome[m->Nome()].insert(k);
+                if (m->Tipo() == tipo)
+                    novoDoNome[m->Nome()] = k;
+                ordem.emplace(k, std::move(m));
+                k += kIntervalo;
+            }
+        }
+        auto novo = std::make_unique<Marcador>(nome, props, tipo);
+        indice.Por(*novo);
+        chavesDoNome[nome].insert(chave);
+        novoDoNome[nome] = chave;
+        ordem.emplace(chave, std::move(novo));
     }
+    if (ordenado)
+        for (auto& [chave, m] : ordem)
+            l.push_back(std::move(m));
 }
 
 bool MarcadoresPasso::TextoLidoComoEscrito(const std::string& texto)

@@ -145,6 +145,68 @@ TEST_F(Marcadores, TextoDaListaIdaEVolta)
     EXPECT_EQ(n.NumeroAnimacoes(), 1);
 }
 
+// A list read from text holds the records where adding them one by one puts them, also
+// when groups must go in front of their children's records already there (deep chains,
+// wide groups), records repeat, and the children's records come in any order.
+TEST(MarcadoresTexto, LidoComoAdicionadoUmAUm)
+{
+    CenaFalsa cena;
+    const int n = 40;
+    for (int i = 0; i < n; ++i) {
+        const std::string nome = "O" + std::to_string(i);
+        // A chain O0 > O1 > ... > O19, then groups of three under O20.
+        const std::string pai = i == 0 || i == 20 ? "" : i < 20 ? "O" + std::to_string(i - 1) : "O20";
+        i < 21 || i % 5 == 0 ? cena.Grupo(nome, pai) : cena.Objeto(nome, pai);
+    }
+    struct Caso {
+        const char* descricao;
+        std::vector<int> outros, texto;  // objects with records of other kinds; objects in the text, in order
+    };
+    std::vector<int> crescente(n), decrescente(n), embaralhado(n);
+    for (int i = 0; i < n; ++i) {
+        crescente[size_t(i)] = i;
+        decrescente[size_t(i)] = n - 1 - i;
+        embaralhado[size_t(i)] = (i * 17 + 5) % n;
+    }
+    std::vector<int> repetidos = embaralhado;
+    repetidos.insert(repetidos.end(), {3, 20, 0, 25, 3});
+    const Caso casos[] = {
+        {"pais primeiro, sem outros registros", {}, crescente},
+        {"pais primeiro, com os outros registros", crescente, crescente},
+        {"filhos primeiro", crescente, decrescente},
+        {"em qualquer ordem", decrescente, embaralhado},
+        {"com repetidos", embaralhado, repetidos},
+        {"só alguns outros", {1, 7, 22, 30, 19}, repetidos},
+    };
+    for (const Caso& c : casos) {
+        MarcadoresPasso lido(&cena), umAUm(&cena);
+        for (MarcadoresPasso* m : {&lido, &umAUm})
+            for (int i : c.outros) {
+                m->AdicionarEstadoInicial("O" + std::to_string(i), "e", Escala);
+                m->AdicionarEstadoInicial("O" + std::to_string(i), "r", Rotacao);
+            }
+        std::string texto;
+        int k = 0;
+        for (int i : c.texto) {
+            const std::string props = "POSICAO_OBJETO&&" + std::to_string(k++);
+            texto += (texto.empty() ? "" : "\\\\") + ("O" + std::to_string(i)) + "@@" + props;
+            umAUm.AdicionarEstadoInicial("O" + std::to_string(i), props, Posicao);
+        }
+        lido.AdicionarEstadoInicial("O5", "velho", Posicao);  // replaced by the text
+        lido.TextoParaLista(MarcadoresPasso::Iniciais, Posicao, texto);
+        EXPECT_EQ(Nomes(lido, MarcadoresPasso::Iniciais), Nomes(umAUm, MarcadoresPasso::Iniciais)) << c.descricao;
+        EXPECT_EQ(lido.ListaParaTexto(MarcadoresPasso::Iniciais, Posicao),
+                  umAUm.ListaParaTexto(MarcadoresPasso::Iniciais, Posicao))
+            << c.descricao;
+        // The index agrees with the list: every record is found, and replaced in place.
+        for (int i : c.texto)
+            EXPECT_NE(lido.BuscarInicial(Posicao, "O" + std::to_string(i)), nullptr) << c.descricao;
+        const int antes = lido.NumeroIniciais();
+        lido.AdicionarEstadoInicial("O3", "de novo", Posicao);
+        EXPECT_EQ(lido.NumeroIniciais(), antes) << c.descricao;
+    }
+}
+
 TEST(Transicao, ListaDeObjetos)
 {
     Transicao t("0", TransicaoMesh);

@@ -1278,6 +1278,7 @@ void WidgetProjeto::InverterPasso()
 void WidgetProjeto::MostrarCarregamento(const QString& status, int maximo)
 {
     ultimoProgresso = -1;
+    valorBarra = 0;
     barraCarregamento->setMaximum(std::max(0, maximo));
     barraCarregamento->setValue(0);
     statusCarregamento->setText(status);
@@ -1301,6 +1302,7 @@ void WidgetProjeto::Progresso(const QString& status, QElapsedTimer& relogio, boo
     if (ultimoProgresso >= 0 && agora >= ultimoProgresso && agora - ultimoProgresso < 50)
         return;
     ultimoProgresso = agora;
+    barraCarregamento->setValue(valorBarra);
     statusCarregamento->setText(status);
     const double segundos = agora / 1000.0;
     segundosCarregamento->setText((inteiros ? QString::number(qint64(segundos)) : QString::number(segundos, 'g', 6)) +
@@ -1308,7 +1310,14 @@ void WidgetProjeto::Progresso(const QString& status, QElapsedTimer& relogio, boo
     QApplication::processEvents();
 }
 
-void WidgetProjeto::AvancarBarra() { barraCarregamento->setValue(barraCarregamento->value() + 1); }
+// The bar is drawn with the rest of the window (Progresso) and when loading ends.
+void WidgetProjeto::AvancarBarra() { ++valorBarra; }
+
+void WidgetProjeto::EsconderCarregamento()
+{
+    barraCarregamento->setValue(valorBarra);
+    carregamento->hide();
+}
 
 // ---- objects
 
@@ -1450,7 +1459,7 @@ void WidgetProjeto::AdicionarMeshes(const QStringList& caminhos)
         return;
     MostrarCarregamento(tr("Carregando."), int(caminhos.size()));
     if (caminhos.isEmpty())
-        carregamento->hide();
+        EsconderCarregamento();
     QElapsedTimer relogio;
     relogio.start();
     for (int i = 0; i < caminhos.size(); ++i) {
@@ -1458,7 +1467,7 @@ void WidgetProjeto::AdicionarMeshes(const QStringList& caminhos)
             continue;
         const QString nome = QFileInfo(caminhos[i]).fileName();
         Progresso(tr("Carregando ") + nome, relogio, false);
-        barraCarregamento->setValue(i + 1);
+        valorBarra = i + 1;
         const std::string arquivo = Bytes(nome);
         ObjetoCena* o = cena->AdicionarMesh(arquivo, arquivo, "", "", Ogre::Vector3::ZERO,
                                             Ogre::Quaternion::IDENTITY, false);
@@ -1467,7 +1476,7 @@ void WidgetProjeto::AdicionarMeshes(const QStringList& caminhos)
         modificado = true;
     }
     cena->AtualizarPainelObjetos();
-    carregamento->hide();
+    EsconderCarregamento();
 }
 
 // ---- files
@@ -1594,7 +1603,7 @@ QString WidgetProjeto::AbrirProjeto(const QString& caminho)
     }
     if (!d.passos.empty())
         AtualizarPainelPasso(int(d.passos.size()) - 1);
-    carregamento->hide();
+    EsconderCarregamento();
     MarcarCenaAplicada();
     AgendarMiniaturas();
 
@@ -1675,7 +1684,7 @@ void WidgetProjeto::AdicionarListaObjetos(const QString& caminho, const QStringL
         }
         AvancarBarra();
     }
-    carregamento->hide();
+    EsconderCarregamento();
     cena->AtualizarPainelObjetos();
     MostrarPasso(-1);
     modificado = true;

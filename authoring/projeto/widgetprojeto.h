@@ -181,6 +181,7 @@ private:
     void MostrarCarregamento(const QString& status, int maximo);
     void Progresso(const QString& status, QElapsedTimer& relogio, bool inteiros);
     void AvancarBarra();
+    void EsconderCarregamento();
     QListWidgetItem* NovoItemPasso(int indice, const QString& icone);
     Passo* InserirPassoCarregado(int indice, const std::string& rotulo, double duracao, int tipo);
     void CriarTabela(int i);
@@ -223,6 +224,7 @@ private:
         int edicoes = 0, execucoes = 0, passo = -1;
     } cenaAplicada;
     qint64 ultimoProgresso = -1;
+    int valorBarra = 0;
     QListWidget* listaPassos;
     QGroupBox* grupoTransicao;
     QRadioButton* radioNormal;

@@ -1299,7 +1299,7 @@ void WidgetProjeto::Progresso(const QString& status, QElapsedTimer& relogio, boo
     // The window is brought up to date some twenty times a second: drawing it for each
     // of thousands of parts would cost more than reading them.
     const qint64 agora = relogio.elapsed();
-    if (ultimoProgresso >= 0 && agora >= ultimoProgresso && agora - ultimoProgresso < 50)
+    if (ultimoProgresso >= 0 && agora >= ultimoProgresso && agora - ultimoProgresso < intervaloProgresso)
         return;
     ultimoProgresso = agora;
     barraCarregamento->setValue(valorBarra);

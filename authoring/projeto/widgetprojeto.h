@@ -85,6 +85,8 @@ public:
     // Changes whenever the author edits the scene directly (moves, camera, selection...):
     // the pictures wait until a step is shown again.
     void DefinirGeracaoEdicoes(std::function<int()> f) { geracaoEdicoes = std::move(f); }
+    // The least time between two refreshes of the loading window, in milliseconds.
+    void DefinirIntervaloProgresso(int ms) { intervaloProgresso = ms; }
 
     // Steps.
     void LimparProjeto();
@@ -224,6 +226,7 @@ private:
         int edicoes = 0, execucoes = 0, passo = -1;
     } cenaAplicada;
     qint64 ultimoProgresso = -1;
+    int intervaloProgresso = 50;
     int valorBarra = 0;
     QListWidget* listaPassos;
     QGroupBox* grupoTransicao;

@@ -8,6 +8,9 @@
 #include "authoring/projeto/widgetprojeto.h"
 #include "base/mensagens.h"
 #include "playback/formrelatorio.h"
+#include "project/arquivoprojeto.h"
+#include "project/listapassos.h"
+#include "tests/project/cena_falsa.h"
 #include "project/marcador.h"
 #include "project/passo.h"
 #include "project/propriedades.h"
@@ -851,7 +854,9 @@ TEST_F(ArquivosPainel, CarregamentoMostraOProgresso)
     ASSERT_TRUE(p->SalvarProjeto(Caminho("p.kzt")));
     QStringList estados;
     bool janelaVisivel = false;
-    // Each step is announced while the window is up (the loader lets events through there).
+    // Each step is announced while the window is up (the loader lets events through there,
+    // here at every announcement).
+    p->DefinirIntervaloProgresso(0);
     QTimer relogio;
     QObject::connect(&relogio, &QTimer::timeout, [&] {
         janelaVisivel = janelaVisivel || p->JanelaCarregamento()->isVisible();
@@ -866,6 +871,123 @@ TEST_F(ArquivosPainel, CarregamentoMostraOProgresso)
     EXPECT_TRUE(estados.contains("Carregando passo Passo 1")) << estados.join(" | ").toStdString();
     EXPECT_TRUE(estados.contains("Carregando Tampa")) << estados.join(" | ").toStdString();
     EXPECT_FALSE(p->JanelaCarregamento()->isVisible());
+}
+
+// A lesson at the scale of real equipment: 2,000 parts (a chain of nested groups, groups
+// of nine, loose parts) and 12 steps. Everything the file holds is what the panel holds,
+// timelines are made when first asked for, and the step pictures come after opening
+// without moving what the author sees.
+TEST_F(ArquivosPainel, LicaoDeDuasMilPecasAbreComoOArquivo)
+{
+    constexpr int kPecas = 2000, kPassos = 12;
+    CenaFalsa modelo;
+    ListaPassos lista(&modelo);
+    DescricaoProjeto d;
+    QStringList esperados;
+    auto nome = [](int i) { return "Peca_" + std::to_string(i); };
+    for (int i = 0; i < kPecas; ++i) {
+        // 0..99 a chain, then every tenth a group of the next nine, then loose parts.
+        const bool grupo = i < 100 || (i < 1500 && i % 10 == 0);
+        const std::string pai = i == 0 ? "" : i < 100 ? nome(i - 1) : i < 1500 && i % 10 != 0 ? nome(i - i % 10) : "";
+        grupo ? modelo.Grupo(nome(i), pai) : modelo.Objeto(nome(i), pai);
+        DescricaoObjeto o;
+        o.nome = nome(i);
+        o.tipo = grupo ? "GRUPO" : "MESH";
+        o.mesh = grupo ? "" : "CaixaGrupo.mesh";
+        o.pai = pai;
+        d.objetos.push_back(o);
+        esperados << QString::fromStdString(o.nome + "<" + pai);
+    }
+    for (int k = 0; k < kPassos; ++k) {
+        lista.InserirPasso(k, 2 + k % 3, TransicaoNormal);
+        if (k == 0)
+            for (int i = 0; i < kPecas; ++i)
+                lista.AdicionarRegistrosPadrao(nome(i), Ogre::Vector3(Ogre::Real(i % 50), 0, Ogre::Real(i / 50)));
+        MarcadoresPasso& m = lista.ObterPasso(k)->Marcadores();
+        for (int j = 0; j < 40; ++j) {
+            const std::string alvo = nome((k * 131 + j * 47) % kPecas);
+            m.AdicionarEstadoInicial(alvo, "POSICAO_OBJETO&&" + std::to_string(j) + " " + std::to_string(k) + " 1",
+                                     Posicao);
+            m.AdicionarAnimacao(alvo, Translacao("0 " + std::to_string(j) + " 0", 1), Posicao);
+        }
+    }
+    std::vector<std::string> rotulos;
+    for (int k = 0; k < kPassos; ++k)
+        rotulos.push_back("Passo " + std::to_string(k + 1));
+    d.nome = "grande";
+    ArquivoProjeto::DescreverPassos(lista, rotulos, d);
+    ArquivoProjeto::TransformacoesDoPrimeiroPasso(lista, d);
+    const QString arquivo = Caminho("grande.kzt");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ArquivoProjeto::Escrever(d));
+    }
+
+    ASSERT_EQ(p->AbrirProjeto(arquivo), arquivo);
+    EXPECT_TRUE(gravador.registros.isEmpty());
+    esperados.sort();
+    EXPECT_EQ(Objetos(), esperados) << "every object with its parent";
+    ASSERT_EQ(c->NumeroPassos(), kPassos);
+    for (int k = 0; k < kPassos; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(p->RotuloPasso(k), rotulos[size_t(k)]);
+        // The same records of each kind (a group's record may move in front of its
+        // children's, as adding it in the program does).
+        const MarcadoresPasso& m = c->ObterPasso(k)->Marcadores();
+        auto registros = [](const std::string& texto) {
+            QStringList r = QString::fromLatin1(texto.c_str()).split(QStringLiteral("\\\\"), Qt::SkipEmptyParts);
+            r.sort();
+            return r;
+        };
+        for (int t = 1; t <= kNumeroTiposMarcador; ++t) {
+            const TipoMarcador tipo = TipoMarcador(t);
+            for (const auto lista : {MarcadoresPasso::Iniciais, MarcadoresPasso::Animacoes}) {
+                const auto& arquivo = lista == MarcadoresPasso::Iniciais ? d.passos[size_t(k)].iniciais
+                                                                         : d.passos[size_t(k)].animacoes;
+                const QStringList lidos = registros(m.ListaParaTexto(lista, tipo));
+                const QStringList escritos = registros(arquivo[size_t(t)]);
+                EXPECT_EQ(lidos.size(), escritos.size()) << "kind " << t;
+                EXPECT_TRUE(lidos == escritos) << "kind " << t;
+            }
+        }
+    }
+    // The last step is shown; its table is there, the others wait until asked for.
+    EXPECT_EQ(c->IndicePassoAtual(), kPassos - 1);
+    EXPECT_EQ(p->Paginas()->currentWidget(), p->TabelaCriada(kPassos - 1));
+    EXPECT_EQ(p->TabelaCriada(0), nullptr);
+    const std::string alvo = nome(47);  // has records in the first step
+    p->DestacarObjeto(alvo, true, false);
+    ConjuntoLinhaTempo* primeira = p->TabelaPasso(0);
+    ASSERT_NE(primeira, nullptr);
+    ASSERT_NE(primeira->ProcurarLinha(alvo), nullptr);
+    EXPECT_EQ(primeira->ProcurarLinha(alvo)->MarcadoresTipo(1).size(), 1u);
+    EXPECT_TRUE(primeira->ProcurarLinha(alvo)->Destacado()) << "a table made later shows the highlight";
+    EXPECT_EQ(p->Paginas()->indexOf(primeira), 0);
+    p->DestacarObjeto(alvo, false, false);
+
+    // The pictures: none drawn while the lesson opened; then all, with the scene as it was.
+    ASSERT_EQ(p->MiniaturasPendentes(), kPassos);
+    std::vector<Ogre::Vector3> antes;
+    for (const ObjetoCena* o : cena->Objetos())
+        antes.push_back(o->No()->getPosition());
+    const Ogre::Vector3 cameraAntes = camera->Camera()->getDerivedPosition();
+    // While playing, nothing is drawn (the scene is not at a step's start).
+    c->AlternarPlayPause(true, true, false);
+    c->AlternarPlayPause(true, true, false);
+    QTest::qWait(50);
+    EXPECT_EQ(p->MiniaturasPendentes(), kPassos);
+    p->MostrarPasso(kPassos - 1);
+    QTRY_COMPARE_WITH_TIMEOUT(p->MiniaturasPendentes(), 0, 120000);
+    std::vector<Ogre::Vector3> depois;
+    for (const ObjetoCena* o : cena->Objetos())
+        depois.push_back(o->No()->getPosition());
+    EXPECT_EQ(depois, antes);
+    EXPECT_EQ(camera->Camera()->getDerivedPosition(), cameraAntes);
+    EXPECT_EQ(c->IndicePassoAtual(), kPassos - 1);
+    const QImage vazio = QIcon(QStringLiteral(":/nada.png")).pixmap(p->ListaPassos()->iconSize()).toImage();
+    for (int k = 0; k < kPassos; ++k)
+        EXPECT_NE(p->ListaPassos()->item(k)->icon().pixmap(p->ListaPassos()->iconSize()).toImage(), vazio) << k;
 }
 
 TEST_F(ArquivosPainel, JanelaComOProjeto)

@@ -5,8 +5,12 @@
 #include "authoring/projeto/widgetprojeto.h"
 #include "bench/janela_bench.h"
 #include "bench/projeto_grande.h"
+#include "scene/cena.h"
+#include "scene/noframelistener.h"
+#include "scene/objetocena.h"
 #include "scene/painelogreqt.h"
 
+#include <Ogre.h>
 #include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
@@ -108,6 +112,89 @@ void BM_FecharMuitasPecas(benchmark::State& estado)
 }
 
 BENCHMARK(BM_FecharMuitasPecas)->Args({500, 300})->Args({2000, 300})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// A lesson of `pecas` parts in a grid and one long step in which 20 of them move.
+QString ArquivoVinteMovendo(int pecas)
+{
+    static QTemporaryDir dir;
+    CenaFalsa cena;
+    ListaPassos lista(&cena);
+    DescricaoProjeto d;
+    for (int i = 0; i < pecas; ++i) {
+        cena.Objeto(Nome(i));
+        DescricaoObjeto o;
+        o.nome = Nome(i);
+        o.tipo = "MESH";
+        o.mesh = "CaixaGrupo.mesh";
+        d.objetos.push_back(o);
+    }
+    lista.InserirPasso(0, 100000, TransicaoNormal);
+    for (int i = 0; i < pecas; ++i)
+        lista.AdicionarRegistrosPadrao(Nome(i), Ogre::Vector3(Ogre::Real(i % 50) * 3 - 75, Ogre::Real(i / 50) * 3 - 60, -150));
+    MarcadoresPasso& m = lista.ObterPasso(0)->Marcadores();
+    for (int k = 0; k < 20; ++k)
+        m.AdicionarAnimacao(Nome(k * (pecas / 20)),
+                            "TRANSLACAO_OBJETO&&0 0 -150**10 5 -150**0 0 -150" + S + "TEMPO_TRANSLACAO_OBJETO&&0**50000**100000",
+                            Posicao);
+    d.nome = "vinte";
+    ArquivoProjeto::DescreverPassos(lista, {"Passo 1"}, d);
+    ArquivoProjeto::TransformacoesDoPrimeiroPasso(lista, d);
+    const QString caminho = dir.filePath(QStringLiteral("vinte_%1.kzt").arg(pecas));
+    QFile f(caminho);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(ArquivoProjeto::Escrever(d));
+    return caminho;
+}
+
+// One frame while that step plays, at a fixed 1/60 s. Mode 0: the program's own work, every
+// frame listener the engine calls (objects, camera, pivot, text panel, panels); mode 1 the
+// whole frame as the window draws it; mode 2 the engine drawing the same view with no
+// listener called. Goals: mode 0 <= 1 ms; mode 1 <= 1.5 x mode 2.
+void BM_QuadroMuitasPecas(benchmark::State& estado)
+{
+    InterfacePrincipal* janela = JanelaBench();
+    if (!janela)
+        return estado.SkipWithError("sem tela: rode sob xvfb-run");
+    const int pecas = int(estado.range(0)), modo = int(estado.range(1));
+    static std::map<int, bool> abertos;
+    WidgetProjeto* p = janela->Projeto();
+    ControladorProjeto* c = p->Controlador();
+    if (!abertos[pecas]) {
+        abertos.clear();
+        janela->Painel()->DefinirRenderizacaoAtiva(false);
+        if (p->AbrirProjeto(ArquivoVinteMovendo(pecas)).isEmpty())
+            return estado.SkipWithError("o projeto não abriu");
+        abertos[pecas] = true;
+        c->IrParaPasso(0, false, false, true);
+    }
+    Ogre::Root& root = Ogre::Root::getSingleton();
+    Ogre::RenderWindow* alvo = janela->Painel()->JanelaRender();
+    Ogre::FrameEvent evento;
+    evento.timeSinceLastFrame = evento.timeSinceLastEvent = 1.0f / 60;
+    for (auto _ : estado) {
+        if (modo == 0) {
+            root._fireFrameStarted(evento);
+            root._fireFrameEnded(evento);
+        } else if (modo == 1) {
+            janela->Painel()->RenderizarQuadro(1.0f / 60);
+        } else {
+            alvo->update(false);
+            alvo->swapBuffers();
+        }
+    }
+    if (c->EstadoReproducao() != ControladorProjeto::Tocando)
+        estado.SkipWithError("o passo parou durante a medida");
+    int noQuadro = 0;
+    for (const ObjetoCena* o : janela->CenaAtual()->Objetos())
+        noQuadro += o->Controlador() && o->Controlador()->NoQuadro();
+    estado.counters["objetos_no_quadro"] = noQuadro;
+}
+
+BENCHMARK(BM_QuadroMuitasPecas)
+    ->ArgsProduct({{2000}, {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 
 // The bare DOM parse of the same files, the yardstick for opening through the panel.
 void BM_DomMuitasPecas(benchmark::State& estado)

@@ -40,16 +40,37 @@ void Restaurar(Ogre::Pass* p, const EstadoMaterialPasso& e)
 }
 } // namespace
 
-NoFrameListener::NoFrameListener(ObjetoCena* dono) : dono(dono)
-{
-    Ogre::Root::getSingleton().addFrameListener(this);
-}
+NoFrameListener::NoFrameListener(ObjetoCena* dono) : dono(dono) {}
 
 NoFrameListener::~NoFrameListener()
 {
     som.Parar();
-    if (Ogre::Root* root = Ogre::Root::getSingletonPtr())
+    if (Ogre::Root* root = Ogre::Root::getSingletonPtr(); root && registrado)
         root->removeFrameListener(this);
+}
+
+// Joins the frame when something starts; the frame lets it go once nothing runs (the
+// engine applies both between frames).
+void NoFrameListener::Armar(bool ligado)
+{
+    if (!ligado || registrado)
+        return;
+    if (Ogre::Root* root = Ogre::Root::getSingletonPtr()) {
+        root->addFrameListener(this);
+        registrado = true;
+    }
+}
+
+void NoFrameListener::Largar()
+{
+    Ogre::Root::getSingleton().removeFrameListener(this);
+    registrado = false;
+}
+
+bool NoFrameListener::Ocioso() const
+{
+    return !pulsando && !transparencia.ativa && !(translacao.ativa && !translacao.terminada) && !rotacao.ativa &&
+           !skeleton.ativo && !escala.ativa && !som.ativo && !contornoAtrasado.ativo;
 }
 
 template <typename F>
@@ -169,6 +190,7 @@ void NoFrameListener::AtivarEscala(bool ligado)
         ParaCadaFilho([&](NoFrameListener* f) { f->AtivarEscala(ligado); });
     else
         escala.ativa = ligado;
+    Armar(ligado);
 }
 
 void NoFrameListener::AtivarTransparencia(bool ligado)
@@ -177,6 +199,7 @@ void NoFrameListener::AtivarTransparencia(bool ligado)
         ParaCadaFilho([&](NoFrameListener* f) { f->AtivarTransparencia(ligado); });
     else
         transparencia.ativa = ligado;
+    Armar(ligado);
 }
 
 void NoFrameListener::AtivarSkeleton(bool ligado)
@@ -185,6 +208,7 @@ void NoFrameListener::AtivarSkeleton(bool ligado)
         ParaCadaFilho([&](NoFrameListener* f) { f->AtivarSkeleton(ligado); });
     else
         skeleton.ativo = ligado;
+    Armar(ligado);
 }
 
 void NoFrameListener::AtivarContornoAtrasado(bool ligado)
@@ -193,11 +217,13 @@ void NoFrameListener::AtivarContornoAtrasado(bool ligado)
         ParaCadaFilho([&](NoFrameListener* f) { f->AtivarContornoAtrasado(ligado); });
     else
         contornoAtrasado.ativo = ligado;
+    Armar(ligado);
 }
 
 void NoFrameListener::Habilitar(bool ligado)
 {
     habilitado = ligado;
+    Armar(ligado && !Ocioso());
     if (dono->Tipo() == ObjetoCena::Grupo)
         ParaCadaFilho([&](NoFrameListener* f) { f->Habilitar(ligado); });
 }
@@ -210,8 +236,11 @@ bool NoFrameListener::frameStarted(const Ogre::FrameEvent& evento)
     // The contour keeps pulsing while the object is paused.
     if (pulsando && dono->Tipo() == ObjetoCena::Mesh)
         PassoPulso(dt);
-    if (!habilitado)
+    if (!habilitado) {
+        if (Ocioso())
+            Largar();
         return true;
+    }
     if (transparencia.ativa)
         PassoTransparencia(dt);
     if (translacao.ativa && !translacao.terminada)
@@ -226,6 +255,8 @@ bool NoFrameListener::frameStarted(const Ogre::FrameEvent& evento)
         PassoSom(dt);
     if (contornoAtrasado.ativo)
         PassoContornoAtrasado(dt);
+    if (Ocioso())
+        Largar();
     return true;
 }
 

@@ -35,13 +35,25 @@ public:
 
     // Starting and stopping. A group passes scale, transparency, skeleton and the
     // delayed contour on to its children; its children follow its node otherwise.
-    void AtivarTranslacao(bool ligado) { translacao.ativa = ligado; }
-    void AtivarRotacao(bool ligado) { rotacao.ativa = ligado; }
+    void AtivarTranslacao(bool ligado)
+    {
+        translacao.ativa = ligado;
+        Armar(ligado);
+    }
+    void AtivarRotacao(bool ligado)
+    {
+        rotacao.ativa = ligado;
+        Armar(ligado);
+    }
     void AtivarEscala(bool ligado);
     void AtivarTransparencia(bool ligado);
     void AtivarSkeleton(bool ligado);
     void AtivarContornoAtrasado(bool ligado);
-    void AtivarSomObjeto(bool ligado) { som.Ativar(ligado); }
+    void AtivarSomObjeto(bool ligado)
+    {
+        som.Ativar(ligado);
+        Armar(ligado);
+    }
 
     // Pause and resume of the whole object (the contour keeps pulsing). A group
     // pauses its children too: they run the markers it passed on to them.
@@ -63,17 +75,31 @@ public:
     bool SkeletonAtivo() const { return skeleton.ativo; }
     bool ContornoAtrasadoAtivo() const { return contornoAtrasado.ativo; }
     bool SomAtivo() const { return som.ativo; }
+    // Only an object with something to do is called each frame: a lesson of thousands of
+    // parts pays per frame for those that move, not for the rest.
+    bool NoQuadro() const { return registrado; }
+    bool Ocioso() const;
     int CanalSom() const { return som.canal; }
 
     std::vector<EstadoMaterialPasso> estados;  // one per pass, in the object's pass order
     bool visivel = true;
     // Contour
-    bool pulsando = false;
+    void DefinirPulso(bool ligado)
+    {
+        pulsando = ligado;
+        Armar(ligado);
+    }
+    bool Pulsando() const { return pulsando; }
     bool contornoLigado = false;
     int modoCor = 1;  // 1 green, 2 red
     float direcaoPulso = 1.0f;
 
 private:
+    void Armar(bool ligado);
+    void Largar();
+    bool pulsando = false;
+    bool registrado = false;
+
     struct Chaves {
         bool ativa = false;
         bool terminada = false;

@@ -341,11 +341,11 @@ void ObjetoCena::DefinirContorno(bool ligado, int cor)
         DefinirContorno(false, cor);
         controlador->modoCor = cor;
         controlador->contornoLigado = true;
-        controlador->pulsando = true;
+        controlador->DefinirPulso(true);
         return;
     }
     controlador->contornoLigado = false;
-    controlador->pulsando = false;
+    controlador->DefinirPulso(false);
     const std::vector<EstadoMaterialPasso>& estados = controlador->estados;
     ParaCadaPasso([&](Ogre::Pass* p, size_t i) {
         if (i < estados.size())

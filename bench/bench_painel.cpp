@@ -88,6 +88,7 @@ BENCHMARK(BM_AbrirMuitasPecas)
     ->Args({2000, 75})
     ->Args({500, 300})
     ->Args({2000, 300})
+    ->Args({500, 5000})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

@@ -58,6 +58,20 @@ namespace {
 const std::string S = "\xA8\xA8";
 
 QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+
+QListWidgetItem* ItemPasso(const QIcon& icone)
+{
+    auto* item = new QListWidgetItem(icone, QString());
+    item->setTextAlignment(Qt::AlignHCenter);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+void RotularItem(QListWidgetItem* item, int indice, const QString& texto)
+{
+    item->setText(QString::number(indice + 1) + QLatin1Char('-') + texto);
+    item->setToolTip(texto);
+}
 std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 bool ObjetoDoProjeto(const ObjetoCena* o)
@@ -370,8 +384,7 @@ void WidgetProjeto::NomearPasso(const std::string& rotulo, int indice, bool renu
     if (!item)
         return;
     const QString texto = Latin1(rotulo);
-    item->setText(QString::number(indice + 1) + QLatin1Char('-') + texto);
-    item->setToolTip(texto);
+    RotularItem(item, indice, texto);
     if (ConjuntoLinhaTempo* t = TabelaCriada(indice))
         t->setVerticalHeaderItem(0, new QTableWidgetItem(texto));
     if (renumerar)
@@ -483,23 +496,25 @@ void WidgetProjeto::DesenharMiniaturasPendentes()
 
 QListWidgetItem* WidgetProjeto::NovoItemPasso(int indice, const QString& icone)
 {
-    auto* item = new QListWidgetItem(QIcon(icone), QString());
-    item->setTextAlignment(Qt::AlignHCenter);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    QListWidgetItem* item = ItemPasso(QIcon(icone));
     listaPassos->insertItem(indice, item);
     return item;
 }
 
-// A step read from a file: its table and picture come later.
-Passo* WidgetProjeto::InserirPassoCarregado(int indice, const std::string& rotulo, double duracao, int tipo)
+// A step read from a file: its table and picture come later, its entry joins the list
+// with the others once all are read (the list lays itself out once, not once per step).
+Passo* WidgetProjeto::InserirPassoCarregado(int indice, const std::string& rotulo, double duracao, int tipo,
+                                            std::vector<QListWidgetItem*>& itens)
 {
     Passo* passo = controlador->InserirPasso(indice, duracao, tipo);
     if (!passo)
         return nullptr;
+    static const QIcon vazio(QStringLiteral(":/nada.png"));
     tabelas.insert(tabelas.begin() + indice, nullptr);
     miniaturasPendentes.insert(miniaturasPendentes.begin() + indice, true);
-    NovoItemPasso(indice, QStringLiteral(":/nada.png"));
-    NomearPasso(rotulo, indice, false);
+    QListWidgetItem* item = ItemPasso(vazio);
+    RotularItem(item, indice, Latin1(rotulo));
+    itens.insert(itens.begin() + std::min<size_t>(size_t(indice), itens.size()), item);
     return passo;
 }
 
@@ -1580,11 +1595,12 @@ QString WidgetProjeto::AbrirProjeto(const QString& caminho)
         criarObjetos();
         AtualizarMiniatura();
     }
+    std::vector<QListWidgetItem*> itens;
     for (size_t i = 0; i < d.passos.size(); ++i) {
         const DescricaoPasso& p = d.passos[i];
         const int indice = int(i);
         Progresso(tr("Carregando passo ") + Latin1(p.nome), relogio, false);
-        Passo* passo = InserirPassoCarregado(indice, p.nome, p.duracao, p.transicao);
+        Passo* passo = InserirPassoCarregado(indice, p.nome, p.duracao, p.transicao, itens);
         if (!passo)
             continue;
         Transicao* t = controlador->ObterTransicao(indice);
@@ -1601,6 +1617,8 @@ QString WidgetProjeto::AbrirProjeto(const QString& caminho)
         controlador->IrParaPasso(indice, true, true, exclusivos);
         AvancarBarra();
     }
+    for (QListWidgetItem* item : itens)
+        listaPassos->addItem(item);
     if (!d.passos.empty())
         AtualizarPainelPasso(int(d.passos.size()) - 1);
     EsconderCarregamento();

@@ -185,7 +185,8 @@ private:
     void AvancarBarra();
     void EsconderCarregamento();
     QListWidgetItem* NovoItemPasso(int indice, const QString& icone);
-    Passo* InserirPassoCarregado(int indice, const std::string& rotulo, double duracao, int tipo);
+    Passo* InserirPassoCarregado(int indice, const std::string& rotulo, double duracao, int tipo,
+                                 std::vector<QListWidgetItem*>& itens);
     void CriarTabela(int i);
     int PosicaoPagina(int i) const;
     void AplicarAte(int n);

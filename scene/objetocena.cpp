@@ -208,21 +208,34 @@ void ObjetoCena::RegistrarEstados()
 
 void ObjetoCena::DefinirPosicao(const Ogre::Vector3& posicao, bool isolar)
 {
-    std::vector<std::string> filhos;
-    if (isolar && tipo == Grupo) {
-        Filhos(filhos, true);
-        for (const std::string& f : filhos)
-            if (ObjetoCena* o = cena->ObjetoPorNome(f))
-                o->MudarPai("", false);
-    }
     Ogre::Node* pai = no->getParent();
+    if (!isolar || tipo != Grupo) {
+        no->setPosition(pai ? pai->convertWorldToLocalPosition(posicao) : posicao);
+        // Children too, so their world transforms are right at once, not only after the next frame.
+        no->_update(true, true);
+        return;
+    }
+    // A group moved alone: its children stay where they are in the world. Only the group
+    // and its direct children change, so only they are brought up to date; what hangs
+    // below the children keeps its place (a deep hierarchy costs no more than a flat one).
+    struct Filho {
+        ObjetoCena* objeto;
+        Ogre::Vector3 posicao;
+        Ogre::Quaternion orientacao;
+    };
+    std::vector<std::string> nomes;
+    Filhos(nomes, true);
+    std::vector<Filho> filhos;
+    for (const std::string& f : nomes)
+        if (ObjetoCena* o = cena->ObjetoPorNome(f); o && o->No()->getParent() == no)
+            filhos.push_back({o, o->No()->_getDerivedPosition(), o->No()->_getDerivedOrientation()});
     no->setPosition(pai ? pai->convertWorldToLocalPosition(posicao) : posicao);
-    // Children too, so their world transforms are right at once, not only after the next frame.
-    no->_update(true, true);
-    if (isolar && tipo == Grupo)
-        for (const std::string& f : filhos)
-            if (ObjetoCena* o = cena->ObjetoPorNome(f))
-                o->MudarPai(nome, false);
+    no->_update(false, true);
+    for (const Filho& f : filhos) {
+        f.objeto->No()->setPosition(no->convertWorldToLocalPosition(f.posicao));
+        f.objeto->DefinirOrientacao(f.orientacao);
+        f.objeto->No()->_update(false, true);
+    }
 }
 
 void ObjetoCena::Transladar(const Ogre::Vector3& delta)

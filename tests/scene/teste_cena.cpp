@@ -197,6 +197,53 @@ TEST_F(CenaTeste, GrupoComESemIsolar)
     EXPECT_TRUE(cena->EhGrupo("Novo"));
 }
 
+// A group moved alone in a deep hierarchy: every child and everything below them keeps
+// its place in the world, at once and after the graph is updated; moving the next group
+// down alone then starts from those places.
+TEST_F(CenaTeste, GrupoIsoladoNumaCadeia)
+{
+    std::vector<ObjetoCena*> cadeia;
+    for (int i = 0; i < 6; ++i) {
+        const std::string pai = i ? "G" + std::to_string(i - 1) : "";
+        cadeia.push_back(cena->AdicionarGrupo("G" + std::to_string(i), pai, "", Ogre::Vector3(1, 0, 0)));
+        cadeia.back()->DefinirPosicao(Ogre::Vector3(Ogre::Real(i), Ogre::Real(i % 2), 0), false);
+        cadeia.back()->DefinirOrientacao(Ogre::Quaternion(Ogre::Degree(Ogre::Real(15 * i)), Ogre::Vector3::UNIT_Y));
+    }
+    ObjetoCena* peca = cena->AdicionarMesh("P", "CaixaGrupo.mesh", "G5", "", Ogre::Vector3(7, 1, 2));
+    Ogre::SceneNode* raiz = cena->GerenciadorCena()->getRootSceneNode();
+    raiz->_update(true, false);
+    auto mundo = [&] {
+        std::vector<Ogre::Vector3> r;
+        for (ObjetoCena* o : cadeia)
+            r.push_back(o->No()->_getDerivedPosition());
+        r.push_back(peca->No()->_getDerivedPosition());
+        return r;
+    };
+    auto iguais = [](std::vector<Ogre::Vector3> a, std::vector<Ogre::Vector3> b, size_t de) {
+        for (size_t i = de; i < a.size(); ++i)
+            if (!a[i].positionEquals(b[i], 1e-4f))
+                return false;
+        return true;
+    };
+    const std::vector<Ogre::Vector3> antes = mundo();
+    cadeia[1]->DefinirPosicao(Ogre::Vector3(-3, 2, 4), true);
+    EXPECT_TRUE(cadeia[1]->No()->_getDerivedPosition().positionEquals(Ogre::Vector3(-3, 2, 4), 1e-4f));
+    EXPECT_TRUE(iguais(mundo(), antes, 2)) << "at once";
+    raiz->_update(true, false);
+    EXPECT_TRUE(iguais(mundo(), antes, 2)) << "after the update";
+    EXPECT_TRUE(cadeia[0]->No()->_getDerivedPosition().positionEquals(antes[0], 1e-4f));
+    EXPECT_EQ(cadeia[2]->Pai(), cadeia[1]) << "children stay in their group";
+
+    cadeia[2]->DefinirPosicao(Ogre::Vector3(0, -1, 0), true);
+    raiz->_update(true, false);
+    const std::vector<Ogre::Vector3> depois = mundo();
+    EXPECT_TRUE(depois[2].positionEquals(Ogre::Vector3(0, -1, 0), 1e-4f));
+    EXPECT_TRUE(iguais(depois, antes, 3));
+    // Moved with the group (not alone), everything below follows.
+    cadeia[3]->DefinirPosicao(depois[3] + Ogre::Vector3(0, 10, 0), false);
+    EXPECT_TRUE(peca->No()->_getDerivedPosition().positionEquals(depois.back() + Ogre::Vector3(0, 10, 0), 1e-4f));
+}
+
 TEST_F(CenaTeste, MudarPaiMantemATransformacaoNoMundo)
 {
     ObjetoCena* g = cena->AdicionarGrupo("G", "", "", Ogre::Vector3(10, 0, 0),

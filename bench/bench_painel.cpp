@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
 #include <functional>
 #include <map>
 
@@ -147,55 +149,65 @@ QString ArquivoVinteMovendo(int pecas)
     return caminho;
 }
 
-// One frame while that step plays, at a fixed 1/60 s. Mode 0: the program's own work, every
-// frame listener the engine calls (objects, camera, pivot, text panel, panels); mode 1 the
-// whole frame as the window draws it; mode 2 the engine drawing the same view with no
-// listener called. Goals: mode 0 <= 1 ms; mode 1 <= 1.5 x mode 2.
+// Frames while that step plays, at a fixed 1/60 s, three ways in turn so that load on the
+// machine falls on all three alike: the program's own work (every frame listener the engine
+// calls: objects, camera, pivot, text panel, panels); the whole frame as the window draws
+// it; and the engine drawing the same view with no listener called. Goals: the program's
+// work <= 1 ms; the whole frame <= 1.5 x the engine's.
 void BM_QuadroMuitasPecas(benchmark::State& estado)
 {
     InterfacePrincipal* janela = JanelaBench();
     if (!janela)
         return estado.SkipWithError("sem tela: rode sob xvfb-run");
-    const int pecas = int(estado.range(0)), modo = int(estado.range(1));
-    static std::map<int, bool> abertos;
+    const int pecas = int(estado.range(0));
     WidgetProjeto* p = janela->Projeto();
     ControladorProjeto* c = p->Controlador();
-    if (!abertos[pecas]) {
-        abertos.clear();
-        janela->Painel()->DefinirRenderizacaoAtiva(false);
-        if (p->AbrirProjeto(ArquivoVinteMovendo(pecas)).isEmpty())
-            return estado.SkipWithError("o projeto não abriu");
-        abertos[pecas] = true;
-        c->IrParaPasso(0, false, false, true);
-    }
+    janela->Painel()->DefinirRenderizacaoAtiva(false);
+    if (p->AbrirProjeto(ArquivoVinteMovendo(pecas)).isEmpty())
+        return estado.SkipWithError("o projeto não abriu");
+    c->IrParaPasso(0, false, false, true);
     Ogre::Root& root = Ogre::Root::getSingleton();
     Ogre::RenderWindow* alvo = janela->Painel()->JanelaRender();
     Ogre::FrameEvent evento;
     evento.timeSinceLastFrame = evento.timeSinceLastEvent = 1.0f / 60;
+    using Relogio = std::chrono::steady_clock;
+    std::chrono::duration<double, std::micro> ouvintes{}, quadro{}, motor{};
+    // The listeners' share is timed on this thread's clock: the renderer's threads, still
+    // drawing the frame before, would otherwise be counted against them.
+    auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return std::chrono::duration<double, std::micro>(double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3);
+    };
     for (auto _ : estado) {
-        if (modo == 0) {
-            root._fireFrameStarted(evento);
-            root._fireFrameEnded(evento);
-        } else if (modo == 1) {
-            janela->Painel()->RenderizarQuadro(1.0f / 60);
-        } else {
-            alvo->update(false);
-            alvo->swapBuffers();
-        }
+        const auto c0 = cpu();
+        root._fireFrameStarted(evento);
+        root._fireFrameEnded(evento);
+        ouvintes += cpu() - c0;
+        const auto t1 = Relogio::now();
+        janela->Painel()->RenderizarQuadro(1.0f / 60);
+        const auto t2 = Relogio::now();
+        alvo->update(false);
+        alvo->swapBuffers();
+        const auto t3 = Relogio::now();
+        quadro += t2 - t1;
+        motor += t3 - t2;
     }
     if (c->EstadoReproducao() != ControladorProjeto::Tocando)
         estado.SkipWithError("o passo parou durante a medida");
+    const double n = double(estado.iterations());
+    estado.counters["ouvintes_us"] = ouvintes.count() / n;
+    estado.counters["quadro_ms"] = quadro.count() / n / 1000;
+    estado.counters["motor_ms"] = motor.count() / n / 1000;
+    estado.counters["quadro_motor"] = quadro.count() / motor.count();
     int noQuadro = 0;
     for (const ObjetoCena* o : janela->CenaAtual()->Objetos())
         noQuadro += o->Controlador() && o->Controlador()->NoQuadro();
     estado.counters["objetos_no_quadro"] = noQuadro;
+    janela->Painel()->DefinirRenderizacaoAtiva(true);
 }
 
-BENCHMARK(BM_QuadroMuitasPecas)
-    ->ArgsProduct({{2000}, {0, 1, 2}})
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(2.0)
-    ->UseRealTime();
+BENCHMARK(BM_QuadroMuitasPecas)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 // The bare DOM parse of the same files, the yardstick for opening through the panel.
 void BM_DomMuitasPecas(benchmark::State& estado)

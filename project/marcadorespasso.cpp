@@ -17,14 +17,24 @@ std::string MarcadoresPasso::Indice::Chave(TipoMarcador tipo, const std::string&
 void MarcadoresPasso::Indice::Por(const Marcador& m)
 {
     ++nomes[m.Nome()];
-    ++chaves[Chave(m.Tipo(), m.Nome())];
+    chaves[Chave(m.Tipo(), m.Nome())].push_back(&m);
 }
 
 void MarcadoresPasso::Indice::Tirar(const Marcador& m)
 {
-    for (auto [mapa, chave] : {std::pair{&nomes, m.Nome()}, std::pair{&chaves, Chave(m.Tipo(), m.Nome())}})
-        if (auto it = mapa->find(chave); it != mapa->end() && --it->second <= 0)
-            mapa->erase(it);
+    if (auto it = nomes.find(m.Nome()); it != nomes.end() && --it->second <= 0)
+        nomes.erase(it);
+    if (auto it = chaves.find(Chave(m.Tipo(), m.Nome())); it != chaves.end()) {
+        std::erase(it->second, &m);
+        if (it->second.empty())
+            chaves.erase(it);
+    }
+}
+
+const Marcador* MarcadoresPasso::Indice::Unico(TipoMarcador tipo, const std::string& nome) const
+{
+    const auto it = chaves.find(Chave(tipo, nome));
+    return it != chaves.end() && it->second.size() == 1 ? it->second.front() : nullptr;
 }
 
 template <typename F>
@@ -79,8 +89,13 @@ Marcador* MarcadoresPasso::Adicionar(Registros& l, const std::string& nome, cons
 
 Marcador* MarcadoresPasso::Buscar(const Registros& l, TipoMarcador tipo, const std::string& nome) const
 {
-    if (!IndiceDe(l).Tem(tipo, nome))
+    const Indice& indice = IndiceDe(l);
+    if (!indice.Tem(tipo, nome))
         return nullptr;
+    // The list holds one record of a kind and name, but after a rename onto a taken name
+    // two: then the first in the list is the one.
+    if (const Marcador* m = indice.Unico(tipo, nome))
+        return const_cast<Marcador*>(m);
     for (const auto& m : l)
         if (m->Tipo() == tipo && m->Nome() == nome)
             return m.get();

@@ -73,11 +73,13 @@ private:
     // one by one as a lesson opens).
     struct Indice {
         std::unordered_map<std::string, int> nomes;
-        std::unordered_map<std::string, int> chaves;
+        std::unordered_map<std::string, std::vector<const Marcador*>> chaves;
         static std::string Chave(TipoMarcador tipo, const std::string& nome);
         void Por(const Marcador& m);
         void Tirar(const Marcador& m);
         bool Tem(TipoMarcador tipo, const std::string& nome) const { return chaves.count(Chave(tipo, nome)) > 0; }
+        // The record of that kind and name when the list holds exactly one.
+        const Marcador* Unico(TipoMarcador tipo, const std::string& nome) const;
     };
     Indice& IndiceDe(const Registros& l) { return &l == &animacoes ? indiceAnimacoes : indiceIniciais; }
     const Indice& IndiceDe(const Registros& l) const { return &l == &animacoes ? indiceAnimacoes : indiceIniciais; }

@@ -223,6 +223,41 @@ void BM_DomMuitasPecas(benchmark::State& estado)
     estado.counters["MB"] = double(bytes.size()) / 1e6;
 }
 
+// Opening through the panel against the bare parse of the same bytes, taken in turn in
+// each iteration so both see the same load on the machine. Goal: razao <= 8.
+void BM_AbrirContraDom(benchmark::State& estado)
+{
+    InterfacePrincipal* janela = JanelaBench();
+    if (!janela)
+        return estado.SkipWithError("sem tela: rode sob xvfb-run");
+    const QString arquivo = Arquivo(int(estado.range(1)), int(estado.range(0)));
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return estado.SkipWithError("sem arquivo");
+    const QByteArray bytes = f.readAll();
+    WidgetProjeto* p = janela->Projeto();
+    janela->Painel()->DefinirRenderizacaoAtiva(false);
+    using Relogio = std::chrono::steady_clock;
+    std::chrono::duration<double, std::milli> abrir{}, dom{};
+    for (auto _ : estado) {
+        const auto t0 = Relogio::now();
+        if (p->AbrirProjeto(arquivo).isEmpty())
+            estado.SkipWithError("o projeto não abriu");
+        const auto t1 = Relogio::now();
+        QDomDocument doc;
+        benchmark::DoNotOptimize(doc.setContent(bytes));
+        const auto t2 = Relogio::now();
+        abrir += t1 - t0;
+        dom += t2 - t1;
+    }
+    janela->Painel()->DefinirRenderizacaoAtiva(true);
+    estado.counters["abrir_ms"] = abrir.count() / double(estado.iterations());
+    estado.counters["dom_ms"] = dom.count() / double(estado.iterations());
+    estado.counters["razao"] = abrir.count() / dom.count();
+}
+
+BENCHMARK(BM_AbrirContraDom)->Args({2000, 300})->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
 BENCHMARK(BM_DomMuitasPecas)->Args({500, 300})->Args({2000, 300})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Groups only, one step: flat (all at the root) or a chain (each inside the one before).

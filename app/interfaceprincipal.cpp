@@ -5,6 +5,7 @@
 #include "app/formconfigvelocidadecamera.h"
 #include "app/formconfigvideo.h"
 #include "app/gravacaojanela.h"
+#include "app/licoesrecentes.h"
 #include "base/mensagens.h"
 #include "app/tabelaacoes.h"
 #include "project/avisos.h"
@@ -358,6 +359,11 @@ void InterfacePrincipal::ConstruirInterface()
     preencher(menuArquivo, {"actionAdicionarMesh", "actionAdicionarAgrupador", "actionAdicionarParticula",
                             "actionRemoverObjeto", "", "actionNovoProjeto", "actionAdicionarListaObjetos",
                             "actionAbrirProjeto", "actionSalvarProjeto", "actionSalvarProjetoComo", "actionSair"});
+    menuRecentes = new QMenu(T("Abrir recente"), menuArquivo);
+    menuRecentes->setObjectName(QStringLiteral("menuAbrirRecente"));
+    menuArquivo->insertMenu(Acao("actionSalvarProjeto"), menuRecentes);
+    connect(menuRecentes, &QMenu::aboutToShow, this, &InterfacePrincipal::PreencherRecentes);
+    PreencherRecentes();
     QMenu* menuNavegacao = novoMenu(barra, "menuNavegacao", "Navegação");
     preencher(menuNavegacao, {"actionPlayPause", "actionPlayPauseSemCamera", "", "actionAndar", "actionPivoMover",
                               "actionPivoRotacionar", "actionPivoEscalar", "actionAproximarCamera", "",
@@ -511,7 +517,7 @@ void InterfacePrincipal::AplicarModo(ModoAplicacao m)
     resizeDocks({dockWidgetProjeto}, {150}, Qt::Horizontal);
 
     for (QAction* a : menuArquivo->actions())
-        if (a != Acao("actionAbrirProjeto") && a != Acao("actionSair"))
+        if (a != Acao("actionAbrirProjeto") && a != menuRecentes->menuAction() && a != Acao("actionSair"))
             menuArquivo->removeAction(a);
 
     // What the mode took away cannot come back through "Exibir": a toolbar shown
@@ -831,6 +837,42 @@ void InterfacePrincipal::on_actionAbrirProjeto_triggered()
         AbrirArquivoProjeto(arquivo);
 }
 
+void InterfacePrincipal::PreencherRecentes()
+{
+    menuRecentes->clear();
+    const QStringList lista = LicoesRecentes::Ler();
+    bool faltando = false;
+    for (int i = 0; i < lista.size(); ++i) {
+        const QFileInfo info(lista[i]);
+        const bool existe = info.exists();
+        faltando = faltando || !existe;
+        // The number is the entry's key; a missing lesson stays listed, greyed, until removed.
+        QString texto = QStringLiteral("&%1 %2").arg(i + 1).arg(info.fileName().replace(QLatin1Char('&'), "&&"));
+        if (!existe)
+            texto += T(" (não encontrada)");
+        QAction* a = menuRecentes->addAction(texto);
+        a->setToolTip(lista[i]);
+        a->setStatusTip(lista[i]);
+        a->setEnabled(existe);
+        const QString caminho = lista[i];
+        connect(a, &QAction::triggered, this, [this, caminho] {
+            if (PodeDescartarProjeto())
+                AbrirArquivoProjeto(caminho);
+        });
+    }
+    if (lista.isEmpty())
+        menuRecentes->addAction(T("Nenhuma lição recente"))->setEnabled(false);
+    menuRecentes->addSeparator();
+    QAction* semFaltantes = menuRecentes->addAction(T("Remover as lições não encontradas"));
+    semFaltantes->setObjectName(QStringLiteral("actionRemoverRecentesFaltando"));
+    semFaltantes->setEnabled(faltando);
+    connect(semFaltantes, &QAction::triggered, this, [] { LicoesRecentes::Limpar(false); });
+    QAction* limpar = menuRecentes->addAction(T("Limpar a lista"));
+    limpar->setObjectName(QStringLiteral("actionLimparRecentes"));
+    limpar->setEnabled(!lista.isEmpty());
+    connect(limpar, &QAction::triggered, this, [] { LicoesRecentes::Limpar(true); });
+}
+
 bool InterfacePrincipal::AbrirArquivoProjeto(const QString& arquivo)
 {
     Carregando(true);
@@ -839,6 +881,9 @@ bool InterfacePrincipal::AbrirArquivoProjeto(const QString& arquivo)
     if (aberto.isEmpty())
         return false;
     arquivoProjeto = aberto;
+    // Lessons opened in the window, not those a video is made of.
+    if (isVisible())
+        LicoesRecentes::Registrar(aberto);
     AtualizarTitulo(QString::fromLatin1(projeto->NomeProjeto().c_str()), arquivoProjeto);
     {
         const QSignalBlocker bloqueio(Acao("actionExibirCeu"));
@@ -866,6 +911,7 @@ void InterfacePrincipal::on_actionSalvarProjetoComo_triggered()
     if (arquivo.isEmpty() || !projeto->SalvarProjeto(arquivo))
         return;
     arquivoProjeto = arquivo;
+    LicoesRecentes::Registrar(arquivo);
     AtualizarTitulo(QString::fromLatin1(projeto->NomeProjeto().c_str()), arquivoProjeto);
 }
 

@@ -167,6 +167,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // "Abrir recente": the list as it is when the menu opens.
+    void PreencherRecentes();
     void ConstruirInterface();
     QAction* Acao(const char* nome) const;
     QToolBar* NovaBarra(const char* nome, const char* titulo, const QList<const char*>& acoes);
@@ -195,6 +197,7 @@ private:
 
     QMap<QString, QAction*> acoes;
     QMenu* menuArquivo = nullptr;
+    QMenu* menuRecentes = nullptr;
     QMenu* menuExibirToolBar = nullptr;
     QMenu* menuExibirJanelas = nullptr;
     QToolBar* toolBarAnimacaoProjeto = nullptr;

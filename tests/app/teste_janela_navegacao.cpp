@@ -24,7 +24,7 @@ TEST(Navegacao, BarrasDocasEMenuArquivo)
               QStringList({"actionPlayPause", "actionPlayPauseSemCamera", "actionGravaVideo"}));
     EXPECT_EQ(NomesAcoes(Filho<QToolBar>("toolBarAjuda")),
               QStringList({"actionRoteiro", "actionReferencialTeorico", "actionManualUsuario"}));
-    EXPECT_EQ(NomesAcoes(Filho<QMenu>("menuArquivo")), QStringList({"actionAbrirProjeto", "actionSair"}));
+    EXPECT_EQ(NomesAcoes(Filho<QMenu>("menuArquivo")), QStringList({"actionAbrirProjeto", "menuAbrirRecente", "actionSair"}));
     EXPECT_EQ(NomesAcoes(Filho<QMenu>("menuNavegacao")).size(), 10);
     EXPECT_FALSE(AcaoJanela("actionAdicionarMesh")->isEnabled());
 

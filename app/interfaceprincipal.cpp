@@ -864,11 +864,11 @@ void InterfacePrincipal::PreencherRecentes()
         menuRecentes->addAction(T("Nenhuma lição recente"))->setEnabled(false);
     menuRecentes->addSeparator();
     QAction* semFaltantes = menuRecentes->addAction(T("Remover as lições não encontradas"));
-    semFaltantes->setObjectName(QStringLiteral("actionRemoverRecentesFaltando"));
+    semFaltantes->setObjectName(QStringLiteral("recentesRemoverFaltando"));
     semFaltantes->setEnabled(faltando);
     connect(semFaltantes, &QAction::triggered, this, [] { LicoesRecentes::Limpar(false); });
     QAction* limpar = menuRecentes->addAction(T("Limpar a lista"));
-    limpar->setObjectName(QStringLiteral("actionLimparRecentes"));
+    limpar->setObjectName(QStringLiteral("recentesLimpar"));
     limpar->setEnabled(!lista.isEmpty());
     connect(limpar, &QAction::triggered, this, [] { LicoesRecentes::Limpar(true); });
 }

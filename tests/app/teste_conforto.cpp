@@ -97,9 +97,9 @@ TEST_F(Recentes, EntradaAbreALicaoEFaltantesFicamCinzas)
     ASSERT_TRUE(QFile::remove(b));
     EXPECT_EQ(Textos(), (QStringList{"&1 a.kzt", "&2 b.kzt (não encontrada) [x]", "-",
                                      "Remover as lições não encontradas", "Limpar a lista"}));
-    AcaoJanela("actionRemoverRecentesFaltando")->trigger();
+    AcaoJanela("recentesRemoverFaltando")->trigger();
     EXPECT_EQ(LicoesRecentes::Ler(), QStringList{a});
-    AcaoJanela("actionLimparRecentes")->trigger();
+    AcaoJanela("recentesLimpar")->trigger();
     EXPECT_TRUE(LicoesRecentes::Ler().isEmpty());
 }
 

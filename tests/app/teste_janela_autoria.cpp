@@ -188,7 +188,8 @@ TEST(Menus, OrdemEConteudo)
     const std::pair<const char*, QStringList> menus[] = {
         {"menuArquivo", {"actionAdicionarMesh", "actionAdicionarAgrupador", "actionAdicionarParticula",
                          "actionRemoverObjeto", "-", "actionNovoProjeto", "actionAdicionarListaObjetos",
-                         "actionAbrirProjeto", "actionSalvarProjeto", "actionSalvarProjetoComo", "actionSair"}},
+                         "actionAbrirProjeto", "menuAbrirRecente", "actionSalvarProjeto", "actionSalvarProjetoComo",
+                         "actionSair"}},
         {"menuNavegacao", {"actionPlayPause", "actionPlayPauseSemCamera", "-", "actionAndar", "actionPivoMover",
                            "actionPivoRotacionar", "actionPivoEscalar", "actionAproximarCamera", "-",
                            "actionRetirarSelecaoObjetos"}},

@@ -51,12 +51,19 @@ void MarcadoresPasso::RemoverSe(Registros& l, F sai)
             l.end());
 }
 
+namespace {
+// '@' and '\\' separate the records of a stored list: a record holding one would be
+// cut apart when the project is opened again.
+bool Guardavel(const std::string& nome, const std::string& props)
+{
+    return nome.find_first_of("@\\") == std::string::npos && props.find_first_of("@\\") == std::string::npos;
+}
+} // namespace
+
 Marcador* MarcadoresPasso::Adicionar(Registros& l, const std::string& nome, const std::string& props,
                                      TipoMarcador tipo)
 {
-    // '@' and '\\' separate the records of a stored list: a record holding one would be
-    // cut apart when the project is opened again.
-    if (nome.find_first_of("@\\") != std::string::npos || props.find_first_of("@\\") != std::string::npos)
+    if (!Guardavel(nome, props))
         return nullptr;
     Indice& indice = IndiceDe(l);
     auto novo = std::make_unique<Marcador>(nome, props, tipo);
@@ -193,7 +200,7 @@ void MarcadoresPasso::TextoParaLista(Lista lista, TipoMarcador tipo, const std::
             continue;
         const std::string& nome = partes[0];
         const std::string& props = partes[1];
-        if (nome.find_first_of("@\\") != std::string::npos || props.find_first_of("@\\") != std::string::npos)
+        if (!Guardavel(nome, props))
             continue;
         std::vector<std::string> filhos;
         if (cena && cena->EhGrupo(nome)) {

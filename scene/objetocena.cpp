@@ -223,12 +223,10 @@ void ObjetoCena::DefinirPosicao(const Ogre::Vector3& posicao, bool isolar)
         Ogre::Vector3 posicao;
         Ogre::Quaternion orientacao;
     };
-    std::vector<std::string> nomes;
-    Filhos(nomes, true);
     std::vector<Filho> filhos;
-    for (const std::string& f : nomes)
-        if (ObjetoCena* o = cena->ObjetoPorNome(f); o && o->No()->getParent() == no)
-            filhos.push_back({o, o->No()->_getDerivedPosition(), o->No()->_getDerivedOrientation()});
+    for (Ogre::Node* n : no->getChildren())
+        if (ObjetoCena* o = cena->ObjetoPorNo(n->getName()))
+            filhos.push_back({o, n->_getDerivedPosition(), n->_getDerivedOrientation()});
     no->setPosition(pai ? pai->convertWorldToLocalPosition(posicao) : posicao);
     no->_update(false, true);
     for (const Filho& f : filhos) {

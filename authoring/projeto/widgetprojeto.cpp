@@ -58,6 +58,7 @@ namespace {
 const std::string S = "\xA8\xA8";
 
 QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 QListWidgetItem* ItemPasso(const QIcon& icone)
 {
@@ -72,7 +73,6 @@ void RotularItem(QListWidgetItem* item, int indice, const QString& texto)
     item->setText(QString::number(indice + 1) + QLatin1Char('-') + texto);
     item->setToolTip(texto);
 }
-std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 bool ObjetoDoProjeto(const ObjetoCena* o)
 {
@@ -268,6 +268,11 @@ int WidgetProjeto::PosicaoPagina(int i) const
     return int(std::count_if(tabelas.begin(), tabelas.begin() + i, [](const ConjuntoLinhaTempo* t) { return t; }));
 }
 
+ConjuntoLinhaTempo* WidgetProjeto::TabelaAtualCriada() const
+{
+    return controlador ? TabelaCriada(controlador->IndicePassoAtual()) : nullptr;
+}
+
 ConjuntoLinhaTempo* WidgetProjeto::TabelaAtual()
 {
     return controlador ? TabelaPasso(controlador->IndicePassoAtual()) : nullptr;
@@ -294,7 +299,7 @@ void WidgetProjeto::AtualizarAcoes()
 
 bool WidgetProjeto::MarcadorSelecionado() const
 {
-    if (const ConjuntoLinhaTempo* t = controlador ? TabelaCriada(controlador->IndicePassoAtual()) : nullptr)
+    if (const ConjuntoLinhaTempo* t = TabelaAtualCriada())
         for (const LinhaTempo* l : t->Linhas(true))
             if (l->MarcadorSelecionado())
                 return true;
@@ -447,11 +452,6 @@ int WidgetProjeto::MiniaturasPendentes() const
     return int(std::count(miniaturasPendentes.begin(), miniaturasPendentes.end(), true));
 }
 
-bool WidgetProjeto::MiniaturaPendente(int i) const
-{
-    return i >= 0 && i < int(miniaturasPendentes.size()) && miniaturasPendentes[size_t(i)];
-}
-
 void WidgetProjeto::AgendarMiniaturas()
 {
     if (MiniaturasPendentes() > 0 && !temporizadorMiniaturas->isActive())
@@ -472,11 +472,11 @@ void WidgetProjeto::DesenharMiniaturasPendentes()
     for (int i = 0; i < n && int(lote.size()) < kLote; ++i)
         if (miniaturasPendentes[size_t(i)] && listaPassos->visualItemRect(listaPassos->item(i)).intersects(vista))
             lote.push_back(i);
-    for (int i = 0; i < n && lote.empty(); ++i)
-        if (miniaturasPendentes[size_t(i)])
-            for (int j = i; j < n && int(lote.size()) < kLote; ++j)
-                if (miniaturasPendentes[size_t(j)])
-                    lote.push_back(j);
+    // None in view: the first ones in step order.
+    if (lote.empty())
+        for (int i = 0; i < n && int(lote.size()) < kLote; ++i)
+            if (miniaturasPendentes[size_t(i)])
+                lote.push_back(i);
     if (lote.empty())
         return;
     const int atual = controlador->IndicePassoAtual();
@@ -819,7 +819,7 @@ void WidgetProjeto::AdicionarMarcadorPainel(int codigo, const std::string& nomeP
 double WidgetProjeto::TempoSugerido(const std::string& nome, int codigo) const
 {
     const double d = DuracaoPassoAtual();
-    const ConjuntoLinhaTempo* tabela = controlador ? TabelaCriada(controlador->IndicePassoAtual()) : nullptr;
+    const ConjuntoLinhaTempo* tabela = TabelaAtualCriada();
     std::vector<MarcadorLinhaTempo*> marcadores;
     if (tabela) {
         if (codigo == 1 || codigo == 3) {
@@ -980,7 +980,7 @@ void WidgetProjeto::FimDoUltimoPasso(int i)
 
 void WidgetProjeto::DefinirTempoAtual(double t)
 {
-    if (ConjuntoLinhaTempo* tabela = controlador ? TabelaCriada(controlador->IndicePassoAtual()) : nullptr)
+    if (ConjuntoLinhaTempo* tabela = TabelaAtualCriada())
         tabela->Regua()->DefinirTempoAtual(t);
 }
 

@@ -76,12 +76,12 @@ public:
     ConjuntoLinhaTempo* TabelaAtual();
     // Null while the step's table has not been made.
     ConjuntoLinhaTempo* TabelaCriada(int i) const;
+    ConjuntoLinhaTempo* TabelaAtualCriada() const;
     int NumeroTabelas() const { return int(tabelas.size()); }
 
     // Step pictures still to be drawn; an opened lesson draws them after it is usable,
     // those in view first, while the scene shows the current step as it was applied.
     int MiniaturasPendentes() const;
-    bool MiniaturaPendente(int i) const;
     // Changes whenever the author edits the scene directly (moves, camera, selection...):
     // the pictures wait until a step is shown again.
     void DefinirGeracaoEdicoes(std::function<int()> f) { geracaoEdicoes = std::move(f); }

@@ -1,5 +1,6 @@
 #include "app/interfaceprincipal.h"
 
+#include "app/autosalvamento.h"
 #include "app/formconfigsomambiente.h"
 #include "app/formbuscarapppdf.h"
 #include "app/formconfigvelocidadecamera.h"
@@ -51,6 +52,7 @@
 #include <QMenuBar>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QLocale>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -66,6 +68,8 @@ InterfacePrincipal* instancia = nullptr;
 
 // Interface texts live in the "MainWindow" translation context.
 QString T(const char* texto) { return QCoreApplication::translate("MainWindow", texto); }
+// How long the status bar tells what was just done.
+constexpr int kTempoAvisoStatus = 6000;
 } // namespace
 
 InterfacePrincipal* InterfacePrincipal::Instancia() { return instancia; }
@@ -231,10 +235,23 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     som = new SoundManager;
     som->Inicializar();
     AtualizarTitulo(QString(), QString());
+
+    // Unsaved work is copied aside now and then; never while the scene is in motion or half loaded.
+    autosalvamento = new Autosalvamento(
+        [this](const QString& licao) -> QByteArray {
+            if (controlador->EstadoReproducao() != ControladorProjeto::Parado || painel->EstaGravando() ||
+                projeto->JanelaCarregamento()->isVisible())
+                return {};
+            return projeto->TextoProjeto(licao.isEmpty() ? QStringLiteral("sem_nome.kzt") : licao);
+        },
+        [this] { return this->modo == ModoAutoria && ProjetoModificado(); }, this);
 }
 
 InterfacePrincipal::~InterfacePrincipal()
 {
+    // Ending cleanly: nothing is left to recover.
+    if (autosalvamento)
+        autosalvamento->Remover();
     // The scene outlives the panels its hooks reach: it is told of them no more.
     if (cena) {
         cena->DefinirAoAtualizarPainel({});
@@ -616,6 +633,7 @@ void InterfacePrincipal::closeEvent(QCloseEvent* e)
             }
         }
     }
+    autosalvamento->Remover();
     e->accept();
 }
 
@@ -825,6 +843,7 @@ void InterfacePrincipal::on_actionNovoProjeto_triggered()
     PrimeiroPasso();
     projeto->DefinirModificado(false);
     historico->Limpar(true);
+    autosalvamento->DefinirLicao(QString());
     AtualizarAcoes();
 }
 
@@ -873,7 +892,7 @@ void InterfacePrincipal::PreencherRecentes()
     connect(limpar, &QAction::triggered, this, [] { LicoesRecentes::Limpar(true); });
 }
 
-bool InterfacePrincipal::AbrirArquivoProjeto(const QString& arquivo)
+bool InterfacePrincipal::CarregarLicao(const QString& arquivo)
 {
     Carregando(true);
     const QString aberto = projeto->AbrirProjeto(arquivo);
@@ -881,9 +900,6 @@ bool InterfacePrincipal::AbrirArquivoProjeto(const QString& arquivo)
     if (aberto.isEmpty())
         return false;
     arquivoProjeto = aberto;
-    // Lessons opened in the window, not those a video is made of.
-    if (isVisible())
-        LicoesRecentes::Registrar(aberto);
     AtualizarTitulo(QString::fromLatin1(projeto->NomeProjeto().c_str()), arquivoProjeto);
     {
         const QSignalBlocker bloqueio(Acao("actionExibirCeu"));
@@ -896,13 +912,71 @@ bool InterfacePrincipal::AbrirArquivoProjeto(const QString& arquivo)
     return true;
 }
 
+bool InterfacePrincipal::AbrirArquivoProjeto(const QString& arquivo)
+{
+    if (!CarregarLicao(arquivo))
+        return false;
+    autosalvamento->DefinirLicao(arquivoProjeto);
+    // Lessons opened in the window, not those a video is made of.
+    if (isVisible())
+        LicoesRecentes::Registrar(arquivoProjeto);
+    return true;
+}
+
+bool InterfacePrincipal::OferecerRecuperacao()
+{
+    for (const Autosalvamento::Copia& c : Autosalvamento::Abandonadas()) {
+        const bool salva = !c.licao.isEmpty() && QFileInfo::exists(c.licao);
+        const QString nome = c.nome.isEmpty() ? T("Lição sem nome") : c.nome;
+        QList<QPair<QString, QMessageBox::ButtonRole>> botoes = {{T("Restaurar"), QMessageBox::AcceptRole}};
+        if (salva)
+            botoes.append({T("Abrir a versão salva"), QMessageBox::ActionRole});
+        botoes.append({T("Descartar"), QMessageBox::DestructiveRole});
+        const QString onde = c.licao.isEmpty() ? T("A lição nunca foi salva.")
+                                               : T("Versão salva: %1").arg(QDir::toNativeSeparators(c.licao));
+        const int escolha = Mensagens::Escolha(
+            QMessageBox::Question, T("Recuperar lição"),
+            T("O programa terminou sem fechar a lição \"%1\", com alterações não salvas.\n"
+              "Cópia automática de %2.\n%3\n\nDeseja restaurá-la?")
+                .arg(nome, QLocale().toString(c.hora, QLocale::ShortFormat), onde),
+            botoes);
+        if (escolha == 0) {
+            if (!CarregarLicao(c.arquivo))
+                continue;
+            // The copy stands in for its lesson, which saving writes again.
+            arquivoProjeto = c.licao;
+            AtualizarTitulo(QString::fromLatin1(projeto->NomeProjeto().c_str()), arquivoProjeto);
+            // The restored work is as unsaved as it was, and keeps its copy.
+            DefinirProjetoModificado(true);
+            autosalvamento->Adotar(c, c.licao);
+            return true;
+        }
+        if (escolha == 1 && salva) {
+            Autosalvamento::Descartar(c);
+            return AbrirArquivoProjeto(c.licao);
+        }
+        // Closed without a choice: the copy stays for the next start.
+        if (escolha >= 0)
+            Autosalvamento::Descartar(c);
+    }
+    return false;
+}
+
 void InterfacePrincipal::on_actionSalvarProjeto_triggered()
 {
     if (arquivoProjeto.isEmpty()) {
         on_actionSalvarProjetoComo_triggered();
         return;
     }
-    projeto->SalvarProjeto(arquivoProjeto);
+    if (projeto->SalvarProjeto(arquivoProjeto))
+        LicaoSalva();
+}
+
+void InterfacePrincipal::LicaoSalva()
+{
+    autosalvamento->DefinirLicao(arquivoProjeto);
+    statusBar()->showMessage(T("Lição salva em %1").arg(QDir::toNativeSeparators(QFileInfo(arquivoProjeto).absolutePath())),
+                             kTempoAvisoStatus);
 }
 
 void InterfacePrincipal::on_actionSalvarProjetoComo_triggered()
@@ -913,6 +987,7 @@ void InterfacePrincipal::on_actionSalvarProjetoComo_triggered()
     arquivoProjeto = arquivo;
     LicoesRecentes::Registrar(arquivo);
     AtualizarTitulo(QString::fromLatin1(projeto->NomeProjeto().c_str()), arquivoProjeto);
+    LicaoSalva();
 }
 
 void InterfacePrincipal::on_actionAdicionarListaObjetos_triggered()

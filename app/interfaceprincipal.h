@@ -32,6 +32,7 @@ class FormAbrirMesh;
 class FormListaParticula;
 class FormEditarDescricao;
 class HistoricoEdicao;
+class Autosalvamento;
 
 // The program's only main window: actions, menus, toolbars and docks around the
 // 3D view, laid out for the authoring or the navigation mode.
@@ -53,6 +54,10 @@ public:
     void AplicarModo(ModoAplicacao modo);
     // Opens a project file as the Open command does once a file is chosen; false when it could not be read.
     bool AbrirArquivoProjeto(const QString& arquivo);
+    // At start: offers the copies of lessons a program left unsaved when it ended
+    // without closing; true when one was opened (restored or its saved version).
+    bool OferecerRecuperacao();
+    Autosalvamento* Autosalvar() const { return autosalvamento; }
     void AtualizarAcoes();
     // n steps, the current one c (from 0), and what the scene and the timeline hold.
     void AtualizarAcoes(int numeroPassos, int passoAtual, bool temPivo, int objetosSelecionados,
@@ -169,6 +174,10 @@ protected:
 private:
     // "Abrir recente": the list as it is when the menu opens.
     void PreencherRecentes();
+    // Loads a lesson file as the window's lesson.
+    bool CarregarLicao(const QString& arquivo);
+    // After a save: no copy to keep, and the status bar says where it went.
+    void LicaoSalva();
     void ConstruirInterface();
     QAction* Acao(const char* nome) const;
     QToolBar* NovaBarra(const char* nome, const char* titulo, const QList<const char*>& acoes);
@@ -238,4 +247,5 @@ private:
     std::unique_ptr<GravacaoJanela> gravacao;
     bool gravacaoTocou = false;  // the recording started the playback
     FormBuscarAppPDF* formBuscarAppPDF = nullptr;
+    Autosalvamento* autosalvamento = nullptr;
 };

@@ -1,13 +1,12 @@
 #include "app/licoesrecentes.h"
 
+#include "base/preferencias.h"
+
 #include <QFileInfo>
-#include <QSettings>
 
 namespace LicoesRecentes {
 namespace {
 const QString kChave = QStringLiteral("licoes/recentes");
-
-QSettings Preferencias() { return QSettings(QStringLiteral("Quorvane"), QStringLiteral("Quorvane")); }
 
 void Gravar(const QStringList& lista)
 {

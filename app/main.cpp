@@ -59,13 +59,18 @@ int main(int argc, char** argv)
             janela.setGeometry(tela);
     });
 
-    // A project named on the command line opens once the window is up.
-    const QStringList argumentos = QCoreApplication::arguments().mid(1);
-    for (const QString& a : argumentos)
+    // Once the window is up: work a program left unsaved is offered first, then the
+    // project named on the command line opens (unless the offer opened a lesson).
+    QString arquivo;
+    for (const QString& a : QCoreApplication::arguments().mid(1))
         if (!a.startsWith(QLatin1Char('-'))) {
-            QTimer::singleShot(0, &janela, [&janela, a] { janela.AbrirArquivoProjeto(a); });
+            arquivo = a;
             break;
         }
+    QTimer::singleShot(0, &janela, [&janela, arquivo] {
+        if (!janela.OferecerRecuperacao() && !arquivo.isEmpty())
+            janela.AbrirArquivoProjeto(arquivo);
+    });
 
     AplicarEstilo(config.estilo);
     app.setQuitOnLastWindowClosed(true);

@@ -915,21 +915,36 @@ void RemoverCopiasAbandonadas(const QString& caminho)
     }
 }
 
+QByteArray EscreverParaSalvar(const DescricaoProjeto& projeto, QString* erro)
+{
+    const QString ilegivel = ListaIlegivel(projeto);
+    if (!ilegivel.isEmpty()) {
+        if (erro)
+            *erro = QStringLiteral("%1: há valores com @, \\, & ou \u00a8, que o arquivo não guarda.").arg(ilegivel);
+        return {};
+    }
+    return Escrever(projeto);
+}
+
 bool Salvar(const QString& caminho, const DescricaoProjeto& projeto, QString* erro)
+{
+    const QByteArray bytes = EscreverParaSalvar(projeto, erro);
+    if (bytes.isEmpty())
+        return false;
+    RemoverCopiasAbandonadas(caminho);
+    return Gravar(caminho, bytes, erro);
+}
+
+bool Gravar(const QString& caminho, const QByteArray& bytes, QString* erro)
 {
     auto falhar = [&](const QString& motivo) {
         if (erro)
             *erro = motivo;
         return false;
     };
-    const QString ilegivel = ListaIlegivel(projeto);
-    if (!ilegivel.isEmpty())
-        return falhar(QStringLiteral("%1: há valores com @, \\, & ou \u00a8, que o arquivo não guarda.").arg(ilegivel));
-    RemoverCopiasAbandonadas(caminho);
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))
         return falhar(arquivo.errorString());
-    const QByteArray bytes = Escrever(projeto);
     // The buffered tail is written by flush(): a failure there (a full disk) must be
     // seen before the commit, which would otherwise put an empty file in place. Qt
     // says "Unknown error" for these; the system's own reason is the one to give.

@@ -80,6 +80,10 @@ void RemoverCopiasAbandonadas(const QString& caminho);
 // before it replaces the old. Refuses (false, with the reason) a project whose list
 // texts would not read back as written.
 bool Salvar(const QString& caminho, const DescricaoProjeto& projeto, QString* erro = nullptr);
+// The bytes Salvar writes; empty, with the reason, for a project it refuses.
+QByteArray EscreverParaSalvar(const DescricaoProjeto& projeto, QString* erro = nullptr);
+// Salvar's atomic write of bytes already made; safe on any thread.
+bool Gravar(const QString& caminho, const QByteArray& bytes, QString* erro = nullptr);
 Resultado Abrir(const QString& caminho, DescricaoProjeto& projeto, QString* erro = nullptr);
 Resultado AbrirListaObjetos(const QString& caminho, std::vector<DescricaoObjeto>& objetos, QString* erro = nullptr);
 

@@ -1496,10 +1496,8 @@ void WidgetProjeto::AdicionarMeshes(const QStringList& caminhos)
 
 // ---- files
 
-bool WidgetProjeto::SalvarProjeto(const QString& caminho)
+DescricaoProjeto WidgetProjeto::DescreverProjeto(const QString& caminho) const
 {
-    if (!controlador || !cena)
-        return false;
     DescricaoProjeto d;
     d.nome = Bytes(ArquivoProjeto::NomeDoCaminho(caminho));
     if (CameraCena* camera = cena->CameraPadrao())
@@ -1525,6 +1523,21 @@ bool WidgetProjeto::SalvarProjeto(const QString& caminho)
         rotulos.push_back(RotuloPasso(i));
     ArquivoProjeto::DescreverPassos(*controlador, rotulos, d);
     ArquivoProjeto::TransformacoesDoPrimeiroPasso(*controlador, d);
+    return d;
+}
+
+QByteArray WidgetProjeto::TextoProjeto(const QString& caminho) const
+{
+    if (!controlador || !cena)
+        return {};
+    return ArquivoProjeto::EscreverParaSalvar(DescreverProjeto(caminho));
+}
+
+bool WidgetProjeto::SalvarProjeto(const QString& caminho)
+{
+    if (!controlador || !cena)
+        return false;
+    const DescricaoProjeto d = DescreverProjeto(caminho);
     QString erro;
     if (!ArquivoProjeto::Salvar(caminho, d, &erro)) {
         Mensagens::Aviso(tr("Salvar projeto"), tr("O projeto não foi salvo em \"%1\":\n%2").arg(caminho, erro));

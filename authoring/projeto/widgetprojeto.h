@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+struct DescricaoProjeto;
 class Cena;
 class ConjuntoLinhaTempo;
 class FormListaObjetosTransicao;
@@ -111,6 +112,9 @@ public:
 
     // Files. Failures are told to the user; the open project stays as it was.
     bool SalvarProjeto(const QString& caminho);
+    // The bytes SalvarProjeto would write to `caminho`, nothing changed; empty when it
+    // would refuse the lesson.
+    QByteArray TextoProjeto(const QString& caminho) const;
     QString AbrirProjeto(const QString& caminho);
     void AdicionarListaObjetos(const QString& caminho, const QStringList& nomes);
 
@@ -178,6 +182,7 @@ public slots:
     void RBtTransicaoMesh_clicked();
 
 private:
+    DescricaoProjeto DescreverProjeto(const QString& caminho) const;
     void MarcarTransicao(int tipo);
     void RemoverPassoDasListas(int indice);
     void MostrarCarregamento(const QString& status, int maximo);

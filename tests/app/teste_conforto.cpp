@@ -1,27 +1,202 @@
-// The author's comfort in the real window: the list of recent lessons in "Arquivo".
+// The author's comfort in the real window: autosave and recovery, the list of recent
+// lessons in "Arquivo".
+#include "app/autosalvamento.h"
 #include "app/licoesrecentes.h"
 #include "base/mensagens.h"
+#include "scene/cena.h"
 #include "tests/app/janela_teste.h"
 
+#include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The settings live in a folder of the test's own, set before the window reads them.
-QTemporaryDir& PastaConfiguracao()
+// Settings and the user's data live in folders of the test's own, set before the window
+// reads them; a copy of this program started by a test inherits them.
+QString PastaPropria(const char* variavel)
 {
-    static QTemporaryDir pasta;
-    return pasta;
+    static std::vector<std::unique_ptr<QTemporaryDir>> criadas;
+    if (qEnvironmentVariableIsSet(variavel))
+        return qEnvironmentVariable(variavel);
+    criadas.push_back(std::make_unique<QTemporaryDir>());
+    qputenv(variavel, criadas.back()->path().toLocal8Bit());
+    return criadas.back()->path();
+}
+QDir PastaConfiguracao()
+{
+    static const QString pasta = PastaPropria("QUORVANE_TESTE_CONFIG");
+    return QDir(pasta);
 }
 const bool configurado = [] {
     for (QSettings::Format f : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(f, QSettings::UserScope, PastaConfiguracao().path());
+    qputenv("XDG_DATA_HOME", PastaPropria("QUORVANE_TESTE_DADOS").toLocal8Bit());
     return true;
 }();
+
+// Waits on the condition while events run, up to a bound far beyond a loaded machine's pace.
+template <typename F>
+bool Esperar(F condicao)
+{
+    for (int i = 0; i < 6000 && !condicao(); ++i)
+        QTest::qWait(20);
+    return condicao();
+}
+
+QByteArray Ler(const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Copias()
+{
+    return QDir(Autosalvamento::Pasta()).entryList({"*.kzt", "*.json"}, QDir::Files, QDir::Name);
+}
+
+// Started again by the test below as a program of its own: opens the lesson, changes it,
+// writes what it now holds, lets the autosave copy it, and waits to be killed.
+TEST(ProgramaMorto, AbreMudaEEspera)
+{
+    const QString licao = qEnvironmentVariable("QUORVANE_TESTE_LICAO");
+    if (licao.isEmpty())
+        GTEST_SKIP() << "only as the program the recovery test kills";
+    Mensagens::Gravador gravador;
+    ASSERT_TRUE(Janela()->AbrirArquivoProjeto(licao));
+    Janela()->CenaAtual()->AdicionarMesh("Boneco", "Boneco.mesh");
+    gravador.textos << "Segundo passo";
+    AcaoJanela("actionAdicionarPasso")->trigger();
+    ASSERT_TRUE(Janela()->ProjetoModificado());
+    const QByteArray esperado = Janela()->Projeto()->TextoProjeto(licao);
+    ASSERT_FALSE(esperado.isEmpty());
+    Autosalvamento* a = Janela()->Autosalvar();
+    a->Reiniciar();
+    ASSERT_TRUE(Esperar([&] { return QFileInfo::exists(a->ArquivoAtual()); }));
+    QFile saida(qEnvironmentVariable("QUORVANE_TESTE_ESPERADO"));
+    ASSERT_TRUE(saida.open(QIODevice::WriteOnly) && saida.write(esperado) == esperado.size());
+    saida.close();
+    for (;;)
+        QTest::qWait(1000);
+}
+
+class Recuperacao : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(configurado && dir.isValid());
+        RecomecarProjeto();
+    }
+    void TearDown() override { Autosalvamento::DefinirIntervalo(120); }
+    QTemporaryDir dir;
+    Mensagens::Gravador gravador;
+};
+
+TEST_F(Recuperacao, CopiaDeUmProgramaMortoERestauradaIgualAModificada)
+{
+    // A saved lesson with one part.
+    Janela()->CenaAtual()->AdicionarMesh("Caixa", "CaixaGrupo.mesh");
+    const QString licao = dir.filePath("bomba.kzt");
+    ASSERT_TRUE(Janela()->Projeto()->SalvarProjeto(licao));
+    RecomecarProjeto();
+    ASSERT_TRUE(Copias().isEmpty());
+
+    // Another program changes it, autosaves after one second and is killed.
+    Autosalvamento::DefinirIntervalo(1);
+    const QString esperado = dir.filePath("esperado.kzt");
+    QProcess outro;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("QUORVANE_TESTE_LICAO", licao);
+    ambiente.insert("QUORVANE_TESTE_ESPERADO", esperado);
+    outro.setProcessEnvironment(ambiente);
+    outro.setProcessChannelMode(QProcess::ForwardedChannels);
+    outro.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ProgramaMorto.AbreMudaEEspera"});
+    ASSERT_TRUE(outro.waitForStarted());
+    ASSERT_TRUE(Esperar([&] { return QFileInfo::exists(esperado) || outro.state() == QProcess::NotRunning; }));
+    ASSERT_EQ(outro.state(), QProcess::Running) << "the other program ended before its copy was made";
+    ::kill(pid_t(outro.processId()), SIGKILL);
+    ASSERT_TRUE(outro.waitForFinished());
+    EXPECT_EQ(outro.exitStatus(), QProcess::CrashExit);
+    ASSERT_EQ(Copias().size(), 2) << Copias().join(", ").toStdString();
+
+    // Started again: the copy is offered, with its lesson's name, and restored.
+    gravador.escolhas << 0;
+    ASSERT_TRUE(Janela()->OferecerRecuperacao());
+    ASSERT_EQ(gravador.registros.size(), 1);
+    EXPECT_EQ(gravador.registros[0].titulo, "Recuperar lição");
+    EXPECT_TRUE(gravador.registros[0].texto.contains("\"bomba\"")) << gravador.registros[0].texto.toStdString();
+    EXPECT_EQ(gravador.registros[0].textosBotoes, (QStringList{"Restaurar", "Abrir a versão salva", "Descartar"}));
+    EXPECT_EQ(Janela()->ArquivoProjeto(), licao);
+    EXPECT_TRUE(Janela()->ProjetoModificado());
+    EXPECT_EQ(Janela()->Projeto()->TextoProjeto(licao), Ler(esperado));
+    EXPECT_NE(Ler(licao), Ler(esperado)) << "the author's own file is never written by the autosave";
+    // Nothing more to offer while this window keeps the copy.
+    EXPECT_FALSE(Janela()->OferecerRecuperacao());
+
+    // A clean close, the work dropped on purpose, leaves nothing behind.
+    gravador.respostas << QMessageBox::No;
+    QCloseEvent fechar;
+    QApplication::sendEvent(Janela(), &fechar);
+    EXPECT_TRUE(fechar.isAccepted());
+    EXPECT_TRUE(Copias().isEmpty()) << Copias().join(", ").toStdString();
+}
+
+TEST_F(Recuperacao, CopiaAteSalvarEEscolhasAoReabrir)
+{
+    Autosalvamento* a = Janela()->Autosalvar();
+    // Unchanged work is not copied.
+    a->Salvar();
+    EXPECT_TRUE(Copias().isEmpty());
+    Janela()->CenaAtual()->AdicionarMesh("Caixa", "CaixaGrupo.mesh");
+    Janela()->DefinirProjetoModificado(true);
+    a->Salvar();
+    a->Aguardar();
+    ASSERT_TRUE(QFileInfo::exists(a->ArquivoAtual()));
+    // Saving leaves nothing to recover, and says where it went.
+    gravador.arquivos << dir.filePath("caixa.kzt");
+    AcaoJanela("actionSalvarProjetoComo")->trigger();
+    EXPECT_TRUE(Copias().isEmpty());
+    EXPECT_EQ(Janela()->statusBar()->currentMessage(), "Lição salva em " + QDir::toNativeSeparators(dir.path()));
+
+    // A copy of a lesson never saved, left by a program that ended: restore or discard only.
+    Autosalvamento::Copia orfa{"orfa", QDir(Autosalvamento::Pasta()).filePath("orfa.kzt"), "", "", {}};
+    ASSERT_TRUE(QFile::copy(dir.filePath("caixa.kzt"), orfa.arquivo));
+    {
+        QFile json(QDir(Autosalvamento::Pasta()).filePath("orfa.json"));
+        ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+        json.write(R"({"licao": "", "nome": "", "hora": "2026-12-17T10:30:00.000"})");
+    }
+    gravador.escolhas << 1;  // Descartar
+    EXPECT_FALSE(Janela()->OferecerRecuperacao());
+    ASSERT_EQ(gravador.registros.size(), 1);
+    EXPECT_EQ(gravador.registros[0].textosBotoes, (QStringList{"Restaurar", "Descartar"}));
+    EXPECT_TRUE(gravador.registros[0].texto.contains("nunca foi salva"));
+    EXPECT_TRUE(Copias().isEmpty());
+
+    // A copy older than its lesson's file is not offered, and goes.
+    ASSERT_TRUE(QFile::copy(dir.filePath("caixa.kzt"), orfa.arquivo));
+    QFile json(QDir(Autosalvamento::Pasta()).filePath("orfa.json"));
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(QJsonDocument(QJsonObject{{"licao", dir.filePath("caixa.kzt")}}).toJson());
+    json.close();
+    QFile f(orfa.arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    f.close();
+    EXPECT_FALSE(Janela()->OferecerRecuperacao());
+    EXPECT_EQ(gravador.registros.size(), 1);
+    EXPECT_TRUE(Copias().isEmpty());
+}
 
 class Recentes : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include "base/formulariookcancelar.h"
 #include "base/mensagens.h"
+#include "base/pastaslembradas.h"
 #include "base/processos.h"
 
 #include <QFileInfo>
@@ -54,7 +55,8 @@ QString FormBuscarAppPDF::ProcurarAplicativo()
 
 void FormBuscarAppPDF::buscarApp()
 {
-    caminhoEscolhido = Mensagens::ArquivoAbrir(this, tr("Aplicativo"), QString(), QString());
+    caminhoEscolhido =
+        PastasLembradas::Abrir(this, PastasLembradas::Tipo::Aplicativos, tr("Aplicativo"), QString(), QString());
 }
 
 void FormBuscarAppPDF::Mostrar()

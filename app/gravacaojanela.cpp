@@ -1,6 +1,7 @@
 #include "app/gravacaojanela.h"
 
 #include "base/mensagens.h"
+#include "base/pastaslembradas.h"
 #include "scene/painelogreqt.h"
 #include "video/codificadorvideo.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,9 +16,6 @@
 namespace {
 QString T(const char* texto) { return QCoreApplication::translate("MainWindow", texto); }
 
-const char* kChavePasta = "pastas/videos";
-
-QSettings Preferencias() { return QSettings(QStringLiteral("Quorvane"), QStringLiteral("Quorvane")); }
 } // namespace
 
 GravacaoJanela::GravacaoJanela(QWidget* janela, PainelOgreQt* painel) : janela(janela), painel(painel) {}
@@ -27,11 +24,8 @@ GravacaoJanela::~GravacaoJanela() = default;
 
 QString GravacaoJanela::PastaVideos()
 {
-    const QString pasta = Preferencias().value(QLatin1String(kChavePasta)).toString();
-    if (!pasta.isEmpty() && QFileInfo(pasta).isDir())
-        return pasta;
     const QString filmes = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    return QFileInfo(filmes).isDir() ? filmes : QDir::homePath();
+    return PastasLembradas::Inicio(PastasLembradas::Tipo::Videos, QFileInfo(filmes).isDir() ? filmes : QDir::homePath());
 }
 
 bool GravacaoJanela::Ativa() const { return codificador != nullptr; }
@@ -99,7 +93,7 @@ void GravacaoJanela::Terminar(int taxaBits)
     if (!formatos.contains(QFileInfo(destino).suffix().toLower()))
         destino += QStringLiteral(".mp4");
     destino = QFileInfo(destino).absoluteFilePath();
-    Preferencias().setValue(QLatin1String(kChavePasta), QFileInfo(destino).absolutePath());
+    PastasLembradas::Lembrar(PastasLembradas::Tipo::Videos, destino);
 
     const int quadros = std::max(1, c->Quadros());
     QProgressDialog progresso(T("Salvando o vídeo '") + QDir::toNativeSeparators(destino) + QStringLiteral("'..."),
@@ -116,5 +110,7 @@ void GravacaoJanela::Terminar(int taxaBits)
         Mensagens::Aviso(T("Gravação de vídeo"), T("O vídeo '") + nome + T("' não foi criado: ") + erro);
         return;
     }
+    if (aoSalvar)
+        aoSalvar(destino);
     Mensagens::Informacao(T("Gravação de vídeo"), T("O vídeo '") + nome + T("' foi criado com sucesso."));
 }

@@ -22,6 +22,8 @@ public:
     void DefinirAoFalhar(std::function<void()> f) { aoFalhar = std::move(f); }
     // Told of every frame recorded, with the film's length so far.
     void DefinirAoGravarQuadro(std::function<void(int quadros, double segundos)> f) { aoGravar = std::move(f); }
+    // Told of the video's path once it is in place.
+    void DefinirAoSalvar(std::function<void(const QString& arquivo)> f) { aoSalvar = std::move(f); }
 
     // Starts the encoder at the view's size; false (said so) when it cannot.
     bool Iniciar(double quadrosPorSegundo);
@@ -42,4 +44,5 @@ private:
     bool falhou = false;
     std::function<void()> aoFalhar;
     std::function<void(int, double)> aoGravar;
+    std::function<void(const QString&)> aoSalvar;
 };

@@ -8,6 +8,7 @@
 #include "app/gravacaojanela.h"
 #include "app/licoesrecentes.h"
 #include "base/mensagens.h"
+#include "base/pastaslembradas.h"
 #include "app/tabelaacoes.h"
 #include "project/avisos.h"
 #include "project/nomerecurso.h"
@@ -47,11 +48,15 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QDir>
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
 #include <QLocale>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -70,6 +75,8 @@ InterfacePrincipal* instancia = nullptr;
 QString T(const char* texto) { return QCoreApplication::translate("MainWindow", texto); }
 // How long the status bar tells what was just done.
 constexpr int kTempoAvisoStatus = 6000;
+// The folder a file went to, as the status bar names it.
+QString Pasta(const QString& arquivo) { return QDir::toNativeSeparators(QFileInfo(arquivo).absolutePath()); }
 } // namespace
 
 InterfacePrincipal* InterfacePrincipal::Instancia() { return instancia; }
@@ -77,6 +84,8 @@ InterfacePrincipal* InterfacePrincipal::Instancia() { return instancia; }
 InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMainWindow(pai), modo(modo)
 {
     instancia = this;
+    // A lesson file dropped on the window opens.
+    setAcceptDrops(true);
     // A file-size limit reached while saving must fail the write (reported like a full
     // disk), not end the program with the lesson unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -168,6 +177,8 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     formConfigVideo = new FormConfigVideo(this);
     gravacao = std::make_unique<GravacaoJanela>(this, painel);
     gravacao->DefinirAoFalhar([this] { Acao("actionGravaVideo")->setChecked(false); });
+    gravacao->DefinirAoSalvar(
+        [this](const QString& arquivo) { statusBar()->showMessage(T("Vídeo salvo em %1").arg(Pasta(arquivo)), kTempoAvisoStatus); });
     gravacao->DefinirAoGravarQuadro([this](int quadros, double segundos) {
         const int s = int(segundos);
         statusBar()->showMessage(T("Gravando vídeo: %1:%2 · %3 quadros")
@@ -613,6 +624,38 @@ void InterfacePrincipal::CliqueActGrupoManipulacao(QAction* acao)
         formManipulacao->DefinirOperacao(operacao);
 }
 
+namespace {
+// The lesson a drag brings: one local .kzt file, or nothing.
+QString LicaoArrastada(const QMimeData* dados)
+{
+    if (!dados || !dados->hasUrls() || dados->urls().size() != 1)
+        return {};
+    const QUrl url = dados->urls().first();
+    if (!url.isLocalFile() || QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("kzt"), Qt::CaseInsensitive) != 0)
+        return {};
+    return url.toLocalFile();
+}
+} // namespace
+
+void InterfacePrincipal::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (!LicaoArrastada(e->mimeData()).isEmpty())
+        e->acceptProposedAction();
+}
+
+void InterfacePrincipal::dropEvent(QDropEvent* e)
+{
+    const QString arquivo = LicaoArrastada(e->mimeData());
+    if (arquivo.isEmpty())
+        return;
+    e->acceptProposedAction();
+    // After the drop has ended: the questions and the loading window are not part of it.
+    QTimer::singleShot(0, this, [this, arquivo] {
+        if (PodeDescartarProjeto())
+            AbrirArquivoProjeto(arquivo);
+    });
+}
+
 void InterfacePrincipal::closeEvent(QCloseEvent* e)
 {
     // Unsaved work is never dropped silently in the authoring mode, whether the
@@ -726,8 +769,8 @@ void InterfacePrincipal::on_actionGravaVideo_toggled(bool ligado)
 
 void InterfacePrincipal::on_actionSalvarImagem_triggered()
 {
-    const QString arquivo = Mensagens::ArquivoSalvar(this, T("Salvar imagem"), QStringLiteral("imagem"),
-                                                     T("imagem (*.png)"));
+    const QString arquivo = PastasLembradas::Salvar(this, PastasLembradas::Tipo::Imagens, T("Salvar imagem"),
+                                                    QStringLiteral("imagem.png"), T("imagem (*.png)"));
     if (arquivo.isEmpty() || !painel)
         return;
     const QPixmap imagem = painel->CapturarImagem();
@@ -738,6 +781,8 @@ void InterfacePrincipal::on_actionSalvarImagem_triggered()
     // PNG whatever the name's extension.
     if (!imagem.save(arquivo, "PNG"))
         Mensagens::Aviso(T("Salvar imagem"), T("A imagem não pôde ser salva em '%1'.").arg(arquivo));
+    else
+        statusBar()->showMessage(T("Imagem salva em %1").arg(Pasta(arquivo)), kTempoAvisoStatus);
 }
 
 void InterfacePrincipal::on_actionImprimir_triggered()
@@ -851,7 +896,8 @@ void InterfacePrincipal::on_actionAbrirProjeto_triggered()
 {
     if (!PodeDescartarProjeto())
         return;
-    const QString arquivo = Mensagens::ArquivoAbrir(this, T("kzt"), QStringLiteral("../KZT"), T("kzt (*.kzt)"));
+    const QString arquivo = PastasLembradas::Abrir(this, PastasLembradas::Tipo::Licoes, T("kzt"), QStringLiteral("../KZT"),
+                                                   T("kzt (*.kzt)"));
     if (!arquivo.isEmpty())
         AbrirArquivoProjeto(arquivo);
 }
@@ -975,13 +1021,13 @@ void InterfacePrincipal::on_actionSalvarProjeto_triggered()
 void InterfacePrincipal::LicaoSalva()
 {
     autosalvamento->DefinirLicao(arquivoProjeto);
-    statusBar()->showMessage(T("Lição salva em %1").arg(QDir::toNativeSeparators(QFileInfo(arquivoProjeto).absolutePath())),
-                             kTempoAvisoStatus);
+    statusBar()->showMessage(T("Lição salva em %1").arg(Pasta(arquivoProjeto)), kTempoAvisoStatus);
 }
 
 void InterfacePrincipal::on_actionSalvarProjetoComo_triggered()
 {
-    const QString arquivo = Mensagens::ArquivoSalvar(this, T("Salvar"), QStringLiteral("../KZT"), T("kzt (*.kzt)"));
+    const QString arquivo = PastasLembradas::Salvar(this, PastasLembradas::Tipo::Licoes, T("Salvar"),
+                                                    QStringLiteral("../KZT"), T("kzt (*.kzt)"));
     if (arquivo.isEmpty() || !projeto->SalvarProjeto(arquivo))
         return;
     arquivoProjeto = arquivo;
@@ -993,7 +1039,8 @@ void InterfacePrincipal::on_actionSalvarProjetoComo_triggered()
 void InterfacePrincipal::on_actionAdicionarListaObjetos_triggered()
 {
     const QString arquivo =
-        Mensagens::ArquivoAbrir(this, T("xml, kzt"), QStringLiteral("../xml"), T("listas (*.xml *.kzt)"));
+        PastasLembradas::Abrir(this, PastasLembradas::Tipo::ListasObjetos, T("xml, kzt"), QStringLiteral("../xml"),
+                               T("listas (*.xml *.kzt)"));
     if (arquivo.isEmpty())
         return;
     QString erro;

@@ -78,6 +78,7 @@ QString ArquivoAbrir(QWidget* pai, const QString& titulo, const QString& diretor
     if (Gravador* g = gravadorAtual) {
         if (g->aoRegistrar)
             g->aoRegistrar(titulo, QStringLiteral("ArquivoAbrir"));
+        g->diretorios << diretorio;
         return g->arquivos.isEmpty() ? QString() : g->arquivos.takeFirst();
     }
     return QFileDialog::getOpenFileName(pai, titulo, diretorio, filtro);
@@ -88,6 +89,7 @@ QString ArquivoSalvar(QWidget* pai, const QString& titulo, const QString& direto
     if (Gravador* g = gravadorAtual) {
         if (g->aoRegistrar)
             g->aoRegistrar(titulo, QStringLiteral("ArquivoSalvar"));
+        g->diretorios << diretorio;
         return g->arquivos.isEmpty() ? QString() : g->arquivos.takeFirst();
     }
     return QFileDialog::getSaveFileName(pai, titulo, diretorio, filtro);
@@ -106,7 +108,8 @@ QString Texto(QWidget* pai, const QString& titulo, const QString& rotulo, const 
     return QInputDialog::getText(pai, titulo, rotulo, QLineEdit::Normal, inicial, ok);
 }
 
-QString Item(QWidget* pai, const QString& titulo, const QString& rotulo, const QStringList& itens, bool* ok)
+QString Item(QWidget* pai, const QString& titulo, const QString& rotulo, const QStringList& itens, bool* ok,
+             int atual)
 {
     if (Gravador* g = gravadorAtual) {
         g->itensOferecidos = itens;
@@ -117,7 +120,7 @@ QString Item(QWidget* pai, const QString& titulo, const QString& rotulo, const Q
             *ok = tem;
         return tem ? g->textos.takeFirst() : QString();
     }
-    return QInputDialog::getItem(pai, titulo, rotulo, itens, 0, false, ok);
+    return QInputDialog::getItem(pai, titulo, rotulo, itens, atual, false, ok);
 }
 
 int Escolha(QMessageBox::Icon icone, const QString& titulo, const QString& texto,

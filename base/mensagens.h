@@ -34,8 +34,9 @@ QMessageBox::StandardButton Pergunta(const QString& titulo, const QString& texto
 QString ArquivoAbrir(QWidget* pai, const QString& titulo, const QString& diretorio, const QString& filtro);
 QString ArquivoSalvar(QWidget* pai, const QString& titulo, const QString& diretorio, const QString& filtro);
 QString Texto(QWidget* pai, const QString& titulo, const QString& rotulo, const QString& inicial, bool* ok);
-// A choice among fixed entries (not editable), the first one proposed.
-QString Item(QWidget* pai, const QString& titulo, const QString& rotulo, const QStringList& itens, bool* ok);
+// A choice among fixed entries (not editable), the one at `atual` proposed.
+QString Item(QWidget* pai, const QString& titulo, const QString& rotulo, const QStringList& itens, bool* ok,
+             int atual = 0);
 // A question with buttons of our own texts; the index of the one pressed, -1 when
 // the box was closed without one.
 int Escolha(QMessageBox::Icon icone, const QString& titulo, const QString& texto,
@@ -71,6 +72,8 @@ public:
     QList<Registro> registros;
     QList<QMessageBox::StandardButton> respostas;
     QStringList arquivos;
+    // The folder (or file) each file dialog started in.
+    QStringList diretorios;
     QStringList textos;
     QList<QColor> cores;
     QList<int> saidas;

@@ -1,6 +1,7 @@
 #include "playback/formrelatorio.h"
 
 #include "base/mensagens.h"
+#include "base/pastaslembradas.h"
 #include "playback/textorelatorio.h"
 
 #include <QCheckBox>
@@ -67,7 +68,8 @@ void FormRelatorio::showEvent(QShowEvent* e)
 
 void FormRelatorio::on_pushButtonSalvar_clicked()
 {
-    const QString caminho = Mensagens::ArquivoSalvar(this, tr("Salvar relatório"), QString(), tr("Texto (*.txt)"));
+    const QString caminho = PastasLembradas::Salvar(this, PastasLembradas::Tipo::Relatorios, tr("Salvar relatório"),
+                                                    QString(), tr("Texto (*.txt)"));
     if (caminho.isEmpty())
         return;
     QFile arquivo(caminho);

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMimeData>
+#include <QUrl>
 #include <QProcess>
 #include <QSettings>
 #include <QStatusBar>
@@ -288,6 +290,85 @@ TEST_F(Recentes, ListaFicaNoArquivoDeConfiguracao)
     ASSERT_TRUE(QFileInfo::exists(arquivo)) << arquivo.toStdString();
     QSettings lido(arquivo, QSettings::IniFormat);
     EXPECT_EQ(lido.value("licoes/recentes").toStringList(), (QStringList{b, a}));
+}
+
+} // namespace
+
+namespace {
+
+class Conforto : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(configurado && dir.isValid());
+        RecomecarProjeto();
+    }
+    QString Sub(const QString& pasta, const QString& arquivo)
+    {
+        EXPECT_TRUE(QDir(dir.path()).mkpath(pasta));
+        return QDir(dir.filePath(pasta)).filePath(arquivo);
+    }
+    QTemporaryDir dir;
+    Mensagens::Gravador gravador;
+};
+
+// Each kind of file dialog starts where the last file of its kind went, also after a restart
+// (the settings), and the status bar says where a save went.
+TEST_F(Conforto, DialogosComecamNaPastaDoSeuTipo)
+{
+    gravador.arquivos << Sub("licoes", "a.kzt");
+    AcaoJanela("actionSalvarProjetoComo")->trigger();
+    EXPECT_EQ(Janela()->statusBar()->currentMessage(), "Lição salva em " + QDir::toNativeSeparators(dir.filePath("licoes")));
+    gravador.arquivos << Sub("fotos", "vista.png");
+    AcaoJanela("actionSalvarImagem")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(dir.filePath("fotos/vista.png")));
+    EXPECT_EQ(Janela()->statusBar()->currentMessage(), "Imagem salva em " + QDir::toNativeSeparators(dir.filePath("fotos")));
+
+    gravador.diretorios.clear();
+    AcaoJanela("actionAbrirProjeto")->trigger();          // cancelled
+    AcaoJanela("actionSalvarImagem")->trigger();          // cancelled
+    AcaoJanela("actionAdicionarListaObjetos")->trigger(); // never used: its own default
+    EXPECT_EQ(gravador.diretorios,
+              (QStringList{dir.filePath("licoes"), dir.filePath("fotos/imagem.png"), "../xml"}));
+    // A folder since removed is not proposed.
+    ASSERT_TRUE(QDir(dir.filePath("fotos")).removeRecursively());
+    gravador.diretorios.clear();
+    AcaoJanela("actionSalvarImagem")->trigger();
+    EXPECT_EQ(gravador.diretorios, QStringList{"imagem.png"});
+}
+
+TEST_F(Conforto, LicaoArrastadaParaAJanelaAbre)
+{
+    Janela()->CenaAtual()->AdicionarMesh("Caixa", "CaixaGrupo.mesh");
+    const QString licao = dir.filePath("arrastada.kzt");
+    ASSERT_TRUE(Janela()->Projeto()->SalvarProjeto(licao));
+    RecomecarProjeto();
+    QFile texto(dir.filePath("notas.txt"));
+    ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+    texto.close();
+
+    auto arrastar = [](const QStringList& arquivos, bool soltar) {
+        QMimeData dados;
+        QList<QUrl> urls;
+        for (const QString& a : arquivos)
+            urls << QUrl::fromLocalFile(a);
+        dados.setUrls(urls);
+        const QPoint meio = Janela()->rect().center();
+        QDragEnterEvent entra(meio, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        entra.setAccepted(false);
+        QApplication::sendEvent(Janela(), &entra);
+        if (soltar && entra.isAccepted()) {
+            QDropEvent solta(QPointF(meio), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(Janela(), &solta);
+        }
+        return entra.isAccepted();
+    };
+    EXPECT_FALSE(arrastar({texto.fileName()}, false));
+    EXPECT_FALSE(arrastar({licao, licao}, false)) << "one lesson at a time";
+    ASSERT_TRUE(arrastar({licao}, true));
+    ASSERT_TRUE(Esperar([&] { return Janela()->ArquivoProjeto() == licao; }));
+    EXPECT_NE(Janela()->CenaAtual()->ObjetoPorNome("Caixa"), nullptr);
+    EXPECT_EQ(LicoesRecentes::Ler().value(0), licao);
 }
 
 } // namespace

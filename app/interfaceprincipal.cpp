@@ -6,14 +6,18 @@
 #include "app/formconfigvelocidadecamera.h"
 #include "app/formconfigvideo.h"
 #include "app/gravacaojanela.h"
+#include "app/idioma.h"
 #include "app/licoesrecentes.h"
+#include "app/telainicial.h"
 #include "base/mensagens.h"
 #include "base/pastaslembradas.h"
 #include "app/tabelaacoes.h"
+#include "base/preferencias.h"
 #include "project/avisos.h"
 #include "project/nomerecurso.h"
 #include "scene/cameracena.h"
 #include "scene/cena.h"
+#include "scene/guiascena.h"
 #include "scene/painelogreqt.h"
 #include "scene/pivomanipulacao.h"
 #include "scene/sistemaogre.h"
@@ -73,6 +77,8 @@ InterfacePrincipal* instancia = nullptr;
 
 // Interface texts live in the "MainWindow" translation context.
 QString T(const char* texto) { return QCoreApplication::translate("MainWindow", texto); }
+// Marks a text that is translated where it is used (titles of menus, bars and docks).
+#define M(s) QT_TRANSLATE_NOOP("MainWindow", s)
 // How long the status bar tells what was just done.
 constexpr int kTempoAvisoStatus = 6000;
 // The folder a file went to, as the status bar names it.
@@ -120,12 +126,26 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     camera->DefinirLuz(true);
     painel->DefinirModoMouse(1);
     cena->CriarPivo();
+    guias = std::make_unique<GuiasCena>(cena->GerenciadorCena());
+    guias->Mostrar(Acao("actionExibirGuias")->isChecked() && modo == ModoAutoria);
+    telaInicial = new TelaInicial(painel, CaminhoDemonstracao(), modo == ModoAutoria);
+    connect(telaInicial, &TelaInicial::NovaLicao, this, [this] {
+        telaInicial->hide();
+        Acao("actionAdicionarMesh")->trigger();
+    });
+    connect(telaInicial, &TelaInicial::AbrirLicao, this, [this] { Acao("actionAbrirProjeto")->trigger(); });
+    connect(telaInicial, &TelaInicial::AbrirArquivo, this, &InterfacePrincipal::AbrirRecente);
     // The scene's text panel and text window.
     popup = new PainelPopup(T("Popup de Demonstração"), "Painel_Demonstra\xE7\xE3o", this);
     // The tree of the scene's parts, rebuilt whenever parts come, go or change name.
     painelObjetos = new PainelObjetos(cena, this);
     painel->DefinirDescricao(painelObjetos->Descricao()->Texto());
-    cena->DefinirAoAtualizarPainel([this] { painelObjetos->Atualizar(); });
+    cena->DefinirAoAtualizarPainel([this] {
+        painelObjetos->Atualizar();
+        // The first part of a lesson ends the start screen.
+        if (telaInicial && telaInicial->isVisible() && TemPecas())
+            telaInicial->hide();
+    });
     cena->Pivo()->DefinirAoAtualizarArvore(
         [this](const std::string& nome, bool selecionado) {
             if (QTreeWidgetItem* i = painelObjetos->Arvore()->Item(nome)) {
@@ -292,6 +312,7 @@ InterfacePrincipal::~InterfacePrincipal()
     controlador = nullptr;
     delete popup;
     popup = nullptr;
+    guias.reset();
     delete sistema;
     sistema = nullptr;
     painel = nullptr;
@@ -383,7 +404,7 @@ void InterfacePrincipal::ConstruirInterface()
         }
     };
 
-    menuArquivo = novoMenu(barra, "menuArquivo", "Arquivo");
+    menuArquivo = novoMenu(barra, "menuArquivo", M("Arquivo"));
     preencher(menuArquivo, {"actionAdicionarMesh", "actionAdicionarAgrupador", "actionAdicionarParticula",
                             "actionRemoverObjeto", "", "actionNovoProjeto", "actionAdicionarListaObjetos",
                             "actionAbrirProjeto", "actionSalvarProjeto", "actionSalvarProjetoComo", "actionSair"});
@@ -392,72 +413,85 @@ void InterfacePrincipal::ConstruirInterface()
     menuArquivo->insertMenu(Acao("actionSalvarProjeto"), menuRecentes);
     connect(menuRecentes, &QMenu::aboutToShow, this, &InterfacePrincipal::PreencherRecentes);
     PreencherRecentes();
-    QMenu* menuNavegacao = novoMenu(barra, "menuNavegacao", "Navegação");
+    QMenu* menuNavegacao = novoMenu(barra, "menuNavegacao", M("Navegação"));
     preencher(menuNavegacao, {"actionPlayPause", "actionPlayPauseSemCamera", "", "actionAndar", "actionPivoMover",
                               "actionPivoRotacionar", "actionPivoEscalar", "actionAproximarCamera", "",
                               "actionRetirarSelecaoObjetos"});
-    QMenu* menuFerramentas = novoMenu(barra, "menuFerramentas", "Ferramentas");
+    QMenu* menuFerramentas = novoMenu(barra, "menuFerramentas", M("Ferramentas"));
     preencher(menuFerramentas, {"actionSalvarImagem", "actionImprimir", "actionSalvarRelatorioAvaliacao", "",
                                 "actionEditarDescricaoPeca"});
-    QMenu* menuExibir = novoMenu(barra, "menuExibir", "Exibir");
+    QMenu* menuExibir = novoMenu(barra, "menuExibir", M("Exibir"));
     preencher(menuExibir, {"actionAtualizarCarregamento"});
-    menuExibirToolBar = novoMenu(menuExibir, "menuExibirToolBar", "Barra de ferramentas");
-    menuExibirJanelas = novoMenu(menuExibir, "menuExibirJanelas", "Janelas");
+    // Beyond the designed commands: the reference grid and axes of the view.
+    auto novaAcao = [this](QMenu* m, const char* nome, const char* texto) {
+        auto* a = new QAction(T(texto), this);
+        a->setObjectName(QString::fromLatin1(nome));
+        acoes.insert(a->objectName(), a);
+        m->addAction(a);
+        return a;
+    };
+    QAction* exibirGuias = novaAcao(menuExibir, "actionExibirGuias", M("Grade e eixos"));
+    exibirGuias->setCheckable(true);
+    exibirGuias->setChecked(Preferencias().value(QStringLiteral("vista/guias"), true).toBool());
+    menuExibirToolBar = novoMenu(menuExibir, "menuExibirToolBar", M("Barra de ferramentas"));
+    menuExibirJanelas = novoMenu(menuExibir, "menuExibirJanelas", M("Janelas"));
     menuExibir->addMenu(menuExibirToolBar);
     menuExibir->addMenu(menuExibirJanelas);
-    QMenu* menuConfiguracoes = novoMenu(barra, "menuConfiguracoes", "Configurações");
+    QMenu* menuConfiguracoes = novoMenu(barra, "menuConfiguracoes", M("Configurações"));
     preencher(menuConfiguracoes, {"actionMudarCorFundo", "actionExibirCeu", "actionSomAmbiente",
                                   "actionConfigVelocidadeCamera", "actionConfigVideo"});
-    QMenu* menuModoVisualizacao = novoMenu(menuConfiguracoes, "menuModoVisualizacao", "Modo de visualização");
+    QMenu* menuModoVisualizacao = novoMenu(menuConfiguracoes, "menuModoVisualizacao", M("Modo de visualização"));
     preencher(menuModoVisualizacao, {"actionGuiado", "actionAutomatico", "actionLivre"});
     menuConfiguracoes->addMenu(menuModoVisualizacao);
-    preencher(menuConfiguracoes, {"actionSelecionarAplicativoAbrirPDF"});
-    QMenu* menuAjuda = novoMenu(barra, "menuAjuda", "Ajuda");
+    preencher(menuConfiguracoes, {"actionSelecionarAplicativoAbrirPDF", ""});
+    novaAcao(menuConfiguracoes, "actionAutosalvamento", M("Salvamento automático..."));
+    novaAcao(menuConfiguracoes, "actionIdioma", M("Idioma..."));
+    QMenu* menuAjuda = novoMenu(barra, "menuAjuda", M("Ajuda"));
     preencher(menuAjuda, {"actionRoteiro", "actionReferencialTeorico", "actionManualUsuario"});
     for (QMenu* m : {menuArquivo, menuNavegacao, menuFerramentas, menuExibir, menuConfiguracoes, menuAjuda})
         barra->addMenu(m);
 
     toolBarAnimacaoProjeto = NovaBarra(
-        "toolBarAnimacaoProjeto", "Animações",
+        "toolBarAnimacaoProjeto", M("Animações"),
         {"actionMarcadorCamera", "actionMarcadorTranslacaoObjeto", "actionMarcadorRotacaoObjeto",
          "actionMarcadorEscalaObjeto", "actionMarcadorTransparenciaObjeto", "actionMarcadorSkeletonObjeto",
          "actionMarcadorContornoObjeto", "actionMarcadorSomObjeto", "actionMarcadorPopupQt", "actionMarcadorPopupOgre",
          "actionMarcadorSomNarracao", "actionEditarMarcador", "actionRemoverMarcador"});
-    toolBarManipulacao = NovaBarra("toolBarManipulacao", "Manipulação",
+    toolBarManipulacao = NovaBarra("toolBarManipulacao", M("Manipulação"),
                                    {"actionAndar", "actionPivoMover", "actionPivoRotacionar", "actionPivoEscalar",
                                     "actionAproximarCamera"});
-    toolBarManipulacaoProjeto = NovaBarra("toolBarManipulacaoProjeto", "Projeto",
+    toolBarManipulacaoProjeto = NovaBarra("toolBarManipulacaoProjeto", M("Projeto"),
                                           {"actionAdicionarPasso", "actionRemoverPasso", "actionSalvarEstadoInicial",
                                            "actionUsarCenarioFinalAnterior", "actionColarPasso",
                                            "actionInverterPasso"});
-    toolBarReproducao = NovaBarra("toolBarReproducao", "Reprodução",
+    toolBarReproducao = NovaBarra("toolBarReproducao", M("Reprodução"),
                                   {"actionPlayPause", "actionPlayProgramado", "actionPlayPauseSemCamera",
                                    "actionGravaVideo"});
-    toolBarObjetos = NovaBarra("toolBarObjetos", "Objetos",
+    toolBarObjetos = NovaBarra("toolBarObjetos", M("Objetos"),
                                {"actionAdicionarMesh", "actionAdicionarAgrupador", "actionAdicionarParticula",
                                 "actionRemoverObjeto"});
     addToolBarBreak(Qt::TopToolBarArea);
-    toolBarArquivo = NovaBarra("toolBarArquivo", "Arquivo",
+    toolBarArquivo = NovaBarra("toolBarArquivo", M("Arquivo"),
                                {"actionNovoProjeto", "actionAbrirProjeto", "actionSalvarProjeto",
                                 "actionSalvarProjetoComo", "actionAdicionarListaObjetos", "actionSair"});
-    toolBarUndoRedo = NovaBarra("toolBarUndoRedo", "toolBar", {"actionDesfazer", "actionRefazer"});
-    toolBarAjuda = NovaBarra("toolBarAjuda", "toolBar", {});
+    toolBarUndoRedo = NovaBarra("toolBarUndoRedo", M("toolBar"), {"actionDesfazer", "actionRefazer"});
+    toolBarAjuda = NovaBarra("toolBarAjuda", M("toolBar"), {});
 
-    dockWidgetPainelObjetos = NovaDoca("dockWidgetPainelObjetos", "Árvore de objetos", Qt::LeftDockWidgetArea,
+    dockWidgetPainelObjetos = NovaDoca("dockWidgetPainelObjetos", M("Árvore de objetos"), Qt::LeftDockWidgetArea,
                                        Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     dockWidgetPainelObjetos->setMinimumSize(100, 80);
     dockWidgetPainelObjetos->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                                          QDockWidget::DockWidgetFloatable |
                                          QDockWidget::DockWidgetVerticalTitleBar);
-    dockWidgetLinhaTempo = NovaDoca("dockWidgetLinhaTempo", "Linha do tempo", Qt::TopDockWidgetArea,
+    dockWidgetLinhaTempo = NovaDoca("dockWidgetLinhaTempo", M("Linha do tempo"), Qt::TopDockWidgetArea,
                                     Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
-    dockWidgetManipulacao = NovaDoca("dockWidgetManipulacao", "Configuração da cena", Qt::BottomDockWidgetArea,
+    dockWidgetManipulacao = NovaDoca("dockWidgetManipulacao", M("Configuração da cena"), Qt::BottomDockWidgetArea,
                                      Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
     dockWidgetManipulacao->setMinimumSize(80, 100);
-    dockWidgetConfiguracaoPasso = NovaDoca("dockWidgetConfiguracaoPasso", "Configuração do passo",
+    dockWidgetConfiguracaoPasso = NovaDoca("dockWidgetConfiguracaoPasso", M("Configuração do passo"),
                                            Qt::RightDockWidgetArea, Qt::AllDockWidgetAreas);
     dockWidgetConfiguracaoPasso->setFixedHeight(200);
-    dockWidgetProjeto = NovaDoca("dockWidgetProjeto", "Lista de passos", Qt::RightDockWidgetArea,
+    dockWidgetProjeto = NovaDoca("dockWidgetProjeto", M("Lista de passos"), Qt::RightDockWidgetArea,
                                  Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     dockWidgetProjeto->setMaximumSize(150, 300000);
 
@@ -489,6 +523,9 @@ void InterfacePrincipal::LocalizarMedia()
 
 void InterfacePrincipal::AplicarModo(ModoAplicacao m)
 {
+    // The grid guides the author; learners see the lesson alone.
+    if (guias)
+        guias->Mostrar(Acao("actionExibirGuias")->isChecked() && m == ModoAutoria);
     const QList<QToolBar*> todas = {toolBarAnimacaoProjeto, toolBarManipulacao, toolBarManipulacaoProjeto,
                                     toolBarReproducao, toolBarObjetos, toolBarArquivo, toolBarAjuda};
     const QList<QAction*> documentos = {Acao("actionRoteiro"), Acao("actionReferencialTeorico"),
@@ -890,6 +927,7 @@ void InterfacePrincipal::on_actionNovoProjeto_triggered()
     historico->Limpar(true);
     autosalvamento->DefinirLicao(QString());
     AtualizarAcoes();
+    MostrarInicio();
 }
 
 void InterfacePrincipal::on_actionAbrirProjeto_triggered()
@@ -920,10 +958,7 @@ void InterfacePrincipal::PreencherRecentes()
         a->setStatusTip(lista[i]);
         a->setEnabled(existe);
         const QString caminho = lista[i];
-        connect(a, &QAction::triggered, this, [this, caminho] {
-            if (PodeDescartarProjeto())
-                AbrirArquivoProjeto(caminho);
-        });
+        connect(a, &QAction::triggered, this, [this, caminho] { AbrirRecente(caminho); });
     }
     if (lista.isEmpty())
         menuRecentes->addAction(T("Nenhuma lição recente"))->setEnabled(false);
@@ -946,6 +981,7 @@ bool InterfacePrincipal::CarregarLicao(const QString& arquivo)
     if (aberto.isEmpty())
         return false;
     arquivoProjeto = aberto;
+    telaInicial->hide();
     AtualizarTitulo(QString::fromLatin1(projeto->NomeProjeto().c_str()), arquivoProjeto);
     {
         const QSignalBlocker bloqueio(Acao("actionExibirCeu"));
@@ -967,6 +1003,80 @@ bool InterfacePrincipal::AbrirArquivoProjeto(const QString& arquivo)
     if (isVisible())
         LicoesRecentes::Registrar(arquivoProjeto);
     return true;
+}
+
+void InterfacePrincipal::AbrirRecente(const QString& arquivo)
+{
+    if (PodeDescartarProjeto())
+        AbrirArquivoProjeto(arquivo);
+}
+
+QString InterfacePrincipal::CaminhoDemonstracao()
+{
+    // Beside the lessons of the program's own folder, as the Open dialog proposes them.
+    const QString nome = QStringLiteral("KZT/bomba_centrifuga.kzt");
+    for (const QString& base : {QDir::currentPath(), QCoreApplication::applicationDirPath()}) {
+        const QString c = QDir::cleanPath(QDir(base).filePath(QStringLiteral("../") + nome));
+        if (QFileInfo(c).isFile())
+            return c;
+    }
+    return QDir::cleanPath(QDir::current().filePath(QStringLiteral("../") + nome));
+}
+
+bool InterfacePrincipal::TemPecas() const
+{
+    for (const ObjetoCena* o : cena->Objetos())
+        if (o->Tipo() == ObjetoCena::Mesh || o->Tipo() == ObjetoCena::Grupo || o->Tipo() == ObjetoCena::Particula)
+            return true;
+    return false;
+}
+
+void InterfacePrincipal::MostrarInicio()
+{
+    if (!TemPecas())
+        telaInicial->Mostrar();
+}
+
+void InterfacePrincipal::on_actionExibirGuias_triggered(bool marcado)
+{
+    Preferencias().setValue(QStringLiteral("vista/guias"), marcado);
+    guias->Mostrar(marcado && modo == ModoAutoria);
+}
+
+void InterfacePrincipal::on_actionAutosalvamento_triggered()
+{
+    static const int minutos[] = {0, 1, 2, 5, 10, 15};
+    QStringList itens;
+    int atual = 0;
+    for (int i = 0; i < int(std::size(minutos)); ++i) {
+        itens << (minutos[i] == 0 ? T("Desligado") : minutos[i] == 1 ? T("A cada minuto") : T("A cada %1 minutos").arg(minutos[i]));
+        if (minutos[i] * 60 <= Autosalvamento::Intervalo())
+            atual = i;
+    }
+    bool ok = false;
+    const QString escolhido = Mensagens::Item(this, T("Salvamento automático"),
+                                              T("Guardar uma cópia da lição não salva, para recuperá-la se o programa "
+                                                "fechar sem salvar:"),
+                                              itens, &ok, atual);
+    if (!ok || !itens.contains(escolhido))
+        return;
+    Autosalvamento::DefinirIntervalo(minutos[itens.indexOf(escolhido)] * 60);
+    autosalvamento->Reiniciar();
+}
+
+void InterfacePrincipal::on_actionIdioma_triggered()
+{
+    const QStringList itens = {QStringLiteral("Português"), QStringLiteral("English")};
+    bool ok = false;
+    const QString escolhido = Mensagens::Item(this, T("Idioma"), T("Idioma da interface:"), itens, &ok,
+                                              Idioma::Atual() == Idioma::Ingles ? 1 : 0);
+    if (!ok || !itens.contains(escolhido))
+        return;
+    const Idioma::Lingua nova = escolhido == itens[1] ? Idioma::Ingles : Idioma::Portugues;
+    const bool muda = nova != Idioma::Atual();
+    Idioma::Definir(nova);
+    if (muda)
+        Mensagens::Informacao(T("Idioma"), T("O idioma escolhido vale a partir da próxima vez que o programa for aberto."));
 }
 
 bool InterfacePrincipal::OferecerRecuperacao()

@@ -33,6 +33,8 @@ class FormListaParticula;
 class FormEditarDescricao;
 class HistoricoEdicao;
 class Autosalvamento;
+class GuiasCena;
+class TelaInicial;
 
 // The program's only main window: actions, menus, toolbars and docks around the
 // 3D view, laid out for the authoring or the navigation mode.
@@ -57,6 +59,12 @@ public:
     // At start: offers the copies of lessons a program left unsaved when it ended
     // without closing; true when one was opened (restored or its saved version).
     bool OferecerRecuperacao();
+    // The start screen over the view, when the scene holds no part.
+    void MostrarInicio();
+    TelaInicial* Inicio() const { return telaInicial; }
+    GuiasCena* Guias() const { return guias.get(); }
+    // The demo lesson shipped with the program.
+    static QString CaminhoDemonstracao();
     Autosalvamento* Autosalvar() const { return autosalvamento; }
     void AtualizarAcoes();
     // n steps, the current one c (from 0), and what the scene and the timeline hold.
@@ -157,6 +165,9 @@ public slots:
     void on_actionAproximarCamera_triggered();
     void on_actionMudarCorFundo_triggered();
     void on_actionExibirCeu_triggered(bool marcado);
+    void on_actionExibirGuias_triggered(bool marcado);
+    void on_actionAutosalvamento_triggered();
+    void on_actionIdioma_triggered();
     // Playback and modes.
     void on_actionPlayPause_triggered();
     void on_actionPlayPauseSemCamera_triggered();
@@ -178,6 +189,9 @@ private:
     void PreencherRecentes();
     // Loads a lesson file as the window's lesson.
     bool CarregarLicao(const QString& arquivo);
+    // A lesson chosen from a list (recent, start screen): the open one may be saved first.
+    void AbrirRecente(const QString& arquivo);
+    bool TemPecas() const;
     // After a save: no copy to keep, and the status bar says where it went.
     void LicaoSalva();
     void ConstruirInterface();
@@ -250,4 +264,6 @@ private:
     bool gravacaoTocou = false;  // the recording started the playback
     FormBuscarAppPDF* formBuscarAppPDF = nullptr;
     Autosalvamento* autosalvamento = nullptr;
+    std::unique_ptr<GuiasCena> guias;
+    TelaInicial* telaInicial = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "app/comandovideo.h"
 #include "app/configuracao.h"
+#include "app/idioma.h"
 #include "app/interfaceprincipal.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication app(argc, argv);
+    Idioma::Instalar(Idioma::Atual());
     // A video made with no one at the screen: no splash, no window shown.
     if (QCoreApplication::arguments().contains(QStringLiteral("--video")))
         return ExecutarComandoVideo(QCoreApplication::arguments().mid(1));
@@ -68,8 +70,9 @@ int main(int argc, char** argv)
             break;
         }
     QTimer::singleShot(0, &janela, [&janela, arquivo] {
-        if (!janela.OferecerRecuperacao() && !arquivo.isEmpty())
-            janela.AbrirArquivoProjeto(arquivo);
+        if (janela.OferecerRecuperacao() || (!arquivo.isEmpty() && janela.AbrirArquivoProjeto(arquivo)))
+            return;
+        janela.MostrarInicio();
     });
 
     AplicarEstilo(config.estilo);

@@ -24,7 +24,7 @@ constexpr double kFolgaRelogio = 1e-4;
 FrameListenerKZProjeto::FrameListenerKZProjeto(ControladorProjeto* controlador) : controlador(controlador)
 {
     Ogre::Root::getSingleton().addFrameListener(this);
-    preto = OverlayPreto::Buscar("ControladorProjeto");
+    preto = OverlayPreto::Buscar();
     if (!preto.unidade)
         return;
     EscreverAlfa(0);

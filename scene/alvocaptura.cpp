@@ -1,5 +1,7 @@
 #include "scene/alvocaptura.h"
 
+#include "scene/guiascena.h"
+
 #include <Ogre.h>
 #include <cmath>
 
@@ -26,6 +28,7 @@ AlvoCaptura::AlvoCaptura(Ogre::Camera* camera, Ogre::uint largura, Ogre::uint al
         vp->setClearEveryFrame(true, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH);
         vp->setBackgroundColour(fundo);
         vp->setOverlaysEnabled(true);
+        vp->setVisibilityMask(vp->getVisibilityMask() & ~kVisibilidadeGuias);
     } catch (const Ogre::Exception& e) {
         Registrar("Falha ao preparar a captura da vista: " + e.getDescription());
         alvo = nullptr;

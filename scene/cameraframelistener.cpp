@@ -9,7 +9,7 @@ CameraFrameListener::CameraFrameListener(CameraCena* camera) : camera(camera)
 {
     Ogre::Root::getSingleton().addFrameListener(this);
     // The black overlay starts fully transparent and stays shown; fades change its alpha.
-    preto = OverlayPreto::Buscar("CameraFrameListener");
+    preto = OverlayPreto::Buscar();
     if (!preto.unidade)
         return;
     preto.EscreverAlfa(0);

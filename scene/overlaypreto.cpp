@@ -7,9 +7,12 @@
 #include <OgreOverlayManager.h>
 #include <QCoreApplication>
 
-OverlayPreto OverlayPreto::Buscar(const char* contexto)
+namespace {
+QString tr(const char* texto) { return QCoreApplication::translate("OverlayPreto", texto); }
+} // namespace
+
+OverlayPreto OverlayPreto::Buscar()
 {
-    auto tr = [&](const char* texto) { return QCoreApplication::translate(contexto, texto); };
     OverlayPreto r;
     if (auto* overlays = Ogre::OverlayManager::getSingletonPtr())
         r.overlay = overlays->getByName("overlay_preto_total");

@@ -11,7 +11,7 @@ struct OverlayPreto {
     Ogre::Overlay* overlay = nullptr;
     Ogre::TextureUnitState* unidade = nullptr;  // texture unit 0 of pass 0 of technique 0
 
-    static OverlayPreto Buscar(const char* contexto);
+    static OverlayPreto Buscar();
     // 0 transparent, 1 black.
     void EscreverAlfa(double alfa) const;
     void Mostrar(bool mostrar) const;

@@ -11,6 +11,8 @@ PACOTES=(
   # build
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools
+  # the interface in English (lrelease) and Qt's own texts in Portuguese
+  qt6-l10n-tools qt6-translations-l10n
   libogre-1.12-dev ogre-1.12-tools
   libopenal-dev libsndfile1-dev
   # run time: Qt's X11 and off-screen platforms, OpenGL in software, the in-scene font

@@ -1477,6 +1477,12 @@ void WidgetProjeto::AdicionarMeshes(const QStringList& caminhos)
         EsconderCarregamento();
     QElapsedTimer relogio;
     relogio.start();
+    // New parts stand on the ground, each beside the parts already there, not inside them.
+    Ogre::AxisAlignedBox ocupado;
+    for (const ObjetoCena* o : cena->Objetos())
+        if (ObjetoDoProjeto(o))
+            ocupado.merge(o->CaixaMundo());
+    bool novos = false;
     for (int i = 0; i < caminhos.size(); ++i) {
         if (caminhos[i].isEmpty())
             continue;
@@ -1486,12 +1492,38 @@ void WidgetProjeto::AdicionarMeshes(const QStringList& caminhos)
         const std::string arquivo = Bytes(nome);
         ObjetoCena* o = cena->AdicionarMesh(arquivo, arquivo, "", "", Ogre::Vector3::ZERO,
                                             Ogre::Quaternion::IDENTITY, false);
+        if (o) {
+            Posicionar(o, ocupado);
+            novos = true;
+        }
         if (o && controlador)
             controlador->AdicionarRegistrosPadrao(o->Nome());
         modificado = true;
     }
     cena->AtualizarPainelObjetos();
     EsconderCarregamento();
+    // The whole row in view, the new parts with those before them.
+    if (CameraCena* camera = cena->CameraPadrao(); camera && novos) {
+        std::vector<ObjetoCena*> pecas;
+        for (ObjetoCena* o : cena->Objetos())
+            if (o->Tipo() == ObjetoCena::Mesh)
+                pecas.push_back(o);
+        camera->Enquadrar(pecas, 0);
+    }
+}
+
+void WidgetProjeto::Posicionar(ObjetoCena* o, Ogre::AxisAlignedBox& ocupado)
+{
+    const Ogre::AxisAlignedBox caixa = o->CaixaMundo();
+    if (!caixa.isFinite())
+        return;
+    const Ogre::Vector3 tamanho = caixa.getSize();
+    const Ogre::Real folga = std::max<Ogre::Real>(1, 0.25f * std::max(tamanho.x, tamanho.z));
+    Ogre::Vector3 p(-caixa.getCenter().x, -caixa.getMinimum().y, -caixa.getCenter().z);
+    if (ocupado.isFinite())
+        p.x = ocupado.getMaximum().x + folga - caixa.getMinimum().x;
+    o->No()->setPosition(p);
+    ocupado.merge(o->CaixaMundo());
 }
 
 // ---- files
@@ -1579,9 +1611,9 @@ QString WidgetProjeto::AbrirProjeto(const QString& caminho)
             AvancarBarra();
         }
     }
-    const std::pair<int, const char*> remocoes[] = {{ObjetoCena::Mesh, "Removendo objetos mesh."},
-                                                    {ObjetoCena::Grupo, "Removendo objetos agrupadores."},
-                                                    {ObjetoCena::Particula, "Removendo partículas."}};
+    const std::pair<int, const char*> remocoes[] = {{ObjetoCena::Mesh, QT_TR_NOOP("Removendo objetos mesh.")},
+                                                    {ObjetoCena::Grupo, QT_TR_NOOP("Removendo objetos agrupadores.")},
+                                                    {ObjetoCena::Particula, QT_TR_NOOP("Removendo partículas.")}};
     for (const auto& [tipo, texto] : remocoes) {
         statusCarregamento->setText(tr(texto));
         cena->RemoverObjetosDoTipo(tipo);

@@ -14,6 +14,9 @@
 #include <vector>
 
 struct DescricaoProjeto;
+namespace Ogre {
+class AxisAlignedBox;
+}
 class Cena;
 class ConjuntoLinhaTempo;
 class FormListaObjetosTransicao;
@@ -183,6 +186,8 @@ public slots:
 
 private:
     DescricaoProjeto DescreverProjeto(const QString& caminho) const;
+    // A new part on the ground (y = 0), beside `ocupado` along x, which then takes it in.
+    static void Posicionar(ObjetoCena* o, Ogre::AxisAlignedBox& ocupado);
     void MarcarTransicao(int tipo);
     void RemoverPassoDasListas(int indice);
     void MostrarCarregamento(const QString& status, int maximo);

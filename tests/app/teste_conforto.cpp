@@ -1,9 +1,13 @@
 // The author's comfort in the real window: autosave and recovery, the list of recent
 // lessons in "Arquivo".
 #include "app/autosalvamento.h"
+#include "app/idioma.h"
 #include "app/licoesrecentes.h"
+#include "app/telainicial.h"
 #include "base/mensagens.h"
+#include "scene/cameracena.h"
 #include "scene/cena.h"
+#include "scene/objetocena.h"
 #include "tests/app/janela_teste.h"
 
 #include <QCloseEvent>
@@ -12,6 +16,9 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <QUrl>
 #include <QProcess>
@@ -19,6 +26,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <Ogre.h>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -337,6 +346,92 @@ TEST_F(Conforto, DialogosComecamNaPastaDoSeuTipo)
     EXPECT_EQ(gravador.diretorios, QStringList{"imagem.png"});
 }
 
+// With no part in the scene the start screen is up; each of its commands does what it says,
+// and a lesson opened or a part added ends it.
+TEST_F(Conforto, TelaInicialEAsSuasOpcoes)
+{
+    TelaInicial* inicio = Janela()->Inicio();
+    ASSERT_TRUE(inicio->isVisible()) << "after New";
+    Janela()->CenaAtual()->AdicionarMesh("Caixa", "CaixaGrupo.mesh");
+    const QString a = dir.filePath("a.kzt");
+    ASSERT_TRUE(Janela()->Projeto()->SalvarProjeto(a));
+    RecomecarProjeto();
+    LicoesRecentes::Limpar(true);
+    LicoesRecentes::Registrar(a);
+    LicoesRecentes::Registrar(dir.filePath("sumiu.kzt"));
+    Janela()->MostrarInicio();
+    auto botao = [&](const char* nome) {
+        QList<QPushButton*> b = inicio->findChildren<QPushButton*>(nome);
+        return b.isEmpty() ? nullptr : b.first();
+    };
+    // The recent lessons that still exist, by name.
+    const QList<QPushButton*> recentes = inicio->findChildren<QPushButton*>("telaInicialRecente");
+    ASSERT_EQ(recentes.size(), 1);
+    EXPECT_EQ(recentes[0]->text(), "a");
+    QTest::mouseClick(recentes[0], Qt::LeftButton);
+    EXPECT_EQ(Janela()->ArquivoProjeto(), a);
+    EXPECT_FALSE(inicio->isVisible());
+
+    RecomecarProjeto();
+    ASSERT_TRUE(inicio->isVisible());
+    gravador.arquivos << a;
+    QTest::mouseClick(botao("telaInicialAbrir"), Qt::LeftButton);
+    EXPECT_EQ(Janela()->ArquivoProjeto(), a);
+    EXPECT_FALSE(inicio->isVisible());
+
+    // The demo lesson, from where the program keeps it; not offered when it is not there.
+    RecomecarProjeto();
+    const QString demonstracao = inicio->Demonstracao();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(demonstracao).absolutePath()));
+    QFile::remove(demonstracao);
+    Janela()->MostrarInicio();
+    EXPECT_FALSE(botao("telaInicialDemonstracao")->isEnabled());
+    ASSERT_TRUE(QFile::copy(a, demonstracao));
+    Janela()->MostrarInicio();
+    QTest::mouseClick(botao("telaInicialDemonstracao"), Qt::LeftButton);
+    EXPECT_EQ(QFileInfo(Janela()->ArquivoProjeto()).canonicalFilePath(), QFileInfo(demonstracao).canonicalFilePath());
+    QFile::remove(demonstracao);
+
+    // "Nova lição": the panel goes and the parts picker comes.
+    RecomecarProjeto();
+    QString dialogo;
+    gravador.aoRegistrar = [&](const QString&, const QString&) {};
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            dialogo = w->objectName();
+            w->close();
+        }
+    });
+    QTest::mouseClick(botao("telaInicialNova"), Qt::LeftButton);
+    EXPECT_FALSE(inicio->isVisible());
+    EXPECT_EQ(dialogo, "FormAbrirMesh");
+}
+
+// Parts added together stand on the ground side by side, framed by the camera.
+TEST_F(Conforto, PecasInseridasLadoALadoNoChao)
+{
+    ASSERT_TRUE(Janela()->Inicio()->isVisible());
+    Janela()->Projeto()->AdicionarMeshes({"CaixaGrupo.mesh", "Boneco.mesh"});
+    Janela()->Projeto()->AdicionarMeshes({"SetaX.mesh"});
+    EXPECT_FALSE(Janela()->Inicio()->isVisible());
+    std::vector<Ogre::AxisAlignedBox> caixas;
+    for (const char* n : {"CaixaGrupo.mesh", "Boneco.mesh", "SetaX.mesh"}) {
+        ObjetoCena* o = Janela()->CenaAtual()->ObjetoPorNome(n);
+        ASSERT_NE(o, nullptr) << n;
+        caixas.push_back(o->CaixaMundo());
+        EXPECT_NEAR(caixas.back().getMinimum().y, 0, 1e-3) << n << " rests on the grid";
+        EXPECT_TRUE(Janela()->CameraPadrao()->Camera()->isVisible(caixas.back())) << n << " is in view";
+    }
+    for (size_t i = 0; i < caixas.size(); ++i)
+        for (size_t j = i + 1; j < caixas.size(); ++j) {
+            const Ogre::AxisAlignedBox comum = caixas[i].intersection(caixas[j]);
+            EXPECT_TRUE(comum.isNull() || comum.volume() < 1e-6) << i << " and " << j << " overlap";
+        }
+    // Each after the one before, along x.
+    EXPECT_LT(caixas[0].getMaximum().x, caixas[1].getMinimum().x);
+    EXPECT_LT(caixas[1].getMaximum().x, caixas[2].getMinimum().x);
+}
+
 TEST_F(Conforto, LicaoArrastadaParaAJanelaAbre)
 {
     Janela()->CenaAtual()->AdicionarMesh("Caixa", "CaixaGrupo.mesh");
@@ -369,6 +464,45 @@ TEST_F(Conforto, LicaoArrastadaParaAJanelaAbre)
     ASSERT_TRUE(Esperar([&] { return Janela()->ArquivoProjeto() == licao; }));
     EXPECT_NE(Janela()->CenaAtual()->ObjetoPorNome("Caixa"), nullptr);
     EXPECT_EQ(LicoesRecentes::Ler().value(0), licao);
+}
+
+} // namespace
+
+namespace {
+
+// Qt's own texts follow the interface: the standard buttons of a real message box in Portuguese.
+TEST(Idioma, BotoesPadraoEmPortugues)
+{
+    ASSERT_TRUE(Idioma::Instalar(Idioma::Portugues));
+    QMessageBox caixa(QMessageBox::Question, "Fechar programa", "Deseja salvar o projeto antes de sair?",
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Janela());
+    caixa.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&caixa));
+    QStringList textos;
+    for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+        textos << caixa.button(b)->text().remove('&');
+    EXPECT_EQ(textos, (QStringList{"Sim", "Não", "Cancelar"}));
+    caixa.grab().save("caixa_em_portugues.png");
+    // The interface's own texts stay as written.
+    EXPECT_EQ(Janela()->menuBar()->actions().first()->text(), "Arquivo");
+}
+
+TEST(Idioma, EscolhaGuardadaESistemaPorPadrao)
+{
+    QSettings s("Quorvane", "Quorvane");
+    s.remove("interface/idioma");
+    // The test machine's system language is not English.
+    if (QLocale::system().language() != QLocale::English)
+        EXPECT_EQ(Idioma::Atual(), Idioma::Portugues);
+    Mensagens::Gravador gravador;
+    gravador.textos << "English";
+    AcaoJanela("actionIdioma")->trigger();
+    EXPECT_EQ(Idioma::Atual(), Idioma::Ingles);
+    EXPECT_EQ(gravador.itensOferecidos, (QStringList{"Português", "English"}));
+    ASSERT_EQ(gravador.registros.size(), 1) << "the change is said to take effect on the next start";
+    gravador.textos << "Português";
+    AcaoJanela("actionIdioma")->trigger();
+    EXPECT_EQ(Idioma::Atual(), Idioma::Portugues);
 }
 
 } // namespace

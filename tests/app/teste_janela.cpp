@@ -1,5 +1,9 @@
 #include "tests/app/janela_teste.h"
 
+#ifdef QUORVANE_IDIOMA
+#include "app/idioma.h"
+#endif
+
 #include <QDir>
 #include <QTest>
 #ifdef QUORVANE_SAIDA_WAVE
@@ -17,6 +21,10 @@ public:
 #ifdef QUORVANE_SAIDA_WAVE
         // Sound goes to a wave file in the test's folder, where the tests measure it.
         AmbienteSom::UsarSaidaWave(QDir::current().absoluteFilePath("saida.wav"));
+#endif
+#ifdef QUORVANE_IDIOMA
+        // The interface in another language, as the program installs it before its window.
+        ASSERT_TRUE(Idioma::Instalar(Idioma::QUORVANE_IDIOMA));
 #endif
         janela = new InterfacePrincipal(QUORVANE_MODO_TESTE);
         janela->setGeometry(30, 30, 1400, 850);

@@ -1,0 +1,1870 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="pt_BR">
+<context>
+    <name>AplicacaoPasso</name>
+    <message>
+        <source>Erro de parâmetros</source>
+        <translation>Parameter error</translation>
+    </message>
+    <message>
+        <source>A animação </source>
+        <translation>The animation </translation>
+    </message>
+    <message>
+        <source>não pôde ser completada.</source>
+        <translation>could not be completed.</translation>
+    </message>
+</context>
+<context>
+    <name>ArvoreObjetos</name>
+    <message>
+        <source>Peças</source>
+        <translation>Parts</translation>
+    </message>
+    <message>
+        <source>peças</source>
+        <translation>parts</translation>
+    </message>
+</context>
+<context>
+    <name>CameraCena</name>
+    <message>
+        <source>Erro de parâmetros</source>
+        <translation>Parameter error</translation>
+    </message>
+    <message>
+        <source>A animação </source>
+        <translation>The animation </translation>
+    </message>
+    <message>
+        <source>não pôde ser completada.</source>
+        <translation>could not be completed.</translation>
+    </message>
+</context>
+<context>
+    <name>Cena</name>
+    <message>
+        <source>Erro de ponteiro nulo</source>
+        <translation>Null pointer error</translation>
+    </message>
+    <message>
+        <source>Não existe uma camera Default. Será retornado NULL</source>
+        <translation>There is no default camera. NULL will be returned</translation>
+    </message>
+    <message>
+        <source>Erro de nome</source>
+        <translation>Name error</translation>
+    </message>
+    <message>
+        <source>Não existe uma camera com o nome </source>
+        <translation>There is no camera named </translation>
+    </message>
+    <message>
+        <source>. Será retornado NULL</source>
+        <translation>. NULL will be returned</translation>
+    </message>
+    <message>
+        <source>Não existe um nó com o nome </source>
+        <translation>There is no node named </translation>
+    </message>
+</context>
+<context>
+    <name>CodificadorVideo</name>
+    <message>
+        <source>o tamanho (%1 × %2) e os quadros por segundo (%3) não servem para um vídeo</source>
+        <translation>the size (%1 × %2) and the frame rate (%3) cannot make a video</translation>
+    </message>
+    <message>
+        <source>o programa ffmpeg não foi encontrado</source>
+        <translation>the ffmpeg program was not found</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um arquivo</source>
+        <translation>&apos;%1&apos; is not a file</translation>
+    </message>
+    <message>
+        <source>a pasta &apos;%1&apos; não aceita o arquivo</source>
+        <translation>the folder &apos;%1&apos; does not accept the file</translation>
+    </message>
+    <message>
+        <source>não há uma pasta temporária</source>
+        <translation>there is no temporary folder</translation>
+    </message>
+    <message>
+        <source>o programa ffmpeg não pôde ser iniciado (%1)</source>
+        <translation>the ffmpeg program could not be started (%1)</translation>
+    </message>
+    <message>
+        <source>o programa ffmpeg parou de receber quadros:
+</source>
+        <translation>the ffmpeg program stopped taking frames:
+</translation>
+    </message>
+    <message>
+        <source>o programa ffmpeg terminou de forma anormal</source>
+        <translation>the ffmpeg program ended abnormally</translation>
+    </message>
+    <message>
+        <source>o programa ffmpeg terminou com o código %1</source>
+        <translation>the ffmpeg program ended with code %1</translation>
+    </message>
+    <message>
+        <source>nenhum quadro foi gravado</source>
+        <translation>no frame was recorded</translation>
+    </message>
+    <message>
+        <source>o som não pôde ser juntado ao vídeo: </source>
+        <translation>the sound could not be joined to the video: </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não pôde ser substituído</source>
+        <translation>&apos;%1&apos; could not be replaced</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não pôde ser escrito</source>
+        <translation>&apos;%1&apos; could not be written</translation>
+    </message>
+    <message>
+        <source>o programa ffmpeg terminou de forma anormal (%1)</source>
+        <translation>the ffmpeg program ended abnormally (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoVideo</name>
+    <message>
+        <source>Uso: quorvane --video lição.kzt saída.mp4 [opções]
+  --tamanho LxA     tamanho do vídeo (padrão 1280x720; números pares)
+  --fps N           quadros por segundo (padrão 30; 1 a 120)
+  --qualidade N     0 (sem perdas) a 51 (a pior); padrão 20
+  --sem-camera      a câmera fica onde a lição a deixa (os caminhos de câmera não tocam)
+Sem tela, rode-o numa tela virtual: xvfb-run -a quorvane --video ...
+</source>
+        <translation>Usage: quorvane --video lesson.kzt output.mp4 [options]
+  --tamanho WxH     video size (default 1280x720; even numbers)
+  --fps N           frames per second (default 30; 1 to 120)
+  --qualidade N     0 (lossless) to 51 (worst); default 20
+  --sem-camera      the camera stays where the lesson leaves it (camera paths do not play)
+Without a screen, run it on a virtual screen: xvfb-run -a quorvane --video ...
+</translation>
+    </message>
+    <message>
+        <source>tamanho inválido: use LxA, números pares de 16x16 a 7680x4320 (por exemplo 1280x720)</source>
+        <translation>invalid size: use WxH, even numbers from 16x16 to 7680x4320 (for example 1280x720)</translation>
+    </message>
+    <message>
+        <source>quadros por segundo inválidos: de 1 a 120</source>
+        <translation>invalid frames per second: from 1 to 120</translation>
+    </message>
+    <message>
+        <source>qualidade inválida: de 0 a 51</source>
+        <translation>invalid quality: from 0 to 51</translation>
+    </message>
+    <message>
+        <source>opção desconhecida: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>diga a lição e o arquivo de vídeo</source>
+        <translation>name the lesson and the video file</translation>
+    </message>
+    <message>
+        <source>a lição não tem passos</source>
+        <translation>the lesson has no steps</translation>
+    </message>
+    <message>
+        <source>quorvane --video: %1.
+</source>
+        <translation>quorvane --video: %1.
+</translation>
+    </message>
+    <message>
+        <source>quorvane --video: a lição &apos;%1&apos; não existe.
+</source>
+        <translation>quorvane --video: the lesson &apos;%1&apos; does not exist.
+</translation>
+    </message>
+    <message>
+        <source>quorvane --video: a lição &apos;%1&apos; não pôde ser lida%2
+</source>
+        <translation>quorvane --video: the lesson &apos;%1&apos; could not be read%2
+</translation>
+    </message>
+    <message>
+        <source>Gravando &apos;%1&apos; em &apos;%2&apos;: %3 passos, %4 s, %5x%6 a %7 quadros/s
+</source>
+        <translation>Recording &apos;%1&apos; to &apos;%2&apos;: %3 steps, %4 s, %5x%6 at %7 frames/s
+</translation>
+    </message>
+    <message>
+        <source>Passo %1 de %2 · %3% · %4 quadros/s
+</source>
+        <translation>Step %1 of %2 · %3% · %4 frames/s
+</translation>
+    </message>
+    <message>
+        <source>quorvane --video: o vídeo &apos;%1&apos; não foi criado: %2
+</source>
+        <translation>quorvane --video: the video &apos;%1&apos; was not made: %2
+</translation>
+    </message>
+    <message>
+        <source>Vídeo &apos;%1&apos; criado: %2 quadros.
+</source>
+        <translation>Video &apos;%1&apos; made: %2 frames.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ConjuntoLinhaTempo</name>
+    <message>
+        <source>Linha do tempo</source>
+        <translation>Timeline</translation>
+    </message>
+</context>
+<context>
+    <name>ControladorProjeto</name>
+    <message>
+        <source>Erro de indexação</source>
+        <translation>Index error</translation>
+    </message>
+    <message>
+        <source>A posição do passo não é coerente.</source>
+        <translation>The step&apos;s position is not consistent.</translation>
+    </message>
+    <message>
+        <source>A posição da transição não é coerente.</source>
+        <translation>The transition&apos;s position is not consistent.</translation>
+    </message>
+    <message>
+        <source>Erro de inserção</source>
+        <translation>Insertion error</translation>
+    </message>
+</context>
+<context>
+    <name>DescricaoPeca</name>
+    <message>
+        <source>Descrição da Peça</source>
+        <translation>Part description</translation>
+    </message>
+</context>
+<context>
+    <name>FormAbrirMesh</name>
+    <message>
+        <source>Inserir peça</source>
+        <translation>Insert part</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Caminho</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Nível de otimização</source>
+        <translation>Optimisation level</translation>
+    </message>
+</context>
+<context>
+    <name>FormBuscarAppPDF</name>
+    <message>
+        <source>Aplicativo PDF</source>
+        <translation>PDF application</translation>
+    </message>
+    <message>
+        <source>Caminho:</source>
+        <translation>Path:</translation>
+    </message>
+    <message>
+        <source>Aplicativo</source>
+        <translation>Application</translation>
+    </message>
+</context>
+<context>
+    <name>FormConfigSomAmbiente</name>
+    <message>
+        <source>Configuração do som ambiente</source>
+        <translation>Ambient sound settings</translation>
+    </message>
+    <message>
+        <source>Habilitar</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+</context>
+<context>
+    <name>FormConfigVelocidadeCamera</name>
+    <message>
+        <source>Velocidade da câmera</source>
+        <translation>Camera speed</translation>
+    </message>
+    <message>
+        <source>Translação</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>Rotação</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Multiplicador</source>
+        <translation>Multiplier</translation>
+    </message>
+</context>
+<context>
+    <name>FormConfigVideo</name>
+    <message>
+        <source>Gravação de vídeo</source>
+        <translation>Video recording</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>FPS:</translation>
+    </message>
+    <message>
+        <source>Bit rate:</source>
+        <translation>Bit rate:</translation>
+    </message>
+</context>
+<context>
+    <name>FormContornoObjeto</name>
+    <message>
+        <source>Contorno</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Somente modos guiado e automático</source>
+        <translation>Guided and automatic modes only</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Esconder</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Comportamento</source>
+        <translation>Behaviour</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Vermelho</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>FormEditarDescricao</name>
+    <message>
+        <source>Editar Descrição</source>
+        <translation>Edit description</translation>
+    </message>
+    <message>
+        <source>Nome da Peça:</source>
+        <translation>Part name:</translation>
+    </message>
+    <message>
+        <source>Descrição da Peça:</source>
+        <translation>Part description:</translation>
+    </message>
+</context>
+<context>
+    <name>FormEscalaObjeto</name>
+    <message>
+        <source>Escala</source>
+        <translation>Scale</translation>
+    </message>
+</context>
+<context>
+    <name>FormListaObjetosCarregamento</name>
+    <message>
+        <source>Objetos</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Nível de otmização</source>
+        <translation>Optimisation level</translation>
+    </message>
+</context>
+<context>
+    <name>FormListaObjetosTransicao</name>
+    <message>
+        <source>Lista de objetos para transição</source>
+        <translation>Objects for the transition</translation>
+    </message>
+    <message>
+        <source>Selecione os objetos que serão usados
+para a transição do passo</source>
+        <translation>Select the objects that will be used
+for the step&apos;s transition</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>FormListaParticula</name>
+    <message>
+        <source>Lista de partículas</source>
+        <translation>Particle systems</translation>
+    </message>
+    <message>
+        <source>Partículas disponíveis</source>
+        <translation>Available particle systems</translation>
+    </message>
+</context>
+<context>
+    <name>FormManipulacao</name>
+    <message>
+        <source>Manipulação</source>
+        <translation>Manipulation</translation>
+    </message>
+    <message>
+        <source>Objetos selecionados</source>
+        <translation>Selected objects</translation>
+    </message>
+    <message>
+        <source>Transparência</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Contorno</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Vermelho</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation>Skeleton</translation>
+    </message>
+    <message>
+        <source>Posição Skeleton</source>
+        <translation>Skeleton position</translation>
+    </message>
+    <message>
+        <source>Câmera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Mostrar FPS</source>
+        <translation>Show FPS</translation>
+    </message>
+    <message>
+        <source>FPS atual:</source>
+        <translation>Current FPS:</translation>
+    </message>
+    <message>
+        <source>FPS médio:</source>
+        <translation>Average FPS:</translation>
+    </message>
+    <message>
+        <source>FPS atual: </source>
+        <translation>Current FPS: </translation>
+    </message>
+    <message>
+        <source>FPS médio: </source>
+        <translation>Average FPS: </translation>
+    </message>
+</context>
+<context>
+    <name>FormMarcador</name>
+    <message>
+        <source>O texto tem caracteres que o arquivo do projeto não guarda.
+Use somente letras do português e sinais comuns.</source>
+        <translation>The text has characters the project file cannot hold.
+Use only Portuguese letters and common signs.</translation>
+    </message>
+    <message>
+        <source>O texto não pode conter os caracteres &amp;, @, \ nem ¨, que o arquivo do projeto reserva.</source>
+        <translation>The text cannot hold the characters &amp;, @, \ or ¨, which the project file reserves.</translation>
+    </message>
+    <message>
+        <source>Mostrar próximas caixas
+de configuração</source>
+        <translation>Show the next
+settings boxes</translation>
+    </message>
+</context>
+<context>
+    <name>FormPopup</name>
+    <message>
+        <source>Popup</source>
+        <translation>Popup</translation>
+    </message>
+    <message>
+        <source>Mostrar e esconder</source>
+        <translation>Show and hide</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Esconder</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Somente modos guiado e automático</source>
+        <translation>Guided and automatic modes only</translation>
+    </message>
+    <message>
+        <source>Comportamento</source>
+        <translation>Behaviour</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Tempo de transição</source>
+        <translation>Transition time</translation>
+    </message>
+    <message>
+        <source>Tempo de permanência</source>
+        <translation>Time shown</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>FormPopupOgre</name>
+    <message>
+        <source>Esquerda-Topo</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>Centro</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Esquerda-Baixo</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>Direita-Topo</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>Direita-Baixo</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Centralizar texto</source>
+        <translation>Centre text</translation>
+    </message>
+    <message>
+        <source>Mostrar fundo</source>
+        <translation>Show background</translation>
+    </message>
+    <message>
+        <source>Posição</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Tamanho da letra</source>
+        <translation>Font size</translation>
+    </message>
+</context>
+<context>
+    <name>FormPropagarEstado</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Passos que receberão os estados</source>
+        <translation>Steps that will receive the states</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Estados</source>
+        <translation>States</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Popup de cena</source>
+        <translation>Scene popup</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+</context>
+<context>
+    <name>FormRelatorio</name>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Sumário</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Mostrar número de tentativas</source>
+        <translation>Show the number of attempts</translation>
+    </message>
+    <message>
+        <source>Mostrar somente os passos com tentativas</source>
+        <translation>Show only the steps with attempts</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Salvar relatório</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Texto (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Erro em abrir arquivo</source>
+        <translation>Error opening file</translation>
+    </message>
+</context>
+<context>
+    <name>FormRotacaoObjeto</name>
+    <message>
+        <source>Rotação</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Eixo</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Velocidade inicial</source>
+        <translation>Initial speed</translation>
+    </message>
+    <message>
+        <source>Velocidade final</source>
+        <translation>Final speed</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Degrees</translation>
+    </message>
+    <message>
+        <source>Sentido horário</source>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>Eixo 2</source>
+        <translation>Axis 2</translation>
+    </message>
+    <message>
+        <source>Rotação local</source>
+        <translation>Local rotation</translation>
+    </message>
+</context>
+<context>
+    <name>FormSkeletonObjeto</name>
+    <message>
+        <source>Skeleton</source>
+        <translation>Skeleton</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Nome da animação</source>
+        <translation>Animation name</translation>
+    </message>
+</context>
+<context>
+    <name>FormSom</name>
+    <message>
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Som</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>FormSomNarracao</name>
+    <message>
+        <source>Som Narração</source>
+        <translation>Narration sound</translation>
+    </message>
+</context>
+<context>
+    <name>FormSomObjeto</name>
+    <message>
+        <source>Som Objeto</source>
+        <translation>Object sound</translation>
+    </message>
+</context>
+<context>
+    <name>FormTranslacaoCamera</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Posição</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Olhando para:</source>
+        <translation>Looking at:</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>FormTranslacaoObjeto</name>
+    <message>
+        <source>Posição</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>FormTransparenciaObjeto</name>
+    <message>
+        <source>Transparência</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Transparencia</source>
+        <translation>Transparency</translation>
+    </message>
+</context>
+<context>
+    <name>FormVetorObjeto</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>GravadorLicao</name>
+    <message>
+        <source>a lição não tem passos</source>
+        <translation>the lesson has no steps</translation>
+    </message>
+    <message>
+        <source>a vista não pôde ser desenhada fora da tela</source>
+        <translation>the view could not be drawn off screen</translation>
+    </message>
+    <message>
+        <source>não há onde guardar o som do vídeo</source>
+        <translation>there is nowhere to keep the video&apos;s sound</translation>
+    </message>
+    <message>
+        <source>interrompido</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>a vista não pôde ser lida</source>
+        <translation>the view could not be read</translation>
+    </message>
+    <message>
+        <source>o som do vídeo não pôde ser escrito</source>
+        <translation>the video&apos;s sound could not be written</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>não há uma pasta temporária</source>
+        <translation>there is no temporary folder</translation>
+    </message>
+    <message>
+        <source>Gravação de vídeo</source>
+        <translation>Video recording</translation>
+    </message>
+    <message>
+        <source>O vídeo não pode ser gravado: </source>
+        <translation>The video cannot be recorded: </translation>
+    </message>
+    <message>
+        <source>O vídeo não foi criado: </source>
+        <translation>The video was not made: </translation>
+    </message>
+    <message>
+        <source>Vídeo MP4 (*.mp4);;Vídeo AVI (*.avi);;Vídeo MPEG (*.mpeg);;Vídeo WMV (*.wmv);;Vídeo FLV (*.flv)</source>
+        <translation>MP4 video (*.mp4);;AVI video (*.avi);;MPEG video (*.mpeg);;WMV video (*.wmv);;FLV video (*.flv)</translation>
+    </message>
+    <message>
+        <source>Salvar vídeo</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Salvando o vídeo &apos;</source>
+        <translation>Saving the video &apos;</translation>
+    </message>
+    <message>
+        <source>O vídeo &apos;</source>
+        <translation>The video &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; não foi criado: </source>
+        <translation>&apos; was not made: </translation>
+    </message>
+    <message>
+        <source>&apos; foi criado com sucesso.</source>
+        <translation>&apos; was made successfully.</translation>
+    </message>
+    <message>
+        <source>Popup de Demonstração</source>
+        <translation>Demonstration popup</translation>
+    </message>
+    <message>
+        <source>Vídeo salvo em %1</source>
+        <translation>Video saved in %1</translation>
+    </message>
+    <message>
+        <source>Gravando vídeo: %1:%2 · %3 quadros</source>
+        <translation>Recording video: %1:%2 · %3 frames</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Abrir recente</source>
+        <translation>Open recent</translation>
+    </message>
+    <message>
+        <source>Navegação</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Ferramentas</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Exibir</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Grade e eixos</source>
+        <translation>Grid and axes</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas</source>
+        <translation>Toolbars</translation>
+    </message>
+    <message>
+        <source>Janelas</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Configurações</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Modo de visualização</source>
+        <translation>Viewing mode</translation>
+    </message>
+    <message>
+        <source>Salvamento automático...</source>
+        <translation>Autosave...</translation>
+    </message>
+    <message>
+        <source>Idioma...</source>
+        <translation>Language...</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Animações</source>
+        <translation>Animations</translation>
+    </message>
+    <message>
+        <source>Manipulação</source>
+        <translation>Manipulation</translation>
+    </message>
+    <message>
+        <source>Projeto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Reprodução</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>Objetos</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
+    <message>
+        <source>Árvore de objetos</source>
+        <translation>Object tree</translation>
+    </message>
+    <message>
+        <source>Linha do tempo</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Configuração da cena</source>
+        <translation>Scene settings</translation>
+    </message>
+    <message>
+        <source>Configuração do passo</source>
+        <translation>Step settings</translation>
+    </message>
+    <message>
+        <source>Lista de passos</source>
+        <translation>Step list</translation>
+    </message>
+    <message>
+        <source>Diretório de recursos</source>
+        <translation>Resource folder</translation>
+    </message>
+    <message>
+        <source>O diretório media não foi encontrado.</source>
+        <translation>The media folder was not found.</translation>
+    </message>
+    <message>
+        <source>Fechar programa</source>
+        <translation>Close program</translation>
+    </message>
+    <message>
+        <source>Deseja salvar o projeto antes de sair?</source>
+        <translation>Do you want to save the project before quitting?</translation>
+    </message>
+    <message>
+        <source>Salvar imagem</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>imagem (*.png)</source>
+        <translation>image (*.png)</translation>
+    </message>
+    <message>
+        <source>A vista não pôde ser capturada; nenhuma imagem foi salva.</source>
+        <translation>The view could not be captured; no image was saved.</translation>
+    </message>
+    <message>
+        <source>A imagem não pôde ser salva em &apos;%1&apos;.</source>
+        <translation>The image could not be saved to &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Imagem salva em %1</source>
+        <translation>Image saved in %1</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Não foi possível encontrar um aplicativo para exibir o arquivo PDF</source>
+        <translation>No application was found to show the PDF file</translation>
+    </message>
+    <message>
+        <source>Não foi possível encontrar o arquivo: </source>
+        <translation>The file could not be found: </translation>
+    </message>
+    <message>
+        <source>Projeto modificado</source>
+        <translation>Project modified</translation>
+    </message>
+    <message>
+        <source>Deseja salvar o projeto atual antes?</source>
+        <translation>Do you want to save the current project first?</translation>
+    </message>
+    <message>
+        <source>kzt</source>
+        <translation>kzt</translation>
+    </message>
+    <message>
+        <source>kzt (*.kzt)</source>
+        <translation>kzt (*.kzt)</translation>
+    </message>
+    <message>
+        <source> (não encontrada)</source>
+        <translation> (not found)</translation>
+    </message>
+    <message>
+        <source>Nenhuma lição recente</source>
+        <translation>No recent lessons</translation>
+    </message>
+    <message>
+        <source>Remover as lições não encontradas</source>
+        <translation>Remove the lessons not found</translation>
+    </message>
+    <message>
+        <source>Limpar a lista</source>
+        <translation>Clear the list</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>A cada minuto</source>
+        <translation>Every minute</translation>
+    </message>
+    <message>
+        <source>A cada %1 minutos</source>
+        <translation>Every %1 minutes</translation>
+    </message>
+    <message>
+        <source>Salvamento automático</source>
+        <translation>Autosave</translation>
+    </message>
+    <message>
+        <source>Guardar uma cópia da lição não salva, para recuperá-la se o programa fechar sem salvar:</source>
+        <translation>Keep a copy of the unsaved lesson, to recover it if the program closes without saving:</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Idioma da interface:</source>
+        <translation>Interface language:</translation>
+    </message>
+    <message>
+        <source>O idioma escolhido vale a partir da próxima vez que o programa for aberto.</source>
+        <translation>The chosen language applies from the next time the program is opened.</translation>
+    </message>
+    <message>
+        <source>Lição sem nome</source>
+        <translation>Untitled lesson</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Abrir a versão salva</source>
+        <translation>Open the saved version</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>A lição nunca foi salva.</source>
+        <translation>The lesson was never saved.</translation>
+    </message>
+    <message>
+        <source>Versão salva: %1</source>
+        <translation>Saved version: %1</translation>
+    </message>
+    <message>
+        <source>Recuperar lição</source>
+        <translation>Recover lesson</translation>
+    </message>
+    <message>
+        <source>O programa terminou sem fechar a lição &quot;%1&quot;, com alterações não salvas.
+Cópia automática de %2.
+%3
+
+Deseja restaurá-la?</source>
+        <translation>The program ended without closing the lesson &quot;%1&quot;, which had unsaved changes.
+Automatic copy of %2.
+%3
+
+Do you want to restore it?</translation>
+    </message>
+    <message>
+        <source>Lição salva em %1</source>
+        <translation>Lesson saved in %1</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>xml, kzt</source>
+        <translation>xml, kzt</translation>
+    </message>
+    <message>
+        <source>listas (*.xml *.kzt)</source>
+        <translation>lists (*.xml *.kzt)</translation>
+    </message>
+    <message>
+        <source>Adicionar lista de objetos</source>
+        <translation>Add object list</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler a lista de objetos &quot;%1&quot;: %2.</source>
+        <translation>The object list &quot;%1&quot; could not be read: %2.</translation>
+    </message>
+    <message>
+        <source>Editar Descrição</source>
+        <translation>Edit description</translation>
+    </message>
+    <message>
+        <source>A descrição tem caracteres que o projeto não guarda.</source>
+        <translation>The description has characters the project cannot hold.</translation>
+    </message>
+    <message>
+        <source>Remoção de objeto.</source>
+        <translation>Object removal.</translation>
+    </message>
+    <message>
+        <source>Deseja remover os objetos selecionados?</source>
+        <translation>Do you want to remove the selected objects?</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Novo passo</source>
+        <translation>New step</translation>
+    </message>
+    <message>
+        <source>Rótulo</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Passo </source>
+        <translation>Step </translation>
+    </message>
+    <message>
+        <source>O rótulo tem caracteres que o projeto não guarda.</source>
+        <translation>The label has characters the project cannot hold.</translation>
+    </message>
+    <message>
+        <source>Remoção de passo.</source>
+        <translation>Step removal.</translation>
+    </message>
+    <message>
+        <source>Deseja remover o passo atual?</source>
+        <translation>Do you want to remove the current step?</translation>
+    </message>
+    <message>
+        <source>Colar passo</source>
+        <translation>Paste step</translation>
+    </message>
+    <message>
+        <source>Colar do passo:</source>
+        <translation>Paste from step:</translation>
+    </message>
+    <message>
+        <source>Deseja isolar o cenário deste passo?</source>
+        <translation>Do you want to isolate this step&apos;s scene?</translation>
+    </message>
+    <message>
+        <source>Cor de fundo</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Não existe o material Ceu1, portanto o céu não será aplicado.</source>
+        <translation>The material Ceu1 does not exist, so the sky will not be shown.</translation>
+    </message>
+    <message>
+        <source>Play programado</source>
+        <translation>Scheduled play</translation>
+    </message>
+    <message>
+        <source>Até o passo:</source>
+        <translation>Up to step:</translation>
+    </message>
+    <message>
+        <source>Remoção de marcador.</source>
+        <translation>Marker removal.</translation>
+    </message>
+    <message>
+        <source>Deseja remover todos os marcadores selecionados
+ou somente aqueles pertencentes a um objeto selecionado?</source>
+        <translation>Do you want to remove all the selected markers
+or only those belonging to a selected object?</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Somente da seleção</source>
+        <translation>Selection only</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Adicionar peça</source>
+        <translation>Add part</translation>
+    </message>
+    <message>
+        <source>Marcador camera</source>
+        <translation>Camera marker</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Play/Pause</translation>
+    </message>
+    <message>
+        <source>Adicionar passo</source>
+        <translation>Add step</translation>
+    </message>
+    <message>
+        <source>Salvar estado como inicial</source>
+        <translation>Save state as initial</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Rotacionar</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Escalar</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Marcador translação objeto</source>
+        <translation>Object translation marker</translation>
+    </message>
+    <message>
+        <source>Marcador de rotação de objeto</source>
+        <translation>Object rotation marker</translation>
+    </message>
+    <message>
+        <source>Remover marcador</source>
+        <translation>Remove marker</translation>
+    </message>
+    <message>
+        <source>Remover passo</source>
+        <translation>Remove step</translation>
+    </message>
+    <message>
+        <source>Salvar projeto</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Abrir projeto</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>Marcador escala objeto</source>
+        <translation>Object scale marker</translation>
+    </message>
+    <message>
+        <source>Colar Passo</source>
+        <translation>Paste Step</translation>
+    </message>
+    <message>
+        <source>Inverter passo</source>
+        <translation>Reverse step</translation>
+    </message>
+    <message>
+        <source>Play/Pause sem camera</source>
+        <translation>Play/Pause without camera</translation>
+    </message>
+    <message>
+        <source>Adicionar agrupador</source>
+        <translation>Add group</translation>
+    </message>
+    <message>
+        <source>Adicionar partícula</source>
+        <translation>Add particle system</translation>
+    </message>
+    <message>
+        <source>Remover objeto</source>
+        <translation>Remove object</translation>
+    </message>
+    <message>
+        <source>Marcador transparência de objeto</source>
+        <translation>Object transparency marker</translation>
+    </message>
+    <message>
+        <source>Marcador contorno de objeto</source>
+        <translation>Object outline marker</translation>
+    </message>
+    <message>
+        <source>Marcador painel textual da cena</source>
+        <translation>In-scene text panel marker</translation>
+    </message>
+    <message>
+        <source>Marcador skeleton objeto</source>
+        <translation>Object skeleton marker</translation>
+    </message>
+    <message>
+        <source>Usar cenário final anterior</source>
+        <translation>Use the previous step&apos;s final scene</translation>
+    </message>
+    <message>
+        <source>Mudar cor de fundo</source>
+        <translation>Change background colour</translation>
+    </message>
+    <message>
+        <source>Exibir céu</source>
+        <translation>Show sky</translation>
+    </message>
+    <message>
+        <source>Marcador painel textual</source>
+        <translation>Text window marker</translation>
+    </message>
+    <message>
+        <source>Salva projeto como...</source>
+        <translation>Save project as...</translation>
+    </message>
+    <message>
+        <source>Velocidade da câmera</source>
+        <translation>Camera speed</translation>
+    </message>
+    <message>
+        <source>Propagar estado</source>
+        <translation>Propagate state</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Andar</source>
+        <translation>Walk</translation>
+    </message>
+    <message>
+        <source>AproximarCamera</source>
+        <translation>Zoom to selection</translation>
+    </message>
+    <message>
+        <source>Exibir painéis explicativos</source>
+        <translation>Show explanatory panels</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Novo projeto</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Atualizar ambiente 3D durante carregamento.</source>
+        <translation>Update the 3D view while loading.</translation>
+    </message>
+    <message>
+        <source>Guiado</source>
+        <translation>Guided</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Livre</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Salvar relatório de avaliação</source>
+        <translation>Save evaluation report</translation>
+    </message>
+    <message>
+        <source>Editar Marcador</source>
+        <translation>Edit marker</translation>
+    </message>
+    <message>
+        <source>Retirar seleção dos objetos</source>
+        <translation>Clear the object selection</translation>
+    </message>
+    <message>
+        <source>Desfazer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Desfazer - Ctrl+Z</source>
+        <translation>Undo - Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Refazer</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Refazer - Ctrl+Y</source>
+        <translation>Redo - Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Marcador  Narração</source>
+        <translation>Narration marker</translation>
+    </message>
+    <message>
+        <source>Marcador Som de Objeto</source>
+        <translation>Object sound marker</translation>
+    </message>
+    <message>
+        <source>Gravar Video</source>
+        <translation>Record video</translation>
+    </message>
+    <message>
+        <source>Conectar Banco de Dados</source>
+        <translation>Connect database</translation>
+    </message>
+    <message>
+        <source>Play Programado</source>
+        <translation>Scheduled Play</translation>
+    </message>
+    <message>
+        <source>Configuração da gravação de video</source>
+        <translation>Video recording settings</translation>
+    </message>
+    <message>
+        <source>Som Ambiente</source>
+        <translation>Ambient sound</translation>
+    </message>
+    <message>
+        <source>E&amp;ditar descrição da peça...</source>
+        <translation>E&amp;dit part description...</translation>
+    </message>
+    <message>
+        <source>Roteiro</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Roteiro do experimento</source>
+        <translation>Experiment script</translation>
+    </message>
+    <message>
+        <source>Referencial Teórico</source>
+        <translation>Theoretical background</translation>
+    </message>
+    <message>
+        <source>Selecionar aplicativo para abrir PDF</source>
+        <translation>Choose the application that opens PDFs</translation>
+    </message>
+    <message>
+        <source>Manual do Usuário</source>
+        <translation>User manual</translation>
+    </message>
+</context>
+<context>
+    <name>NoFrameListener</name>
+    <message>
+        <source>Erro de parâmetros</source>
+        <translation>Parameter error</translation>
+    </message>
+    <message>
+        <source>Não os vetores das animaçãoes deve ter o mesmo tamanho</source>
+        <translation>The animations&apos; vectors must have the same length</translation>
+    </message>
+    <message>
+        <source>Erro de nome</source>
+        <translation>Name error</translation>
+    </message>
+    <message>
+        <source>Não existe uma animação skelleton </source>
+        <translation>There is no skeleton animation </translation>
+    </message>
+    <message>
+        <source> para o objeto </source>
+        <translation> for the object </translation>
+    </message>
+</context>
+<context>
+    <name>ObjetoCena</name>
+    <message>
+        <source>Erro de nome</source>
+        <translation>Name error</translation>
+    </message>
+    <message>
+        <source>O arquivo mesh </source>
+        <translation>The mesh file </translation>
+    </message>
+    <message>
+        <source> não pôde ser encontrado no conjunto de resursos válido.</source>
+        <translation> could not be found among the valid resources.</translation>
+    </message>
+    <message>
+        <source>Não existe um sistema de partículas </source>
+        <translation>There is no particle system </translation>
+    </message>
+</context>
+<context>
+    <name>OverlayPreto</name>
+    <message>
+        <source>Erro de recurso</source>
+        <translation>Resource error</translation>
+    </message>
+    <message>
+        <source>O recurso overlay overlay_preto_total não existe.</source>
+        <translation>The overlay resource overlay_preto_total does not exist.</translation>
+    </message>
+    <message>
+        <source>O recurso de material preto_total não existe.</source>
+        <translation>The material resource preto_total does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>PainelOgreQt</name>
+    <message>
+        <source>Nome da peça:
+</source>
+        <translation>Part name:
+</translation>
+    </message>
+    <message>
+        <source>Descrição:
+</source>
+        <translation>Description:
+</translation>
+    </message>
+</context>
+<context>
+    <name>SistemaOgre</name>
+    <message>
+        <source>Erro ao carregar plugin</source>
+        <translation>Error loading plugin</translation>
+    </message>
+    <message>
+        <source>Nenhum sistema de renderização OpenGL ou Direct3D 9 está disponível.</source>
+        <translation>No OpenGL or Direct3D 9 render system is available.</translation>
+    </message>
+    <message>
+        <source>Erro no carregamento de recursos</source>
+        <translation>Error loading resources</translation>
+    </message>
+    <message>
+        <source>Deve-se criar uma janela Ogre antes de inicializar os recursos.</source>
+        <translation>An Ogre window must be made before the resources are initialised.</translation>
+    </message>
+    <message>
+        <source>Erro de recurso duplicado</source>
+        <translation>Duplicate resource error</translation>
+    </message>
+    <message>
+        <source>Erro de ponteiro nulo</source>
+        <translation>Null pointer error</translation>
+    </message>
+    <message>
+        <source>Não existe uma cena Default. Será retornado NULL</source>
+        <translation>There is no default scene. NULL will be returned</translation>
+    </message>
+    <message>
+        <source>Não existe um painel Default. Será retornado NULL</source>
+        <translation>There is no default panel. NULL will be returned</translation>
+    </message>
+    <message>
+        <source>Erro de nome</source>
+        <translation>Name error</translation>
+    </message>
+    <message>
+        <source>Não existe um painel como o nome </source>
+        <translation>There is no panel named </translation>
+    </message>
+    <message>
+        <source>. Será retornado NULL</source>
+        <translation>. NULL will be returned</translation>
+    </message>
+</context>
+<context>
+    <name>TelaInicial</name>
+    <message>
+        <source>Nenhuma lição aberta</source>
+        <translation>No lesson open</translation>
+    </message>
+    <message>
+        <source>Comece uma lição nova, abra uma que já existe ou veja a de demonstração.</source>
+        <translation>Start a new lesson, open one that exists or see the demonstration.</translation>
+    </message>
+    <message>
+        <source>Abra uma lição ou veja a de demonstração.</source>
+        <translation>Open a lesson or see the demonstration.</translation>
+    </message>
+    <message>
+        <source>Nova lição</source>
+        <translation>New lesson</translation>
+    </message>
+    <message>
+        <source>Abrir lição…</source>
+        <translation>Open lesson…</translation>
+    </message>
+    <message>
+        <source>Abrir a lição de demonstração</source>
+        <translation>Open the demonstration lesson</translation>
+    </message>
+    <message>
+        <source>Lições recentes</source>
+        <translation>Recent lessons</translation>
+    </message>
+    <message>
+        <source>Nenhuma lição recente</source>
+        <translation>No recent lessons</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetProjeto</name>
+    <message>
+        <source>Transição para o próximo passo</source>
+        <translation>Transition to the next step</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Condicional</source>
+        <translation>Conditional</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Fade</translation>
+    </message>
+    <message>
+        <source>Duração do passo</source>
+        <translation>Step duration</translation>
+    </message>
+    <message>
+        <source>Manter valores</source>
+        <translation>Keep values</translation>
+    </message>
+    <message>
+        <source>Carregando.</source>
+        <translation>Loading.</translation>
+    </message>
+    <message>
+        <source>0 segundos</source>
+        <translation>0 seconds</translation>
+    </message>
+    <message>
+        <source>Nome do passo</source>
+        <translation>Step name</translation>
+    </message>
+    <message>
+        <source>Novo nome:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>O nome tem caracteres que o projeto não guarda.</source>
+        <translation>The name has characters the project cannot hold.</translation>
+    </message>
+    <message>
+        <source>Transição Fade</source>
+        <translation>Fade transition</translation>
+    </message>
+    <message>
+        <source>Não é possível colocar este tipo de transição.
+</source>
+        <translation>This kind of transition cannot be set.
+</translation>
+    </message>
+    <message>
+        <source>O tempo de duração deste passo deve ser maior que 1.5 segundos.</source>
+        <translation>This step must last longer than 1.5 seconds.</translation>
+    </message>
+    <message>
+        <source>O tempo de duração do passo seguinte deve ser maior que 1.5 segundos.</source>
+        <translation>The next step must last longer than 1.5 seconds.</translation>
+    </message>
+    <message>
+        <source> segundos</source>
+        <translation> seconds</translation>
+    </message>
+    <message>
+        <source>Carregando </source>
+        <translation>Loading </translation>
+    </message>
+    <message>
+        <source>Salvar projeto</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>O projeto não foi salvo em &quot;%1&quot;:
+%2</source>
+        <translation>The project was not saved to &quot;%1&quot;:
+%2</translation>
+    </message>
+    <message>
+        <source>o arquivo não contém um projeto</source>
+        <translation>the file does not hold a project</translation>
+    </message>
+    <message>
+        <source>Abrir projeto</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o projeto &quot;%1&quot;: %2.
+O projeto aberto não foi alterado.</source>
+        <translation>The project &quot;%1&quot; could not be opened: %2.
+The open project was not changed.</translation>
+    </message>
+    <message>
+        <source>Removendo passo </source>
+        <translation>Removing step </translation>
+    </message>
+    <message>
+        <source>Removendo objetos mesh.</source>
+        <translation>Removing mesh objects.</translation>
+    </message>
+    <message>
+        <source>Removendo objetos agrupadores.</source>
+        <translation>Removing group objects.</translation>
+    </message>
+    <message>
+        <source>Removendo partículas.</source>
+        <translation>Removing particle systems.</translation>
+    </message>
+    <message>
+        <source>Carregando passo </source>
+        <translation>Loading step </translation>
+    </message>
+    <message>
+        <source>Objetos que são pais uns dos outros foram colocados na raiz da cena: %1.</source>
+        <translation>Objects that are each other&apos;s parents were placed at the root of the scene: %1.</translation>
+    </message>
+    <message>
+        <source>O objeto &quot;%1&quot; foi renomeado para &quot;%2&quot;.</source>
+        <translation>The object &quot;%1&quot; was renamed &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>O projeto &quot;%1&quot; foi aberto com diferenças:
+</source>
+        <translation>The project &quot;%1&quot; was opened with differences:
+</translation>
+    </message>
+    <message>
+        <source>Adicionar lista de objetos</source>
+        <translation>Add object list</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler a lista de objetos &quot;%1&quot;: %2.</source>
+        <translation>The object list &quot;%1&quot; could not be read: %2.</translation>
+    </message>
+    <message>
+        <source>Objeto duplicado</source>
+        <translation>Duplicate object</translation>
+    </message>
+    <message>
+        <source>Um objeto com o nome </source>
+        <translation>An object named </translation>
+    </message>
+    <message>
+        <source> já existe.
+</source>
+        <translation> already exists.
+</translation>
+    </message>
+    <message>
+        <source>Substituí-lo remove também: </source>
+        <translation>Replacing it also removes: </translation>
+    </message>
+    <message>
+        <source>Deseja substituir o objeto existente?</source>
+        <translation>Do you want to replace the existing object?</translation>
+    </message>
+</context>
+</TS>

@@ -61,7 +61,6 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QUrl>
-#include <QLocale>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -1081,6 +1080,9 @@ void InterfacePrincipal::on_actionIdioma_triggered()
 
 bool InterfacePrincipal::OferecerRecuperacao()
 {
+    // Work is restored where it can go on being edited.
+    if (modo != ModoAutoria)
+        return false;
     for (const Autosalvamento::Copia& c : Autosalvamento::Abandonadas()) {
         const bool salva = !c.licao.isEmpty() && QFileInfo::exists(c.licao);
         const QString nome = c.nome.isEmpty() ? T("Lição sem nome") : c.nome;
@@ -1094,7 +1096,7 @@ bool InterfacePrincipal::OferecerRecuperacao()
             QMessageBox::Question, T("Recuperar lição"),
             T("O programa terminou sem fechar a lição \"%1\", com alterações não salvas.\n"
               "Cópia automática de %2.\n%3\n\nDeseja restaurá-la?")
-                .arg(nome, QLocale().toString(c.hora, QLocale::ShortFormat), onde),
+                .arg(nome, c.hora.toString(T("dd/MM/yyyy 'às' HH:mm")), onde),
             botoes);
         if (escolha == 0) {
             if (!CarregarLicao(c.arquivo))

@@ -309,3 +309,39 @@ BENCHMARK(BM_AbrirGrupos)
     ->UseRealTime();
 
 } // namespace
+
+namespace {
+
+// Autosave's share of the interface thread: the open lesson's text (TextoProjeto), for the
+// demo lesson (argument 0) and for generated lessons of 500 parts; the write itself, on
+// the autosave's own thread, is timed apart (escrita_ms).
+void BM_AutosalvarTexto(benchmark::State& estado)
+{
+    const int objetos = int(estado.range(0)), passos = int(estado.range(1));
+    InterfacePrincipal* janela = JanelaBench();
+    if (!janela) {
+        estado.SkipWithError("sem tela: rode sob xvfb-run");
+        return;
+    }
+    const QString arquivo = objetos == 0 ? QStringLiteral(QUORVANE_DIR_EXECUCAO "/../KZT/bomba_centrifuga.kzt")
+                                         : Arquivo(passos, objetos);
+    if (!janela->AbrirArquivoProjeto(arquivo)) {
+        estado.SkipWithError("o projeto não abriu");
+        return;
+    }
+    QByteArray texto;
+    for (auto _ : estado) {
+        texto = janela->Projeto()->TextoProjeto(arquivo);
+        benchmark::DoNotOptimize(texto.data());
+    }
+    QTemporaryDir dir;
+    const auto inicio = std::chrono::steady_clock::now();
+    ArquivoProjeto::Gravar(dir.filePath(QStringLiteral("copia.kzt")), texto);
+    estado.counters["escrita_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+    estado.counters["kib"] = double(texto.size()) / 1024.0;
+}
+
+BENCHMARK(BM_AutosalvarTexto)->Args({0, 0})->Args({500, 50})->Args({500, 300})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

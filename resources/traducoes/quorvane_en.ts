@@ -1178,6 +1178,10 @@ Automatic copy of %2.
 Do you want to restore it?</translation>
     </message>
     <message>
+        <source>dd/MM/yyyy &apos;às&apos; HH:mm</source>
+        <translation>yyyy-MM-dd &apos;at&apos; HH:mm</translation>
+    </message>
+    <message>
         <source>Lição salva em %1</source>
         <translation>Lesson saved in %1</translation>
     </message>

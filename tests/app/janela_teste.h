@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 
 // The one main window of a test program, built in the mode the program was compiled for.
@@ -48,4 +51,19 @@ inline void DuploClique(QWidget* w, const QPoint& p)
         QMouseEvent e(tipo, local, global, Qt::LeftButton, solta ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
+}
+
+// The texts (without their accelerator marks) of the Yes, No and Cancel buttons of a real
+// message box over the window, as it is shown.
+inline QStringList TextosBotoesPadrao()
+{
+    QMessageBox caixa(QMessageBox::Question, "Fechar programa", "Deseja salvar o projeto antes de sair?",
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Janela());
+    caixa.show();
+    if (!QTest::qWaitForWindowExposed(&caixa))
+        return {};
+    QStringList textos;
+    for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+        textos << caixa.button(b)->text().remove('&');
+    return textos;
 }

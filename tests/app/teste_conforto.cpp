@@ -474,15 +474,7 @@ namespace {
 TEST(Idioma, BotoesPadraoEmPortugues)
 {
     ASSERT_TRUE(Idioma::Instalar(Idioma::Portugues));
-    QMessageBox caixa(QMessageBox::Question, "Fechar programa", "Deseja salvar o projeto antes de sair?",
-                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Janela());
-    caixa.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&caixa));
-    QStringList textos;
-    for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
-        textos << caixa.button(b)->text().remove('&');
-    EXPECT_EQ(textos, (QStringList{"Sim", "Não", "Cancelar"}));
-    caixa.grab().save("caixa_em_portugues.png");
+    EXPECT_EQ(TextosBotoesPadrao(), (QStringList{"Sim", "Não", "Cancelar"}));
     // The interface's own texts stay as written.
     EXPECT_EQ(Janela()->menuBar()->actions().first()->text(), "Arquivo");
 }

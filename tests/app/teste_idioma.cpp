@@ -90,14 +90,7 @@ TEST(Ingles, TelaInicialEBotoesPadrao)
             botoes << b->text();
     EXPECT_EQ(botoes, (QStringList{"New lesson", "Open lesson…", "Open the demonstration lesson"}));
 
-    QMessageBox caixa(QMessageBox::Question, "t", "x", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                      Janela());
-    caixa.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&caixa));
-    QStringList textos;
-    for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
-        textos << caixa.button(b)->text().remove('&');
-    EXPECT_EQ(textos, (QStringList{"Yes", "No", "Cancel"}));
+    EXPECT_EQ(TextosBotoesPadrao(), (QStringList{"Yes", "No", "Cancel"}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/formconfigvelocidadecamera.h"
 #include "app/formconfigvideo.h"
 #include "app/gravacaojanela.h"
+#include "app/documentos.h"
 #include "app/idioma.h"
 #include "app/licoesrecentes.h"
 #include "app/telainicial.h"
@@ -840,8 +841,9 @@ void InterfacePrincipal::on_actionImprimir_triggered()
 
 // ---- documents
 
-void InterfacePrincipal::AbrirDocumento(const QString& pasta, const QString& arquivo)
+void InterfacePrincipal::AbrirDocumento(const DocumentoLicao& documento)
 {
+    const QString pasta = QString::fromUtf8(documento.pasta), arquivo = QString::fromUtf8(documento.arquivo);
     const QString programa = formBuscarAppPDF->Aplicativo();
     if (programa.isEmpty()) {
         Mensagens::Aviso(T("Aviso"), T("Não foi possível encontrar um aplicativo para exibir o arquivo PDF"));
@@ -863,17 +865,17 @@ void InterfacePrincipal::AbrirDocumento(const QString& pasta, const QString& arq
 
 void InterfacePrincipal::on_actionRoteiro_triggered()
 {
-    AbrirDocumento(QStringLiteral("roteiro"), QStringLiteral("Roteiro de Experiência.pdf"));
+    AbrirDocumento(kRoteiro);
 }
 
 void InterfacePrincipal::on_actionReferencialTeorico_triggered()
 {
-    AbrirDocumento(QStringLiteral("referencial"), QStringLiteral("ReferencialTeorico - Sistemas de Bombeamento.pdf"));
+    AbrirDocumento(kReferencial);
 }
 
 void InterfacePrincipal::on_actionManualUsuario_triggered()
 {
-    AbrirDocumento(QStringLiteral("manual"), QStringLiteral("Manual do Usuario.pdf"));
+    AbrirDocumento(kManual);
 }
 
 void InterfacePrincipal::on_actionSelecionarAplicativoAbrirPDF_triggered() { formBuscarAppPDF->Mostrar(); }

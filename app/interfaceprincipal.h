@@ -34,6 +34,7 @@ class FormEditarDescricao;
 class HistoricoEdicao;
 class Autosalvamento;
 class GuiasCena;
+struct DocumentoLicao;
 class TelaInicial;
 
 // The program's only main window: actions, menus, toolbars and docks around the
@@ -198,7 +199,7 @@ private:
     QAction* Acao(const char* nome) const;
     QToolBar* NovaBarra(const char* nome, const char* titulo, const QList<const char*>& acoes);
     QDockWidget* NovaDoca(const char* nome, const char* titulo, Qt::DockWidgetArea area, Qt::DockWidgetAreas permitidas);
-    void AbrirDocumento(const QString& pasta, const QString& arquivo);
+    void AbrirDocumento(const DocumentoLicao& documento);
     // In the authoring mode a modified project is offered to be saved first; false
     // when the user cancels or saving failed.
     bool PodeDescartarProjeto();

@@ -1,3 +1,4 @@
+#include "app/comandoverificar.h"
 #include "app/comandovideo.h"
 #include "app/configuracao.h"
 #include "app/idioma.h"
@@ -6,6 +7,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QSplashScreen>
@@ -20,6 +22,10 @@ constexpr int kEsperaGerenciadorJanelas = 400;
 
 int main(int argc, char** argv)
 {
+    // The lesson check needs no screen.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--verificar") == 0)
+            return ExecutarComandoVerificar(argc, argv);
     // Without any screen the toolkit would only abort: say how to run it instead.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
         std::fprintf(stderr, "Quorvane precisa de uma tela. Sem uma, rode-o numa tela virtual:\n"

@@ -21,7 +21,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 RAIZ = Path(__file__).resolve().parent.parent
-PASTAS = ["base", "project", "audio", "scene", "playback", "authoring", "app", "video", "importacao", "pacote"]
+PASTAS = ["base", "project", "audio", "scene", "playback", "authoring", "app", "video", "verificacao", "importacao", "pacote"]
 TRADUCOES = RAIZ / "resources" / "traducoes"
 LINGUAS = {"quorvane_en.ts": "en_US"}
 

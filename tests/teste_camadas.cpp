@@ -19,6 +19,7 @@ const Camada camadas[] = {
     {"audio", 1},
     {"scene/colisao", 1},
     {"scene", 2},
+    {"verificacao", 3},
     {"playback", 3},
     {"authoring", 4},
     {"video", 4},

@@ -131,6 +131,39 @@
     </message>
 </context>
 <context>
+    <name>ComandoVerificar</name>
+    <message>
+        <source>quorvane --verificar: opção desconhecida: %1
+Uso: quorvane --verificar lição.kzt [--json]
+</source>
+        <translation>quorvane --verificar: unknown option: %1
+Usage: quorvane --verificar lesson.kzt [--json]
+</translation>
+    </message>
+    <message>
+        <source>Uso: quorvane --verificar lição.kzt [--json]
+</source>
+        <translation>Usage: quorvane --verificar lesson.kzt [--json]
+</translation>
+    </message>
+    <message>
+        <source>quorvane --verificar: a lição &quot;%1&quot; não pôde ser lida: %2
+</source>
+        <translation>quorvane --verificar: the lesson &quot;%1&quot; could not be read: %2
+</translation>
+    </message>
+    <message>
+        <source>o arquivo não contém um projeto</source>
+        <translation>the file does not hold a project</translation>
+    </message>
+    <message>
+        <source>%1: %2 erro(s), %3 aviso(s)
+</source>
+        <translation>%1: %2 error(s), %3 warning(s)
+</translation>
+    </message>
+</context>
+<context>
     <name>ComandoVideo</name>
     <message>
         <source>Uso: quorvane --video lição.kzt saída.mp4 [opções]
@@ -1708,6 +1741,129 @@ or only those belonging to a selected object?</translation>
     <message>
         <source>Nenhuma lição recente</source>
         <translation>No recent lessons</translation>
+    </message>
+</context>
+<context>
+    <name>VerificacaoLicao</name>
+    <message>
+        <source>translação</source>
+        <translation>translation</translation>
+    </message>
+    <message>
+        <source>rotação</source>
+        <translation>rotation</translation>
+    </message>
+    <message>
+        <source>escala</source>
+        <translation>scale</translation>
+    </message>
+    <message>
+        <source>transparência</source>
+        <translation>transparency</translation>
+    </message>
+    <message>
+        <source>skeleton</source>
+        <translation>skeleton</translation>
+    </message>
+    <message>
+        <source>câmera</source>
+        <translation>camera</translation>
+    </message>
+    <message>
+        <source>painel textual da cena</source>
+        <translation>in-scene text panel</translation>
+    </message>
+    <message>
+        <source>contorno</source>
+        <translation>outline</translation>
+    </message>
+    <message>
+        <source>painel textual</source>
+        <translation>text window</translation>
+    </message>
+    <message>
+        <source>narração</source>
+        <translation>narration</translation>
+    </message>
+    <message>
+        <source>som de objeto</source>
+        <translation>object sound</translation>
+    </message>
+    <message>
+        <source>o arquivo não guarda este texto: %1</source>
+        <translation>the file cannot hold this text: %1</translation>
+    </message>
+    <message>
+        <source>o grupo &quot;%1&quot; não está no projeto</source>
+        <translation>the group &quot;%1&quot; is not in the project</translation>
+    </message>
+    <message>
+        <source>a peça é, pelos seus grupos, pai de si mesma</source>
+        <translation>through its groups, the part is its own parent</translation>
+    </message>
+    <message>
+        <source>a malha &quot;%1&quot; não está em nenhuma pasta de recursos</source>
+        <translation>the mesh &quot;%1&quot; is in no resource folder</translation>
+    </message>
+    <message>
+        <source>o esqueleto &quot;%1&quot; da malha não está em nenhuma pasta de recursos</source>
+        <translation>the mesh&apos;s skeleton &quot;%1&quot; is in no resource folder</translation>
+    </message>
+    <message>
+        <source>o material &quot;%1&quot; não está definido em nenhum script</source>
+        <translation>the material &quot;%1&quot; is defined in no script</translation>
+    </message>
+    <message>
+        <source>a textura &quot;%1&quot; do material &quot;%2&quot; não está em nenhuma pasta de recursos</source>
+        <translation>the texture &quot;%1&quot; of the material &quot;%2&quot; is in no resource folder</translation>
+    </message>
+    <message>
+        <source>o documento &quot;%1&quot; não está na pasta de recursos</source>
+        <translation>the document &quot;%1&quot; is not in the resource folder</translation>
+    </message>
+    <message>
+        <source>o passo é condicional e não tem nenhuma peça como resposta</source>
+        <translation>the step is conditional and has no part as its answer</translation>
+    </message>
+    <message>
+        <source>a resposta do passo condicional não está no projeto</source>
+        <translation>the conditional step&apos;s answer is not in the project</translation>
+    </message>
+    <message>
+        <source>o passo dura %1 s, menos que o fade (mais de %2 s)</source>
+        <translation>the step lasts %1 s, less than the fade (more than %2 s)</translation>
+    </message>
+    <message>
+        <source>o passo seguinte dura %1 s, menos que o fade (mais de %2 s)</source>
+        <translation>the next step lasts %1 s, less than the fade (more than %2 s)</translation>
+    </message>
+    <message>
+        <source>o marcador termina em %1 s, depois do fim do passo (%2 s)</source>
+        <translation>the marker ends at %1 s, after the step&apos;s end (%2 s)</translation>
+    </message>
+    <message>
+        <source>as listas de pontos do marcador têm tamanhos diferentes</source>
+        <translation>the marker&apos;s point lists have different lengths</translation>
+    </message>
+    <message>
+        <source>o som &quot;%1&quot; não está em nenhuma pasta de recursos</source>
+        <translation>the sound &quot;%1&quot; is in no resource folder</translation>
+    </message>
+    <message>
+        <source>o esqueleto da malha não tem a animação &quot;%1&quot;</source>
+        <translation>the mesh&apos;s skeleton has no animation &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>passo %1 &quot;%2&quot;</source>
+        <translation>step %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>erro</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>aviso</source>
+        <translation>warning</translation>
     </message>
 </context>
 <context>

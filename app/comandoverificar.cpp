@@ -1,0 +1,82 @@
+#include "app/comandoverificar.h"
+
+#include "app/documentos.h"
+#include "app/idioma.h"
+#include "project/arquivoprojeto.h"
+#include "verificacao/recursosogre.h"
+#include "verificacao/verificacaolicao.h"
+
+#include <Ogre.h>
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+QString tr(const char* texto) { return QCoreApplication::translate("ComandoVerificar", texto); }
+
+void Escrever(FILE* saida, const QString& texto)
+{
+    const QByteArray b = texto.toLocal8Bit();
+    std::fwrite(b.constData(), 1, size_t(b.size()), saida);
+}
+
+// The media folder beside the program (as the window finds it), or from the working folder.
+void RegistrarMedia()
+{
+    const QString programa = QCoreApplication::applicationDirPath();
+    for (const QString& c : {programa + "/../../media", programa + "/../media", QStringLiteral("../../media"),
+                             QStringLiteral("../media"), QStringLiteral("./media")})
+        if (RegistrarPastaRecursos(c))
+            return;
+}
+} // namespace
+
+int ExecutarComandoVerificar(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    Idioma::Instalar(Idioma::Atual());
+    QString arquivo;
+    bool json = false;
+    for (const QString& a : QCoreApplication::arguments().mid(1)) {
+        if (a == QLatin1String("--verificar"))
+            continue;
+        if (a == QLatin1String("--json"))
+            json = true;
+        else if (a.startsWith(QLatin1Char('-')) || !arquivo.isEmpty()) {
+            Escrever(stderr, tr("quorvane --verificar: opção desconhecida: %1\nUso: quorvane --verificar lição.kzt [--json]\n").arg(a));
+            return 2;
+        } else
+            arquivo = a;
+    }
+    if (arquivo.isEmpty()) {
+        Escrever(stderr, tr("Uso: quorvane --verificar lição.kzt [--json]\n"));
+        return 2;
+    }
+    DescricaoProjeto projeto;
+    QString erro;
+    if (ArquivoProjeto::Abrir(arquivo, projeto, &erro) != ArquivoProjeto::Resultado::Ok) {
+        Escrever(stderr, tr("quorvane --verificar: a lição \"%1\" não pôde ser lida: %2\n")
+                             .arg(arquivo, erro.isEmpty() ? tr("o arquivo não contém um projeto") : erro));
+        return 2;
+    }
+
+    MotorSemTela motor;
+    RegistrarMedia();
+    Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+    std::vector<std::string> documentos;
+    for (const DocumentoLicao& d : kDocumentos)
+        documentos.emplace_back(d.arquivo);
+    const std::vector<Problema> problemas = VerificacaoLicao::Verificar(projeto, RecursosOgre(documentos));
+
+    if (json) {
+        Escrever(stdout, QString::fromUtf8(VerificacaoLicao::Json(arquivo, problemas)));
+    } else {
+        for (const Problema& p : problemas)
+            Escrever(stdout, VerificacaoLicao::Linha(p) + QLatin1Char('\n'));
+        int erros = 0;
+        for (const Problema& p : problemas)
+            erros += p.gravidade == Problema::Erro;
+        Escrever(stderr, tr("%1: %2 erro(s), %3 aviso(s)\n").arg(arquivo).arg(erros).arg(int(problemas.size()) - erros));
+    }
+    std::fflush(stdout);
+    return VerificacaoLicao::TemErros(problemas) ? 1 : 0;
+}

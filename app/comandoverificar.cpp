@@ -1,6 +1,6 @@
 #include "app/comandoverificar.h"
 
-#include "app/documentos.h"
+#include "verificacao/documentoslicao.h"
 #include "app/idioma.h"
 #include "project/arquivoprojeto.h"
 #include "verificacao/recursosogre.h"

@@ -6,7 +6,7 @@
 #include "app/formconfigvelocidadecamera.h"
 #include "app/formconfigvideo.h"
 #include "app/gravacaojanela.h"
-#include "app/documentos.h"
+#include "verificacao/documentoslicao.h"
 #include "app/idioma.h"
 #include "app/licoesrecentes.h"
 #include "app/telainicial.h"
@@ -41,6 +41,9 @@
 #include "authoring/objetos/painelobjetos.h"
 #include "authoring/projeto/formlistaobjetoscarregamento.h"
 #include "authoring/projeto/formpropagarestado.h"
+#include "authoring/projeto/formverificacao.h"
+#include "project/arquivoprojeto.h"
+#include "verificacao/recursosogre.h"
 #include "authoring/projeto/widgetprojeto.h"
 #include "project/transicao.h"
 #include "scene/objetocena.h"
@@ -419,8 +422,9 @@ void InterfacePrincipal::ConstruirInterface()
                               "actionRetirarSelecaoObjetos"});
     QMenu* menuFerramentas = novoMenu(barra, "menuFerramentas", M("Ferramentas"));
     preencher(menuFerramentas, {"actionSalvarImagem", "actionImprimir", "actionSalvarRelatorioAvaliacao", "",
-                                "actionEditarDescricaoPeca"});
+                                "actionEditarDescricaoPeca", ""});
     QMenu* menuExibir = novoMenu(barra, "menuExibir", M("Exibir"));
+    // Beyond the designed commands: what is defined below needs the menus above.
     preencher(menuExibir, {"actionAtualizarCarregamento"});
     // Beyond the designed commands: the reference grid and axes of the view.
     auto novaAcao = [this](QMenu* m, const char* nome, const char* texto) {
@@ -431,6 +435,7 @@ void InterfacePrincipal::ConstruirInterface()
         return a;
     };
     QAction* exibirGuias = novaAcao(menuExibir, "actionExibirGuias", M("Grade e eixos"));
+    novaAcao(menuFerramentas, "actionVerificarLicao", M("Verificar lição"));
     exibirGuias->setCheckable(true);
     exibirGuias->setChecked(Preferencias().value(QStringLiteral("vista/guias"), true).toBool());
     menuExibirToolBar = novoMenu(menuExibir, "menuExibirToolBar", M("Barra de ferramentas"));
@@ -1044,6 +1049,36 @@ void InterfacePrincipal::on_actionExibirGuias_triggered(bool marcado)
     guias->Mostrar(marcado && modo == ModoAutoria);
 }
 
+std::vector<Problema> InterfacePrincipal::VerificarLicao() const
+{
+    std::vector<std::string> documentos;
+    for (const DocumentoLicao& d : kDocumentos)
+        documentos.emplace_back(d.arquivo);
+    return VerificacaoLicao::Verificar(projeto->DescreverProjeto(arquivoProjeto.isEmpty() ? QStringLiteral("sem_nome.kzt")
+                                                                                         : arquivoProjeto),
+                                       RecursosOgre(documentos));
+}
+
+void InterfacePrincipal::on_actionVerificarLicao_triggered()
+{
+    if (!formVerificacao) {
+        formVerificacao = new FormVerificacao(this);
+        formVerificacao->DefinirAoVerificar([this] { formVerificacao->Mostrar(VerificarLicao()); });
+        formVerificacao->DefinirAoEscolher([this](int passo, const std::string& objeto) {
+            if (passo >= 0 && passo < projeto->ListaPassos()->count()) {
+                projeto->DefinirLinhaAtual(passo);
+                projeto->AtivaItem(projeto->ListaPassos()->item(passo));
+            }
+            ObjetoCena* o = objeto.empty() ? nullptr : cena->ObjetoPorNome(objeto);
+            if (o && cena->Pivo()) {
+                cena->Pivo()->LimparSelecao(true, true);
+                cena->Pivo()->Selecionar(o, false, true, true);
+            }
+        });
+    }
+    formVerificacao->Mostrar(VerificarLicao());
+}
+
 void InterfacePrincipal::on_actionAutosalvamento_triggered()
 {
     static const int minutos[] = {0, 1, 2, 5, 10, 15};
@@ -1135,7 +1170,19 @@ void InterfacePrincipal::on_actionSalvarProjeto_triggered()
 void InterfacePrincipal::LicaoSalva()
 {
     autosalvamento->DefinirLicao(arquivoProjeto);
-    statusBar()->showMessage(T("Lição salva em %1").arg(Pasta(arquivoProjeto)), kTempoAvisoStatus);
+    // The check after saving says, without stopping the author, when the lesson would fail a learner.
+    const std::vector<Problema> problemas = VerificarLicao();
+    const int erros = int(std::count_if(problemas.begin(), problemas.end(),
+                                        [](const Problema& p) { return p.gravidade == Problema::Erro; }));
+    if (erros > 0)
+        statusBar()->showMessage(T("Lição salva em %1. A verificação achou %2 erro(s): Ferramentas › Verificar lição.")
+                                     .arg(Pasta(arquivoProjeto))
+                                     .arg(erros),
+                                 kTempoAvisoStatus * 2);
+    else
+        statusBar()->showMessage(T("Lição salva em %1").arg(Pasta(arquivoProjeto)), kTempoAvisoStatus);
+    if (formVerificacao && formVerificacao->isVisible())
+        formVerificacao->Mostrar(problemas);
 }
 
 void InterfacePrincipal::on_actionSalvarProjetoComo_triggered()
@@ -1229,9 +1276,23 @@ void InterfacePrincipal::on_actionEditarDescricaoPeca_triggered()
 
 void InterfacePrincipal::on_actionRemoverObjeto_triggered()
 {
-    const int r = Mensagens::Escolha(QMessageBox::Question, T("Remoção de objeto."),
-                                     T("Deseja remover os objetos selecionados?"),
-                                     {{T("Sim"), QMessageBox::AcceptRole}, {T("Não"), QMessageBox::RejectRole}});
+    // A part that answers a conditional step: the step could never be answered without it.
+    std::vector<std::string> nomes;
+    if (PivoManipulacao* pivo = cena->Pivo())
+        for (const ObjetoCena* o : pivo->Selecao())
+            nomes.push_back(o->Nome());
+    QStringList passos;
+    for (int i : projeto->PassosRespondidosPor(nomes))
+        passos << T("%1 \"%2\"").arg(i + 1).arg(QString::fromLatin1(projeto->RotuloPasso(i).c_str()));
+    const int r =
+        passos.isEmpty()
+            ? Mensagens::Escolha(QMessageBox::Question, T("Remoção de objeto."), T("Deseja remover os objetos selecionados?"),
+                                 {{T("Sim"), QMessageBox::AcceptRole}, {T("Não"), QMessageBox::RejectRole}})
+            : Mensagens::Escolha(QMessageBox::Warning, T("Remoção de objeto."),
+                                 T("A seleção tem a resposta do passo condicional %1. Sem ela, o passo não poderá "
+                                   "ser respondido.\n\nDeseja remover os objetos selecionados mesmo assim?")
+                                     .arg(passos.join(QStringLiteral(", "))),
+                                 {{T("Remover"), QMessageBox::DestructiveRole}, {T("Cancelar"), QMessageBox::RejectRole}});
     if (r != 0)
         return;
     projeto->RemoverObjetosSelecionados();

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -36,6 +37,8 @@ class Autosalvamento;
 class GuiasCena;
 struct DocumentoLicao;
 class TelaInicial;
+class FormVerificacao;
+struct Problema;
 
 // The program's only main window: actions, menus, toolbars and docks around the
 // 3D view, laid out for the authoring or the navigation mode.
@@ -168,6 +171,7 @@ public slots:
     void on_actionExibirCeu_triggered(bool marcado);
     void on_actionExibirGuias_triggered(bool marcado);
     void on_actionAutosalvamento_triggered();
+    void on_actionVerificarLicao_triggered();
     void on_actionIdioma_triggered();
     // Playback and modes.
     void on_actionPlayPause_triggered();
@@ -193,6 +197,8 @@ private:
     // A lesson chosen from a list (recent, start screen): the open one may be saved first.
     void AbrirRecente(const QString& arquivo);
     bool TemPecas() const;
+    // The lesson check of the lesson as it is now.
+    std::vector<Problema> VerificarLicao() const;
     // After a save: no copy to keep, and the status bar says where it went.
     void LicaoSalva();
     void ConstruirInterface();
@@ -267,4 +273,5 @@ private:
     Autosalvamento* autosalvamento = nullptr;
     std::unique_ptr<GuiasCena> guias;
     TelaInicial* telaInicial = nullptr;
+    FormVerificacao* formVerificacao = nullptr;
 };

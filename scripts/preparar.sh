@@ -15,6 +15,8 @@ PACOTES=(
   qt6-l10n-tools qt6-translations-l10n
   libogre-1.12-dev ogre-1.12-tools
   libopenal-dev libsndfile1-dev
+  # lesson packages (.kzp)
+  libzip-dev
   # run time: Qt's X11 and off-screen platforms, OpenGL in software, the in-scene font
   qt6-qpa-plugins libgl1-mesa-dri libglx-mesa0 fonts-dejavu-core
   # tests and benchmarks: a virtual X server and the tools the display tests use

@@ -23,6 +23,7 @@ const Camada camadas[] = {
     {"playback", 3},
     {"authoring", 4},
     {"video", 4},
+    {"pacote", 4},
     {"app", 5},
 };
 

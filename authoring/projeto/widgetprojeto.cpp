@@ -1428,6 +1428,24 @@ void WidgetProjeto::RemoverObjetoDoProjeto(const std::string& nome)
     modificado = true;
 }
 
+std::vector<int> WidgetProjeto::PassosRespondidosPor(const std::vector<std::string>& nomes) const
+{
+    std::vector<int> passos;
+    if (!controlador)
+        return passos;
+    for (int i = 0; i < controlador->NumeroPassos(); ++i) {
+        const Transicao* t = controlador->ObterTransicao(i);
+        if (!t || t->Tipo() != TransicaoMesh)
+            continue;
+        for (const std::string& n : nomes)
+            if (std::find(t->Objetos().begin(), t->Objetos().end(), n) != t->Objetos().end()) {
+                passos.push_back(i);
+                break;
+            }
+    }
+    return passos;
+}
+
 void WidgetProjeto::RemoverObjetosSelecionados()
 {
     if (!pivo || !cena)

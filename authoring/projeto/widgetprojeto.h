@@ -100,6 +100,8 @@ public:
     void RemoverPassoPainel(int indice, bool interativo);
     void NomearPasso(const std::string& rotulo, int indice, bool renumerar);
     std::string RotuloPasso(int indice) const;
+    // The conditional steps (from 0) whose answer is one of these parts.
+    std::vector<int> PassosRespondidosPor(const std::vector<std::string>& nomes) const;
     QStringList Rotulos() const;
     void MostrarPasso(int n);
     void RemoverMarcadores(bool somenteSelecionados);
@@ -118,6 +120,8 @@ public:
     // The bytes SalvarProjeto would write to `caminho`, nothing changed; empty when it
     // would refuse the lesson.
     QByteArray TextoProjeto(const QString& caminho) const;
+    // The lesson as it would be saved to `caminho`, nothing changed.
+    DescricaoProjeto DescreverProjeto(const QString& caminho) const;
     QString AbrirProjeto(const QString& caminho);
     void AdicionarListaObjetos(const QString& caminho, const QStringList& nomes);
 
@@ -185,7 +189,6 @@ public slots:
     void RBtTransicaoMesh_clicked();
 
 private:
-    DescricaoProjeto DescreverProjeto(const QString& caminho) const;
     // A new part on the ground (y = 0), beside `ocupado` along x, which then takes it in.
     static void Posicionar(ObjetoCena* o, Ogre::AxisAlignedBox& ocupado);
     void MarcarTransicao(int tipo);

@@ -871,6 +871,49 @@ settings boxes</translation>
     </message>
 </context>
 <context>
+    <name>FormVerificacao</name>
+    <message>
+        <source>Verificar lição</source>
+        <translation>Check lesson</translation>
+    </message>
+    <message>
+        <source>Gravidade</source>
+        <translation>Severity</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Peça</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Problema</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Verificar de novo</source>
+        <translation>Check again</translation>
+    </message>
+    <message>
+        <source>erro</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>aviso</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>Nenhum problema encontrado.</source>
+        <translation>No problem found.</translation>
+    </message>
+    <message>
+        <source>%1 erro(s) e %2 aviso(s). Clique duas vezes num problema para ir até ele.</source>
+        <translation>%1 error(s) and %2 warning(s). Double-click a problem to go to it.</translation>
+    </message>
+</context>
+<context>
     <name>FormVetorObjeto</name>
     <message>
         <source>Dialog</source>
@@ -985,6 +1028,10 @@ settings boxes</translation>
     <message>
         <source>Grade e eixos</source>
         <translation>Grid and axes</translation>
+    </message>
+    <message>
+        <source>Verificar lição</source>
+        <translation>Check lesson</translation>
     </message>
     <message>
         <source>Barra de ferramentas</source>
@@ -1215,6 +1262,10 @@ Do you want to restore it?</translation>
         <translation>yyyy-MM-dd &apos;at&apos; HH:mm</translation>
     </message>
     <message>
+        <source>Lição salva em %1. A verificação achou %2 erro(s): Ferramentas › Verificar lição.</source>
+        <translation>Lesson saved in %1. The check found %2 error(s): Tools › Check lesson.</translation>
+    </message>
+    <message>
         <source>Lição salva em %1</source>
         <translation>Lesson saved in %1</translation>
     </message>
@@ -1247,6 +1298,10 @@ Do you want to restore it?</translation>
         <translation>The description has characters the project cannot hold.</translation>
     </message>
     <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1 &quot;%2&quot;</translation>
+    </message>
+    <message>
         <source>Remoção de objeto.</source>
         <translation>Object removal.</translation>
     </message>
@@ -1261,6 +1316,22 @@ Do you want to restore it?</translation>
     <message>
         <source>Não</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>A seleção tem a resposta do passo condicional %1. Sem ela, o passo não poderá ser respondido.
+
+Deseja remover os objetos selecionados mesmo assim?</source>
+        <translation>The selection holds the answer of the conditional step %1. Without it, the step can never be answered.
+
+Do you want to remove the selected objects all the same?</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Novo passo</source>
@@ -1335,10 +1406,6 @@ or only those belonging to a selected object?</translation>
     <message>
         <source>Somente da seleção</source>
         <translation>Selection only</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Adicionar peça</source>

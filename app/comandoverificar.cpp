@@ -2,12 +2,14 @@
 
 #include "verificacao/documentoslicao.h"
 #include "app/idioma.h"
+#include "pacote/pacotelicao.h"
 #include "project/arquivoprojeto.h"
 #include "verificacao/recursosogre.h"
 #include "verificacao/verificacaolicao.h"
 
 #include <Ogre.h>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -51,9 +53,20 @@ int ExecutarComandoVerificar(int argc, char** argv)
         Escrever(stderr, tr("Uso: quorvane --verificar lição.kzt [--json]\n"));
         return 2;
     }
-    DescricaoProjeto projeto;
+    // A package is checked as it opens: unpacked into the cache, with its own resources.
+    QString licao = arquivo, recursosPacote;
     QString erro;
-    if (ArquivoProjeto::Abrir(arquivo, projeto, &erro) != ArquivoProjeto::Resultado::Ok) {
+    if (QFileInfo(arquivo).suffix().compare(QLatin1String("kzp"), Qt::CaseInsensitive) == 0) {
+        PacoteLicao::Aberto a;
+        if (!PacoteLicao::Abrir(arquivo, a, &erro)) {
+            Escrever(stderr, tr("quorvane --verificar: o pacote \"%1\" não foi aberto: %2\n").arg(arquivo, erro));
+            return 2;
+        }
+        licao = a.licao;
+        recursosPacote = a.recursos;
+    }
+    DescricaoProjeto projeto;
+    if (ArquivoProjeto::Abrir(licao, projeto, &erro) != ArquivoProjeto::Resultado::Ok) {
         Escrever(stderr, tr("quorvane --verificar: a lição \"%1\" não pôde ser lida: %2\n")
                              .arg(arquivo, erro.isEmpty() ? tr("o arquivo não contém um projeto") : erro));
         return 2;
@@ -61,6 +74,8 @@ int ExecutarComandoVerificar(int argc, char** argv)
 
     MotorSemTela motor;
     RegistrarMedia();
+    if (!recursosPacote.isEmpty())
+        RegistrarPastaRecursos(recursosPacote);
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
     std::vector<std::string> documentos;
     for (const DocumentoLicao& d : kDocumentos)

@@ -43,6 +43,7 @@
 #include "authoring/projeto/formpropagarestado.h"
 #include "authoring/projeto/formverificacao.h"
 #include "project/arquivoprojeto.h"
+#include "pacote/pacotelicao.h"
 #include "verificacao/recursosogre.h"
 #include "authoring/projeto/widgetprojeto.h"
 #include "project/transicao.h"
@@ -70,6 +71,7 @@
 #include <QTextEdit>
 #include <QTreeWidgetItem>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QPrinter>
 #include <QTimer>
 #include <QToolBar>
@@ -436,6 +438,7 @@ void InterfacePrincipal::ConstruirInterface()
     };
     QAction* exibirGuias = novaAcao(menuExibir, "actionExibirGuias", M("Grade e eixos"));
     novaAcao(menuFerramentas, "actionVerificarLicao", M("Verificar lição"));
+    menuArquivo->insertAction(Acao("actionSair"), novaAcao(menuArquivo, "actionExportarPacote", M("Exportar pacote da lição...")));
     exibirGuias->setCheckable(true);
     exibirGuias->setChecked(Preferencias().value(QStringLiteral("vista/guias"), true).toBool());
     menuExibirToolBar = novoMenu(menuExibir, "menuExibirToolBar", M("Barra de ferramentas"));
@@ -667,13 +670,14 @@ void InterfacePrincipal::CliqueActGrupoManipulacao(QAction* acao)
 }
 
 namespace {
-// The lesson a drag brings: one local .kzt file, or nothing.
+// The lesson a drag brings: one local .kzt or .kzp file, or nothing.
 QString LicaoArrastada(const QMimeData* dados)
 {
     if (!dados || !dados->hasUrls() || dados->urls().size() != 1)
         return {};
     const QUrl url = dados->urls().first();
-    if (!url.isLocalFile() || QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("kzt"), Qt::CaseInsensitive) != 0)
+    const QString sufixo = QFileInfo(url.toLocalFile()).suffix().toLower();
+    if (!url.isLocalFile() || (sufixo != QLatin1String("kzt") && sufixo != QLatin1String("kzp")))
         return {};
     return url.toLocalFile();
 }
@@ -919,6 +923,8 @@ void InterfacePrincipal::on_actionNovoProjeto_triggered()
         return;
     arquivoProjeto.clear();
     projeto->LimparProjeto();
+    LargarPacote(grupoPacote);
+    grupoPacote.clear();
     AtualizarTitulo(QString(), QString());
     camera->PosicionarCamera(Ogre::Vector3(0, 50, 70), Ogre::Vector3::ZERO);
     // A new project starts from the view's defaults, not the last project's sky and colour.
@@ -941,7 +947,7 @@ void InterfacePrincipal::on_actionAbrirProjeto_triggered()
     if (!PodeDescartarProjeto())
         return;
     const QString arquivo = PastasLembradas::Abrir(this, PastasLembradas::Tipo::Licoes, T("kzt"), QStringLiteral("../KZT"),
-                                                   T("kzt (*.kzt)"));
+                                                   T("kzt (*.kzt);;Pacote de lição (*.kzp)"));
     if (!arquivo.isEmpty())
         AbrirArquivoProjeto(arquivo);
 }
@@ -981,14 +987,36 @@ void InterfacePrincipal::PreencherRecentes()
 
 bool InterfacePrincipal::CarregarLicao(const QString& arquivo)
 {
+    // A package: unpacked (every entry checked) into the cache, its resources a group of their own.
+    const bool pacote = QFileInfo(arquivo).suffix().compare(QLatin1String("kzp"), Qt::CaseInsensitive) == 0;
+    QString licao = arquivo, grupo;
+    if (pacote) {
+        PacoteLicao::Aberto a;
+        QString erro;
+        if (!PacoteLicao::Abrir(arquivo, a, &erro)) {
+            Mensagens::Aviso(T("Abrir projeto"),
+                             T("O pacote \"%1\" não foi aberto: %2.\nO projeto aberto não foi alterado.").arg(arquivo, erro));
+            return false;
+        }
+        grupo = RegistrarPacote(a.pasta, a.recursos);
+        licao = a.licao;
+    }
     Carregando(true);
-    const QString aberto = projeto->AbrirProjeto(arquivo);
+    const QString aberto = projeto->AbrirProjeto(licao);
     Carregando(false);
-    if (aberto.isEmpty())
+    if (aberto.isEmpty()) {
+        if (grupo != grupoPacote)
+            LargarPacote(grupo);
         return false;
-    arquivoProjeto = aberto;
+    }
+    // The lesson before is gone from the scene: so may its package's resources.
+    if (grupo != grupoPacote)
+        LargarPacote(grupoPacote);
+    grupoPacote = grupo;
+    // An opened package is saved as a lesson file where the author says.
+    arquivoProjeto = pacote ? QString() : aberto;
     telaInicial->hide();
-    AtualizarTitulo(QString::fromLatin1(projeto->NomeProjeto().c_str()), arquivoProjeto);
+    AtualizarTitulo(QString::fromLatin1(projeto->NomeProjeto().c_str()), pacote ? arquivo : arquivoProjeto);
     {
         const QSignalBlocker bloqueio(Acao("actionExibirCeu"));
         Acao("actionExibirCeu")->setChecked(cena->CeuVisivel());
@@ -1000,6 +1028,30 @@ bool InterfacePrincipal::CarregarLicao(const QString& arquivo)
     return true;
 }
 
+QString InterfacePrincipal::RegistrarPacote(const QString& pasta, const QString& recursos)
+{
+    auto& grupos = Ogre::ResourceGroupManager::getSingleton();
+    const std::string grupo = "Pacote_" + QFileInfo(pasta).fileName().toStdString();
+    if (!grupos.resourceGroupExists(grupo)) {
+        grupos.createResourceGroup(grupo);
+        grupos.addResourceLocation(NomeRecurso::DeTexto(recursos), "FileSystem", grupo);
+        try {
+            grupos.initialiseResourceGroup(grupo);
+        } catch (const Ogre::Exception& e) {
+            // A script the program also has (the same material): the program's copy serves.
+            Ogre::LogManager::getSingleton().logMessage("Pacote: " + e.getDescription());
+        }
+    }
+    return QString::fromStdString(grupo);
+}
+
+void InterfacePrincipal::LargarPacote(const QString& grupo)
+{
+    auto& grupos = Ogre::ResourceGroupManager::getSingleton();
+    if (!grupo.isEmpty() && grupos.resourceGroupExists(grupo.toStdString()))
+        grupos.destroyResourceGroup(grupo.toStdString());
+}
+
 bool InterfacePrincipal::AbrirArquivoProjeto(const QString& arquivo)
 {
     if (!CarregarLicao(arquivo))
@@ -1007,7 +1059,7 @@ bool InterfacePrincipal::AbrirArquivoProjeto(const QString& arquivo)
     autosalvamento->DefinirLicao(arquivoProjeto);
     // Lessons opened in the window, not those a video is made of.
     if (isVisible())
-        LicoesRecentes::Registrar(arquivoProjeto);
+        LicoesRecentes::Registrar(arquivoProjeto.isEmpty() ? arquivo : arquivoProjeto);
     return true;
 }
 
@@ -1057,6 +1109,49 @@ std::vector<Problema> InterfacePrincipal::VerificarLicao() const
     return VerificacaoLicao::Verificar(projeto->DescreverProjeto(arquivoProjeto.isEmpty() ? QStringLiteral("sem_nome.kzt")
                                                                                          : arquivoProjeto),
                                        RecursosOgre(documentos));
+}
+
+void InterfacePrincipal::on_actionExportarPacote_triggered()
+{
+    const QString nome = arquivoProjeto.isEmpty() ? QStringLiteral("licao.kzt") : arquivoProjeto;
+    std::vector<std::string> documentos;
+    for (const DocumentoLicao& d : kDocumentos)
+        documentos.emplace_back(d.arquivo);
+    const PacoteLicao::Recursos recursos = PacoteLicao::ColetarRecursos(projeto->DescreverProjeto(nome), documentos);
+    if (!recursos.faltando.isEmpty()) {
+        Mensagens::Aviso(T("Exportar pacote da lição"),
+                         T("O pacote não foi criado: a lição usa recursos que nenhuma pasta tem:\n%1")
+                             .arg(recursos.faltando.join(QStringLiteral("\n"))));
+        return;
+    }
+    const QByteArray licao = projeto->TextoProjeto(nome);
+    if (licao.isEmpty()) {
+        Mensagens::Aviso(T("Exportar pacote da lição"), T("O pacote não foi criado: a lição tem texto que o arquivo não guarda."));
+        return;
+    }
+    QString destino = PastasLembradas::Salvar(this, PastasLembradas::Tipo::Licoes, T("Exportar pacote da lição"),
+                                              QFileInfo(nome).completeBaseName() + QStringLiteral(".kzp"),
+                                              T("Pacote de lição (*.kzp)"));
+    if (destino.isEmpty())
+        return;
+    if (QFileInfo(destino).suffix().compare(QLatin1String("kzp"), Qt::CaseInsensitive) != 0)
+        destino += QStringLiteral(".kzp");
+    QProgressDialog progresso(T("Exportando o pacote da lição..."), T("Cancelar"), 0, int(recursos.arquivos.size()) + 2, this);
+    progresso.setWindowTitle(T("Exportar pacote da lição"));
+    progresso.setWindowModality(Qt::WindowModal);
+    progresso.setMinimumDuration(500);
+    QString erro;
+    const bool ok = PacoteLicao::Exportar(destino, licao, QString::fromLatin1(projeto->NomeProjeto().c_str()), recursos,
+                                          &erro, [&](int feitos, int) {
+                                              progresso.setValue(feitos);
+                                              return !progresso.wasCanceled();
+                                          });
+    progresso.reset();
+    if (!ok) {
+        Mensagens::Aviso(T("Exportar pacote da lição"), T("O pacote não foi criado: %1.").arg(erro));
+        return;
+    }
+    statusBar()->showMessage(T("Pacote salvo em %1").arg(Pasta(destino)), kTempoAvisoStatus);
 }
 
 void InterfacePrincipal::on_actionVerificarLicao_triggered()

@@ -172,6 +172,7 @@ public slots:
     void on_actionExibirGuias_triggered(bool marcado);
     void on_actionAutosalvamento_triggered();
     void on_actionVerificarLicao_triggered();
+    void on_actionExportarPacote_triggered();
     void on_actionIdioma_triggered();
     // Playback and modes.
     void on_actionPlayPause_triggered();
@@ -197,6 +198,9 @@ private:
     // A lesson chosen from a list (recent, start screen): the open one may be saved first.
     void AbrirRecente(const QString& arquivo);
     bool TemPecas() const;
+    // An unpacked package's resources as a resource group of their own (its name), and its end.
+    static QString RegistrarPacote(const QString& pasta, const QString& recursos);
+    static void LargarPacote(const QString& grupo);
     // The lesson check of the lesson as it is now.
     std::vector<Problema> VerificarLicao() const;
     // After a save: no copy to keep, and the status bar says where it went.
@@ -274,4 +278,6 @@ private:
     std::unique_ptr<GuiasCena> guias;
     TelaInicial* telaInicial = nullptr;
     FormVerificacao* formVerificacao = nullptr;
+    // The resource group of the package the open lesson came from, if any.
+    QString grupoPacote;
 };

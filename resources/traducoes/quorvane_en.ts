@@ -147,6 +147,12 @@ Usage: quorvane --verificar lesson.kzt [--json]
 </translation>
     </message>
     <message>
+        <source>quorvane --verificar: o pacote &quot;%1&quot; não foi aberto: %2
+</source>
+        <translation>quorvane --verificar: the package &quot;%1&quot; was not opened: %2
+</translation>
+    </message>
+    <message>
         <source>quorvane --verificar: a lição &quot;%1&quot; não pôde ser lida: %2
 </source>
         <translation>quorvane --verificar: the lesson &quot;%1&quot; could not be read: %2
@@ -1034,6 +1040,10 @@ settings boxes</translation>
         <translation>Check lesson</translation>
     </message>
     <message>
+        <source>Exportar pacote da lição...</source>
+        <translation>Export lesson package...</translation>
+    </message>
+    <message>
         <source>Barra de ferramentas</source>
         <translation>Toolbars</translation>
     </message>
@@ -1166,8 +1176,8 @@ settings boxes</translation>
         <translation>kzt</translation>
     </message>
     <message>
-        <source>kzt (*.kzt)</source>
-        <translation>kzt (*.kzt)</translation>
+        <source>kzt (*.kzt);;Pacote de lição (*.kzp)</source>
+        <translation>kzt (*.kzt);;Lesson package (*.kzp)</translation>
     </message>
     <message>
         <source> (não encontrada)</source>
@@ -1184,6 +1194,50 @@ settings boxes</translation>
     <message>
         <source>Limpar a lista</source>
         <translation>Clear the list</translation>
+    </message>
+    <message>
+        <source>Abrir projeto</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>O pacote &quot;%1&quot; não foi aberto: %2.
+O projeto aberto não foi alterado.</source>
+        <translation>The package &quot;%1&quot; was not opened: %2.
+The open project was not changed.</translation>
+    </message>
+    <message>
+        <source>Exportar pacote da lição</source>
+        <translation>Export lesson package</translation>
+    </message>
+    <message>
+        <source>O pacote não foi criado: a lição usa recursos que nenhuma pasta tem:
+%1</source>
+        <translation>The package was not made: the lesson uses resources no folder holds:
+%1</translation>
+    </message>
+    <message>
+        <source>O pacote não foi criado: a lição tem texto que o arquivo não guarda.</source>
+        <translation>The package was not made: the lesson has text the file cannot hold.</translation>
+    </message>
+    <message>
+        <source>Pacote de lição (*.kzp)</source>
+        <translation>Lesson package (*.kzp)</translation>
+    </message>
+    <message>
+        <source>Exportando o pacote da lição...</source>
+        <translation>Exporting the lesson package...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>O pacote não foi criado: %1.</source>
+        <translation>The package was not made: %1.</translation>
+    </message>
+    <message>
+        <source>Pacote salvo em %1</source>
+        <translation>Package saved in %1</translation>
     </message>
     <message>
         <source>Desligado</source>
@@ -1274,6 +1328,10 @@ Do you want to restore it?</translation>
         <translation>Save</translation>
     </message>
     <message>
+        <source>kzt (*.kzt)</source>
+        <translation>kzt (*.kzt)</translation>
+    </message>
+    <message>
         <source>xml, kzt</source>
         <translation>xml, kzt</translation>
     </message>
@@ -1328,10 +1386,6 @@ Do you want to remove the selected objects all the same?</translation>
     <message>
         <source>Remover</source>
         <translation>Remove</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Novo passo</source>
@@ -1458,10 +1512,6 @@ or only those belonging to a selected object?</translation>
     <message>
         <source>Salvar projeto</source>
         <translation>Save project</translation>
-    </message>
-    <message>
-        <source>Abrir projeto</source>
-        <translation>Open project</translation>
     </message>
     <message>
         <source>Marcador escala objeto</source>
@@ -1711,6 +1761,81 @@ or only those belonging to a selected object?</translation>
     <message>
         <source>O recurso de material preto_total não existe.</source>
         <translation>The material resource preto_total does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>PacoteLicao</name>
+    <message>
+        <source>faltam recursos da lição: %1</source>
+        <translation>the lesson&apos;s resources are missing: %1</translation>
+    </message>
+    <message>
+        <source>o pacote não pôde ser criado em &quot;%1&quot;</source>
+        <translation>the package could not be made in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>cancelado</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>o pacote não pôde ser escrito: %1</source>
+        <translation>the package could not be written: %1</translation>
+    </message>
+    <message>
+        <source>o pacote não pôde ser posto em &quot;%1&quot;</source>
+        <translation>the package could not be put in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>o pacote &quot;%1&quot; não pôde ser lido</source>
+        <translation>the package &quot;%1&quot; could not be read</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um pacote de lição (um arquivo ZIP inteiro)</source>
+        <translation>&quot;%1&quot; is not a lesson package (a whole ZIP file)</translation>
+    </message>
+    <message>
+        <source>o pacote está danificado</source>
+        <translation>the package is damaged</translation>
+    </message>
+    <message>
+        <source>o pacote tem uma entrada que sairia da sua pasta: &quot;%1&quot;</source>
+        <translation>the package has an entry that would leave its folder: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>o pacote se abriria em mais de 2 GiB</source>
+        <translation>the package would unpack to more than 2 GiB</translation>
+    </message>
+    <message>
+        <source>a entrada &quot;%1&quot; está comprimida mais de 100 vezes</source>
+        <translation>the entry &quot;%1&quot; is compressed more than 100 times</translation>
+    </message>
+    <message>
+        <source>a pasta &quot;%1&quot; não pôde ser criada</source>
+        <translation>the folder &quot;%1&quot; could not be made</translation>
+    </message>
+    <message>
+        <source>a entrada &quot;%1&quot; não pôde ser aberta</source>
+        <translation>the entry &quot;%1&quot; could not be opened</translation>
+    </message>
+    <message>
+        <source>a entrada &quot;%1&quot; está danificada</source>
+        <translation>the entry &quot;%1&quot; is damaged</translation>
+    </message>
+    <message>
+        <source>o pacote não tem manifesto</source>
+        <translation>the package has no manifest</translation>
+    </message>
+    <message>
+        <source>o arquivo &quot;%1&quot; do pacote não confere com o manifesto</source>
+        <translation>the package&apos;s file &quot;%1&quot; does not match the manifest</translation>
+    </message>
+    <message>
+        <source>o arquivo &quot;%1&quot; do pacote não está no manifesto</source>
+        <translation>the package&apos;s file &quot;%1&quot; is not in the manifest</translation>
+    </message>
+    <message>
+        <source>o pacote não tem lição</source>
+        <translation>the package has no lesson</translation>
     </message>
 </context>
 <context>

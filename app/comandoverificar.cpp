@@ -21,8 +21,9 @@ void Escrever(FILE* saida, const QString& texto)
     std::fwrite(b.constData(), 1, size_t(b.size()), saida);
 }
 
-// The media folder beside the program (as the window finds it), or from the working folder.
-void RegistrarMedia()
+} // namespace
+
+void RegistrarMediaDoPrograma()
 {
     const QString programa = QCoreApplication::applicationDirPath();
     for (const QString& c : {programa + "/../../media", programa + "/../media", QStringLiteral("../../media"),
@@ -30,7 +31,6 @@ void RegistrarMedia()
         if (RegistrarPastaRecursos(c))
             return;
 }
-} // namespace
 
 int ExecutarComandoVerificar(int argc, char** argv)
 {
@@ -73,7 +73,7 @@ int ExecutarComandoVerificar(int argc, char** argv)
     }
 
     MotorSemTela motor;
-    RegistrarMedia();
+    RegistrarMediaDoPrograma();
     if (!recursosPacote.isEmpty())
         RegistrarPastaRecursos(recursosPacote);
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();

@@ -6,3 +6,7 @@
 // display. Prints one problem a line (or the JSON document); ends with 0 when there is no
 // error, 1 when there are errors, 2 when the lesson cannot be read or the arguments are wrong.
 int ExecutarComandoVerificar(int argc, char** argv);
+
+// Registers the media folder beside the program (as the window finds it), or the one
+// found from the working folder, for the commands that run with no window.
+void RegistrarMediaDoPrograma();

@@ -1,3 +1,4 @@
+#include "app/comandopacote.h"
 #include "app/comandoverificar.h"
 #include "app/comandovideo.h"
 #include "app/configuracao.h"
@@ -22,10 +23,12 @@ constexpr int kEsperaGerenciadorJanelas = 400;
 
 int main(int argc, char** argv)
 {
-    // The lesson check needs no screen.
+    // The lesson check and the package need no screen.
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--verificar") == 0)
             return ExecutarComandoVerificar(argc, argv);
+        else if (std::strcmp(argv[i], "--pacote") == 0)
+            return ExecutarComandoPacote(argc, argv);
     // Without any screen the toolkit would only abort: say how to run it instead.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
         std::fprintf(stderr, "Quorvane precisa de uma tela. Sem uma, rode-o numa tela virtual:\n"

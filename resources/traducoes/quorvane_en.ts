@@ -131,6 +131,33 @@
     </message>
 </context>
 <context>
+    <name>ComandoPacote</name>
+    <message>
+        <source>Uso: quorvane --pacote lição.kzt pacote.kzp
+</source>
+        <translation>Usage: quorvane --pacote lesson.kzt package.kzp
+</translation>
+    </message>
+    <message>
+        <source>quorvane --pacote: a lição &quot;%1&quot; não pôde ser lida %2
+</source>
+        <translation>quorvane --pacote: the lesson &quot;%1&quot; could not be read %2
+</translation>
+    </message>
+    <message>
+        <source>quorvane --pacote: o pacote não foi criado: %1
+</source>
+        <translation>quorvane --pacote: the package was not made: %1
+</translation>
+    </message>
+    <message>
+        <source>Pacote &apos;%1&apos; criado: a lição e %2 recursos.
+</source>
+        <translation>Package &apos;%1&apos; made: the lesson and %2 resources.
+</translation>
+    </message>
+</context>
+<context>
     <name>ComandoVerificar</name>
     <message>
         <source>quorvane --verificar: opção desconhecida: %1

@@ -79,6 +79,8 @@ TEST(PacoteJanela, ExportadoAbertoEDeOutraPastaSemMedia)
     EXPECT_EQ(verificar(pacote, &saida), 0) << saida.toStdString();
     EXPECT_EQ(verificar(QStringLiteral(QUORVANE_LICAO), &saida), 1);
     EXPECT_TRUE(saida.contains("BOMBA_Motor.mesh")) << saida.toStdString();
+    // The demo lesson's package, made by the build with the program's --pacote, is as complete.
+    EXPECT_EQ(verificar(QStringLiteral(QUORVANE_PACOTE_DEMO), &saida), 0) << saida.toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the loading-refresh setting allows. Goal: time grows no faster than the number of
 // steps (compare s_por_passo across the three). Run under xvfb-run.
 #include "authoring/projeto/widgetprojeto.h"
+#include "pacote/pacotelicao.h"
 #include "bench/janela_bench.h"
 #include "bench/projeto_grande.h"
 #include "scene/cena.h"
@@ -343,5 +344,66 @@ void BM_AutosalvarTexto(benchmark::State& estado)
 }
 
 BENCHMARK(BM_AutosalvarTexto)->Args({0, 0})->Args({500, 50})->Args({500, 300})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+namespace {
+
+// The lesson package of the demo lesson (argument 0) and of generated 500-part lessons:
+// exporting (gathering the resources and writing the ZIP) and opening (unpacking into the
+// cache and checking every entry against the manifest, from an empty cache each time).
+void BM_Pacote(benchmark::State& estado)
+{
+    const int objetos = int(estado.range(0)), passos = int(estado.range(1));
+    const bool abrir = estado.range(2) != 0;
+    InterfacePrincipal* janela = JanelaBench();
+    if (!janela) {
+        estado.SkipWithError("sem tela: rode sob xvfb-run");
+        return;
+    }
+    const QString arquivo = objetos == 0 ? QStringLiteral(QUORVANE_DIR_EXECUCAO "/../KZT/bomba_centrifuga.kzt")
+                                         : Arquivo(passos, objetos);
+    if (!janela->AbrirArquivoProjeto(arquivo)) {
+        estado.SkipWithError("o projeto não abriu");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString pacote = dir.filePath(QStringLiteral("licao.kzp"));
+    auto exportar = [&] {
+        const PacoteLicao::Recursos r =
+            PacoteLicao::ColetarRecursos(janela->Projeto()->DescreverProjeto(arquivo), {"Roteiro de Experiência.pdf"});
+        return PacoteLicao::Exportar(pacote, janela->Projeto()->TextoProjeto(arquivo), QStringLiteral("licao"), r, nullptr);
+    };
+    if (!abrir) {
+        for (auto _ : estado)
+            if (!exportar())
+                estado.SkipWithError("o pacote não foi escrito");
+    } else {
+        if (!exportar()) {
+            estado.SkipWithError("o pacote não foi escrito");
+            return;
+        }
+        PacoteLicao::Aberto a;
+        for (auto _ : estado) {
+            estado.PauseTiming();
+            if (!a.pasta.isEmpty())
+                QDir(a.pasta).removeRecursively();
+            estado.ResumeTiming();
+            if (!PacoteLicao::Abrir(pacote, a, nullptr))
+                estado.SkipWithError("o pacote não abriu");
+        }
+        QDir(a.pasta).removeRecursively();
+    }
+    estado.counters["mib"] = double(QFileInfo(pacote).size()) / (1024.0 * 1024.0);
+}
+
+BENCHMARK(BM_Pacote)
+    ->ArgNames({"pecas", "passos", "abrir"})
+    ->Args({0, 0, 0})
+    ->Args({0, 0, 1})
+    ->Args({500, 50, 0})
+    ->Args({500, 50, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -1016,7 +1016,9 @@ bool InterfacePrincipal::CarregarLicao(const QString& arquivo)
     // An opened package is saved as a lesson file where the author says.
     arquivoProjeto = pacote ? QString() : aberto;
     telaInicial->hide();
-    AtualizarTitulo(QString::fromLatin1(projeto->NomeProjeto().c_str()), pacote ? arquivo : arquivoProjeto);
+    // A package's lesson is known by the package's name (its file inside is always the same).
+    AtualizarTitulo(pacote ? QFileInfo(arquivo).completeBaseName() : QString::fromLatin1(projeto->NomeProjeto().c_str()),
+                    pacote ? arquivo : arquivoProjeto);
     {
         const QSignalBlocker bloqueio(Acao("actionExibirCeu"));
         Acao("actionExibirCeu")->setChecked(cena->CeuVisivel());

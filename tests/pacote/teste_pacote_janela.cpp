@@ -12,6 +12,11 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QDirIterator>
+#include <algorithm>
+#include <set>
+#include <zip.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +86,81 @@ TEST(PacoteJanela, ExportadoAbertoEDeOutraPastaSemMedia)
     EXPECT_TRUE(saida.contains("BOMBA_Motor.mesh")) << saida.toStdString();
     // The demo lesson's package, made by the build with the program's --pacote, is as complete.
     EXPECT_EQ(verificar(QStringLiteral(QUORVANE_PACOTE_DEMO), &saida), 0) << saida.toStdString();
+}
+
+// The demo package opened by the real program copied to a folder of its own, whose media
+// folder is the program's own without any mesh, skeleton, texture, sound or document the
+// package carries (only the shared material script stays): the lesson opens (its
+// title on the window), every part's mesh loads from the package, and no error box comes up.
+TEST(PacoteJanela, AbertoPeloProgramaNumaPastaSemOsRecursosDaLicao)
+{
+    std::set<QString> daLicao;
+    int codigo = 0;
+    zip_t* z = zip_open(QUORVANE_PACOTE_DEMO, ZIP_RDONLY, &codigo);
+    ASSERT_NE(z, nullptr);
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
+        daLicao.insert(QFileInfo(QString::fromUtf8(zip_get_name(z, zip_uint64_t(i), 0))).fileName());
+    zip_discard(z);
+    ASSERT_TRUE(daLicao.count("BOMBA_Motor.mesh"));
+
+    QTemporaryDir outro;
+    const QDir media(QStringLiteral(QUORVANE_DIR_MEDIA));
+    int copiados = 0;
+    for (QDirIterator it(media.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString origem = it.next();
+        // Scripts stay: the program's own file also defines the demo's materials.
+        if (daLicao.count(QFileInfo(origem).fileName()) && !origem.endsWith(".material"))
+            continue;
+        const QString destino = QDir(outro.path()).filePath("media/" + media.relativeFilePath(origem));
+        QDir().mkpath(QFileInfo(destino).absolutePath());
+        copiados += QFile::copy(origem, destino);
+    }
+    ASSERT_GT(copiados, 0);
+    // The program two levels below its media folder, the first place it looks.
+    ASSERT_TRUE(QDir(outro.path()).mkpath("programa/bin"));
+    const QString programa = QDir(outro.path()).filePath("programa/bin/quorvane");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVANE_PROGRAMA), programa));
+
+    QProcess quorvane;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        ambiente.insert(v, QDir(outro.path()).filePath(QString::fromLatin1(v)));
+    quorvane.setProcessEnvironment(ambiente);
+    quorvane.setWorkingDirectory(QDir(outro.path()).filePath("programa/bin"));
+    quorvane.start(programa, {QStringLiteral(QUORVANE_PACOTE_DEMO)});
+    ASSERT_TRUE(quorvane.waitForStarted());
+    auto janelas = [] {
+        QProcess x;
+        x.start("xwininfo", {"-root", "-tree"});
+        x.waitForFinished();
+        return QString::fromLocal8Bit(x.readAllStandardOutput());
+    };
+    const QString titulo = QStringLiteral("\"Quorvane - bomba_centrifuga - %1\"").arg(QUORVANE_PACOTE_DEMO);
+    const QStringList caixas = {"\"Erro de nome\"", "\"Erro de recurso", "\"Abrir projeto\"", "\"Diretório de recursos\""};
+    auto caixa = [&](const QString& j) {
+        return std::any_of(caixas.begin(), caixas.end(), [&](const QString& c) { return j.contains(c); });
+    };
+    QString vistas;
+    // Up to two minutes: the splash alone stays five seconds.
+    for (int i = 0; i < 1200 && quorvane.state() == QProcess::Running; ++i) {
+        vistas = janelas();
+        if (vistas.contains(titulo) || caixa(vistas))
+            break;
+        QThread::msleep(100);
+    }
+    // Boxes would come up while the lesson loads: one more look once it is up.
+    QThread::msleep(500);
+    vistas = janelas();
+    const QByteArray registro = [&] {
+        QFile f(QDir(outro.path()).filePath("programa/bin/Ogre.log"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    quorvane.kill();
+    quorvane.waitForFinished();
+    EXPECT_TRUE(vistas.contains(titulo)) << vistas.toStdString();
+    EXPECT_FALSE(caixa(vistas)) << vistas.toStdString();
+    for (const char* malha : {"BOMBA_Motor.mesh", "BOMBA_Carcaca.mesh", "BOMBA_Ponteiro.mesh"})
+        EXPECT_TRUE(registro.contains(QByteArray("Mesh: Loading ") + malha)) << malha;
 }
 
 } // namespace

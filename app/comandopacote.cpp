@@ -13,12 +13,6 @@
 
 namespace {
 QString tr(const char* texto) { return QCoreApplication::translate("ComandoPacote", texto); }
-
-void Escrever(FILE* saida, const QString& texto)
-{
-    const QByteArray b = texto.toLocal8Bit();
-    std::fwrite(b.constData(), 1, size_t(b.size()), saida);
-}
 } // namespace
 
 int ExecutarComandoPacote(int argc, char** argv)

@@ -15,13 +15,13 @@
 namespace {
 QString tr(const char* texto) { return QCoreApplication::translate("ComandoVerificar", texto); }
 
+} // namespace
+
 void Escrever(FILE* saida, const QString& texto)
 {
     const QByteArray b = texto.toLocal8Bit();
     std::fwrite(b.constData(), 1, size_t(b.size()), saida);
 }
-
-} // namespace
 
 void RegistrarMediaDoPrograma()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <cstdio>
 
 // quorvane --verificar lição.kzt [--json]: the lesson check on the command line, with no
 // display. Prints one problem a line (or the JSON document); ends with 0 when there is no
@@ -10,3 +11,6 @@ int ExecutarComandoVerificar(int argc, char** argv);
 // Registers the media folder beside the program (as the window finds it), or the one
 // found from the working folder, for the commands that run with no window.
 void RegistrarMediaDoPrograma();
+
+// Text for the terminal, in the system's encoding.
+void Escrever(FILE* saida, const QString& texto);

@@ -850,26 +850,39 @@ void InterfacePrincipal::on_actionImprimir_triggered()
 
 // ---- documents
 
-void InterfacePrincipal::AbrirDocumento(const DocumentoLicao& documento)
+QString InterfacePrincipal::CaminhoDocumento(const DocumentoLicao& documento) const
 {
     const QString pasta = QString::fromUtf8(documento.pasta), arquivo = QString::fromUtf8(documento.arquivo);
+    // A lesson from a package reads the documents it brought.
+    QStringList candidatos;
+    if (!recursosPacote.isEmpty())
+        candidatos << QDir(recursosPacote).filePath(arquivo);
+    for (const QString& raiz : {QStringLiteral("../media/"), QStringLiteral("../../media/")})
+        candidatos << raiz + pasta + QLatin1Char('/') + arquivo;
+    for (const QString& c : candidatos)
+        if (QFileInfo::exists(c))
+            return c;
+    return {};
+}
+
+void InterfacePrincipal::AbrirDocumento(const DocumentoLicao& documento)
+{
     const QString programa = formBuscarAppPDF->Aplicativo();
     if (programa.isEmpty()) {
         Mensagens::Aviso(T("Aviso"), T("Não foi possível encontrar um aplicativo para exibir o arquivo PDF"));
         formBuscarAppPDF->Mostrar();
         return;
     }
-    for (const QString& raiz : {QStringLiteral("../media/"), QStringLiteral("../../media/")}) {
-        const QString caminho = raiz + pasta + QLatin1Char('/') + arquivo;
-        if (!QFileInfo::exists(caminho))
-            continue;
-        // A thread per request: the window goes on while the viewer runs.
-        auto* thread = new ThreadPDF(programa, caminho);
-        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        thread->start(QThread::InheritPriority);
+    const QString caminho = CaminhoDocumento(documento);
+    if (caminho.isEmpty()) {
+        Mensagens::Aviso(T("Aviso"), T("Não foi possível encontrar o arquivo: ") + "\"" +
+                                         QString::fromUtf8(documento.arquivo) + "\"");
         return;
     }
-    Mensagens::Aviso(T("Aviso"), T("Não foi possível encontrar o arquivo: ") + "\"" + arquivo + "\"");
+    // A thread per request: the window goes on while the viewer runs.
+    auto* thread = new ThreadPDF(programa, caminho);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
 }
 
 void InterfacePrincipal::on_actionRoteiro_triggered()
@@ -925,6 +938,7 @@ void InterfacePrincipal::on_actionNovoProjeto_triggered()
     projeto->LimparProjeto();
     LargarPacote(grupoPacote);
     grupoPacote.clear();
+    recursosPacote.clear();
     AtualizarTitulo(QString(), QString());
     camera->PosicionarCamera(Ogre::Vector3(0, 50, 70), Ogre::Vector3::ZERO);
     // A new project starts from the view's defaults, not the last project's sky and colour.
@@ -989,7 +1003,7 @@ bool InterfacePrincipal::CarregarLicao(const QString& arquivo)
 {
     // A package: unpacked (every entry checked) into the cache, its resources a group of their own.
     const bool pacote = QFileInfo(arquivo).suffix().compare(QLatin1String("kzp"), Qt::CaseInsensitive) == 0;
-    QString licao = arquivo, grupo;
+    QString licao = arquivo, grupo, recursos;
     if (pacote) {
         PacoteLicao::Aberto a;
         QString erro;
@@ -1000,6 +1014,7 @@ bool InterfacePrincipal::CarregarLicao(const QString& arquivo)
         }
         grupo = RegistrarPacote(a.pasta, a.recursos);
         licao = a.licao;
+        recursos = a.recursos;
     }
     Carregando(true);
     const QString aberto = projeto->AbrirProjeto(licao);
@@ -1013,6 +1028,7 @@ bool InterfacePrincipal::CarregarLicao(const QString& arquivo)
     if (grupo != grupoPacote)
         LargarPacote(grupoPacote);
     grupoPacote = grupo;
+    recursosPacote = recursos;
     // An opened package is saved as a lesson file where the author says.
     arquivoProjeto = pacote ? QString() : aberto;
     telaInicial->hide();

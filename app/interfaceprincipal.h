@@ -67,6 +67,8 @@ public:
     void MostrarInicio();
     TelaInicial* Inicio() const { return telaInicial; }
     GuiasCena* Guias() const { return guias.get(); }
+    // Where a document of the lesson is (the package's, then the media folder's); empty when nowhere.
+    QString CaminhoDocumento(const DocumentoLicao& documento) const;
     // The demo lesson shipped with the program.
     static QString CaminhoDemonstracao();
     Autosalvamento* Autosalvar() const { return autosalvamento; }
@@ -280,4 +282,5 @@ private:
     FormVerificacao* formVerificacao = nullptr;
     // The resource group of the package the open lesson came from, if any.
     QString grupoPacote;
+    QString recursosPacote;
 };

@@ -313,6 +313,23 @@ BENCHMARK(BM_AbrirGrupos)
 
 namespace {
 
+// The demo lesson (no parts asked for) or a generated one, open in the bench's window; empty
+// (the benchmark skipped) without a display or when it does not open.
+QString AbrirNaJanela(benchmark::State& estado, InterfacePrincipal* janela, int objetos, int passos)
+{
+    if (!janela) {
+        estado.SkipWithError("sem tela: rode sob xvfb-run");
+        return {};
+    }
+    const QString arquivo = objetos == 0 ? QStringLiteral(QUORVANE_DIR_EXECUCAO "/../KZT/bomba_centrifuga.kzt")
+                                         : Arquivo(passos, objetos);
+    if (!janela->AbrirArquivoProjeto(arquivo)) {
+        estado.SkipWithError("o projeto não abriu");
+        return {};
+    }
+    return arquivo;
+}
+
 // Autosave's share of the interface thread: the open lesson's text (TextoProjeto), for the
 // demo lesson (argument 0) and for generated lessons of 500 parts; the write itself, on
 // the autosave's own thread, is timed apart (escrita_ms).
@@ -320,16 +337,9 @@ void BM_AutosalvarTexto(benchmark::State& estado)
 {
     const int objetos = int(estado.range(0)), passos = int(estado.range(1));
     InterfacePrincipal* janela = JanelaBench();
-    if (!janela) {
-        estado.SkipWithError("sem tela: rode sob xvfb-run");
+    const QString arquivo = AbrirNaJanela(estado, janela, objetos, passos);
+    if (arquivo.isEmpty())
         return;
-    }
-    const QString arquivo = objetos == 0 ? QStringLiteral(QUORVANE_DIR_EXECUCAO "/../KZT/bomba_centrifuga.kzt")
-                                         : Arquivo(passos, objetos);
-    if (!janela->AbrirArquivoProjeto(arquivo)) {
-        estado.SkipWithError("o projeto não abriu");
-        return;
-    }
     QByteArray texto;
     for (auto _ : estado) {
         texto = janela->Projeto()->TextoProjeto(arquivo);
@@ -357,16 +367,9 @@ void BM_Pacote(benchmark::State& estado)
     const int objetos = int(estado.range(0)), passos = int(estado.range(1));
     const bool abrir = estado.range(2) != 0;
     InterfacePrincipal* janela = JanelaBench();
-    if (!janela) {
-        estado.SkipWithError("sem tela: rode sob xvfb-run");
+    const QString arquivo = AbrirNaJanela(estado, janela, objetos, passos);
+    if (arquivo.isEmpty())
         return;
-    }
-    const QString arquivo = objetos == 0 ? QStringLiteral(QUORVANE_DIR_EXECUCAO "/../KZT/bomba_centrifuga.kzt")
-                                         : Arquivo(passos, objetos);
-    if (!janela->AbrirArquivoProjeto(arquivo)) {
-        estado.SkipWithError("o projeto não abriu");
-        return;
-    }
     QTemporaryDir dir;
     const QString pacote = dir.filePath(QStringLiteral("licao.kzp"));
     auto exportar = [&] {

@@ -175,6 +175,20 @@ TEST_F(Pacote, ArquivosInsegurosOuDanificadosRecusados)
     ASSERT_TRUE(cortado.open(QIODevice::WriteOnly));
     cortado.write(metade);
     cortado.close();
+    // An archive whose first entry's size, in its local and central headers, says `tamanho`.
+    auto declarado = [&](const char* nome, quint32 tamanho) {
+        QFile z(Zip(nome, comManifesto({{"licao.kzt", QByteArray(4096, 'a')}})));
+        EXPECT_TRUE(z.open(QIODevice::ReadWrite));
+        QByteArray b = z.readAll();
+        const qsizetype central = b.indexOf(QByteArray("PK\x01\x02", 4));
+        for (qsizetype onde : {qsizetype(22), central + 24})
+            for (int k = 0; k < 4; ++k)
+                b[onde + k] = char((tamanho >> (8 * k)) & 0xFF);
+        z.seek(0);
+        z.write(b);
+        z.close();
+        return z.fileName();
+    };
     auto alterado = comManifesto(bom);
     alterado[0].second = "<?xml version=\"1.0\"?><KZT>outro</KZT>";
     const Caso casos[] = {
@@ -195,6 +209,8 @@ TEST_F(Pacote, ArquivosInsegurosOuDanificadosRecusados)
         {"fora do manifesto", Zip("extra.kzp", {bom[0], {"recursos/extra.txt", "x"}, {"manifesto.json", Manifesto(bom)}}),
          "não está no manifesto"},
         {"sem manifesto", Zip("semmanifesto.kzp", bom), "não tem manifesto"},
+        {"mais de 2 GiB", declarado("enorme.kzp", 0xB0000000u), "mais de 2 GiB"},
+        {"maior que o declarado", declarado("menor.kzp", 100), "danificada"},
     };
     const QStringList antes = ForaDoCache();
     for (const Caso& c : casos) {

@@ -4,6 +4,7 @@
 #include "base/mensagens.h"
 #include "pacote/pacotelicao.h"
 #include "scene/cena.h"
+#include "verificacao/documentoslicao.h"
 #include "tests/app/janela_teste.h"
 
 #include <Ogre.h>
@@ -56,6 +57,9 @@ TEST(PacoteJanela, ExportadoAbertoEDeOutraPastaSemMedia)
     EXPECT_TRUE(Janela()->windowTitle().endsWith(pacote));
     EXPECT_NE(Janela()->CenaAtual()->ObjetoPorNome("Motor"), nullptr);
     EXPECT_EQ(GruposDePacote().size(), 1);
+    // Its documents are the package's own.
+    EXPECT_TRUE(Janela()->CaminhoDocumento(kRoteiro).startsWith(PacoteLicao::PastaCache()))
+        << Janela()->CaminhoDocumento(kRoteiro).toStdString();
     EXPECT_TRUE(gravador.registros.isEmpty()) << gravador.registros.value(0).texto.toStdString();
     RecomecarProjeto();
     EXPECT_TRUE(GruposDePacote().isEmpty()) << "another lesson never sees its resources";

@@ -39,9 +39,7 @@ int ExecutarComandoPacote(int argc, char** argv)
     MotorSemTela motor;
     RegistrarMediaDoPrograma();
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
-    std::vector<std::string> documentos;
-    for (const DocumentoLicao& d : kDocumentos)
-        documentos.emplace_back(d.arquivo);
+    const std::vector<std::string> documentos = NomesDocumentos();
     const PacoteLicao::Recursos recursos = PacoteLicao::ColetarRecursos(projeto, documentos);
     if (!PacoteLicao::Exportar(arquivos[1], licao, QString::fromLatin1(projeto.nome.c_str()), recursos, &erro)) {
         Escrever(stderr, tr("quorvane --pacote: o pacote não foi criado: %1\n").arg(erro));

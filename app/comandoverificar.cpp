@@ -77,9 +77,7 @@ int ExecutarComandoVerificar(int argc, char** argv)
     if (!recursosPacote.isEmpty())
         RegistrarPastaRecursos(recursosPacote);
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
-    std::vector<std::string> documentos;
-    for (const DocumentoLicao& d : kDocumentos)
-        documentos.emplace_back(d.arquivo);
+    const std::vector<std::string> documentos = NomesDocumentos();
     const std::vector<Problema> problemas = VerificacaoLicao::Verificar(projeto, RecursosOgre(documentos));
 
     if (json) {

@@ -148,7 +148,7 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     cena->DefinirAoAtualizarPainel([this] {
         painelObjetos->Atualizar();
         // The first part of a lesson ends the start screen.
-        if (telaInicial && telaInicial->isVisible() && TemPecas())
+        if (telaInicial && telaInicial->isVisible() && projeto->TemObjetos())
             telaInicial->hide();
     });
     cena->Pivo()->DefinirAoAtualizarArvore(
@@ -426,7 +426,6 @@ void InterfacePrincipal::ConstruirInterface()
     preencher(menuFerramentas, {"actionSalvarImagem", "actionImprimir", "actionSalvarRelatorioAvaliacao", "",
                                 "actionEditarDescricaoPeca", ""});
     QMenu* menuExibir = novoMenu(barra, "menuExibir", M("Exibir"));
-    // Beyond the designed commands: what is defined below needs the menus above.
     preencher(menuExibir, {"actionAtualizarCarregamento"});
     // Beyond the designed commands: the reference grid and axes of the view.
     auto novaAcao = [this](QMenu* m, const char* nome, const char* texto) {
@@ -1099,17 +1098,9 @@ QString InterfacePrincipal::CaminhoDemonstracao()
     return QDir::cleanPath(QDir::current().filePath(QStringLiteral("../") + nome));
 }
 
-bool InterfacePrincipal::TemPecas() const
-{
-    for (const ObjetoCena* o : cena->Objetos())
-        if (o->Tipo() == ObjetoCena::Mesh || o->Tipo() == ObjetoCena::Grupo || o->Tipo() == ObjetoCena::Particula)
-            return true;
-    return false;
-}
-
 void InterfacePrincipal::MostrarInicio()
 {
-    if (!TemPecas())
+    if (!projeto->TemObjetos())
         telaInicial->Mostrar();
 }
 
@@ -1121,21 +1112,15 @@ void InterfacePrincipal::on_actionExibirGuias_triggered(bool marcado)
 
 std::vector<Problema> InterfacePrincipal::VerificarLicao() const
 {
-    std::vector<std::string> documentos;
-    for (const DocumentoLicao& d : kDocumentos)
-        documentos.emplace_back(d.arquivo);
     return VerificacaoLicao::Verificar(projeto->DescreverProjeto(arquivoProjeto.isEmpty() ? QStringLiteral("sem_nome.kzt")
                                                                                          : arquivoProjeto),
-                                       RecursosOgre(documentos));
+                                       RecursosOgre(NomesDocumentos()));
 }
 
 void InterfacePrincipal::on_actionExportarPacote_triggered()
 {
     const QString nome = arquivoProjeto.isEmpty() ? QStringLiteral("licao.kzt") : arquivoProjeto;
-    std::vector<std::string> documentos;
-    for (const DocumentoLicao& d : kDocumentos)
-        documentos.emplace_back(d.arquivo);
-    const PacoteLicao::Recursos recursos = PacoteLicao::ColetarRecursos(projeto->DescreverProjeto(nome), documentos);
+    const PacoteLicao::Recursos recursos = PacoteLicao::ColetarRecursos(projeto->DescreverProjeto(nome), NomesDocumentos());
     if (!recursos.faltando.isEmpty()) {
         Mensagens::Aviso(T("Exportar pacote da lição"),
                          T("O pacote não foi criado: a lição usa recursos que nenhuma pasta tem:\n%1")

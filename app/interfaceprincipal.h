@@ -199,7 +199,6 @@ private:
     bool CarregarLicao(const QString& arquivo);
     // A lesson chosen from a list (recent, start screen): the open one may be saved first.
     void AbrirRecente(const QString& arquivo);
-    bool TemPecas() const;
     // An unpacked package's resources as a resource group of their own (its name), and its end.
     static QString RegistrarPacote(const QString& pasta, const QString& recursos);
     static void LargarPacote(const QString& grupo);

@@ -2,8 +2,8 @@
 
 #include "project/arquivoprojeto.h"
 #include "project/marcadorespasso.h"
-#include "project/propriedades.h"
 #include "verificacao/recursosogre.h"
+#include "verificacao/verificacaolicao.h"
 
 #include <Ogre.h>
 #include <QCoreApplication>
@@ -112,9 +112,7 @@ Recursos ColetarRecursos(const DescricaoProjeto& projeto, const std::vector<std:
             MarcadoresPasso m;
             m.TextoParaLista(MarcadoresPasso::Animacoes, tipo, p.animacoes[size_t(tipo)]);
             for (int i = 0; i < m.NumeroAnimacoes(); ++i)
-                incluir(Propriedades::Aparar(Propriedades::ObterValor(
-                            m.Animacao(i)->Props(), tipo == SomNarracao ? "NOME_SOM_NARRACAO" : "NOME_SOM_OBJETO")),
-                        true);
+                incluir(VerificacaoLicao::NomeSom(*m.Animacao(i)), true);
         }
     for (const std::string& d : documentos)
         incluir(d, false);

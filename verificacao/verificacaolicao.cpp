@@ -1,6 +1,7 @@
 #include "verificacao/verificacaolicao.h"
 
 #include "project/arquivoprojeto.h"
+#include "project/duracaorotacao.h"
 #include "project/marcador.h"
 #include "project/marcadorespasso.h"
 #include "project/propriedades.h"
@@ -12,8 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -46,7 +45,7 @@ QString NomeTipo(int tipo)
     }
 }
 
-double Real(const std::string& texto) { return std::strtod(Propriedades::Aparar(texto).c_str(), nullptr); }
+double Real(const std::string& texto) { return double(Propriedades::LerReal(texto)); }
 
 std::vector<std::string> Lista(const std::string& texto) { return Propriedades::Dividir(texto, "*"); }
 
@@ -65,19 +64,8 @@ double Fim(TipoMarcador tipo, const std::string& props)
     case Escala: return maiorTempo("TEMPO_ESCALAMENTO_OBJETO");
     case Camera: return maiorTempo("TEMPO_TRANSLACAO_CAMERA");
     case Rotacao: {
-        const double d = Real(valor("DELAY_ROTACAO"));
-        const std::string modo = Propriedades::Aparar(valor("TIPO_ROTACAO"));
-        const double a = Real(valor("ACELERACAO_ROTACAO")), vi = Real(valor("VELOCIDADE_INICIAL_ROTACAO"));
-        if (modo == "TEMPO")
-            return d + Real(valor("TEMPO_ROTACAO"));
-        if (modo == "VELOCIDADE")
-            return d + (a == 0 ? 0 : (Real(valor("VELOCIDADE_FINAL_ROTACAO")) - vi) / a);
-        if (modo == "GRAU") {
-            const double g = Real(valor("GRAU_ROTACAO"));
-            const double vf = std::sqrt(std::max(0.0, vi * vi + 2 * a * g));
-            return d + (a == 0 ? (vi == 0 ? 0 : g / vi) : (vf - vi) / a);
-        }
-        return d;
+        double duracao = 0;
+        return Real(valor("DELAY_ROTACAO")) + (DuracaoRotacao(props, duracao) ? duracao : 0);
     }
     case Transparencia: return Real(valor("DELAY_TRANSPARENCIA")) + Real(valor("TEMPO_TRANSPARENCIA"));
     case Skeleton: return Real(valor("DELAY_SKELETON")) + Real(valor("TEMPO_SKELETON"));
@@ -263,9 +251,8 @@ private:
                     break;
                 }
         }
-        if (tipo == SomNarracao || tipo == SomObjeto) {
-            const std::string som = valor(tipo == SomNarracao ? "NOME_SOM_NARRACAO" : "NOME_SOM_OBJETO");
-            if (r.existe && !som.empty() && !r.existe(som))
+        if (const std::string som = NomeSom(m); !som.empty()) {
+            if (r.existe && !r.existe(som))
                 Anotar(Problema::Erro, i, m.Nome(), tipo,
                        tr("o som \"%1\" não está em nenhuma pasta de recursos").arg(Texto(som)));
         }
@@ -306,6 +293,14 @@ QString Onde(const Problema& p)
 std::vector<Problema> Verificar(const DescricaoProjeto& projeto, const RecursosLicao& recursos)
 {
     return Verificador(projeto, recursos).Tudo();
+}
+
+std::string NomeSom(const ::Marcador& m)
+{
+    if (m.Tipo() != SomNarracao && m.Tipo() != SomObjeto)
+        return {};
+    return Propriedades::Aparar(
+        Propriedades::ObterValor(m.Props(), m.Tipo() == SomNarracao ? "NOME_SOM_NARRACAO" : "NOME_SOM_OBJETO"));
 }
 
 bool TemErros(const std::vector<Problema>& problemas)

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct DescricaoProjeto;
+class Marcador;
 
 struct Problema {
     enum Gravidade { Erro, Aviso };
@@ -42,6 +43,9 @@ struct RecursosLicao {
 namespace VerificacaoLicao {
 
 std::vector<Problema> Verificar(const DescricaoProjeto& projeto, const RecursosLicao& recursos);
+
+// The sound file a narration or object-sound record plays; empty for other records.
+std::string NomeSom(const Marcador& m);
 
 bool TemErros(const std::vector<Problema>& problemas);
 // One line: "erro: passo 2 "Abrir a válvula": som de objeto, Motor: …".

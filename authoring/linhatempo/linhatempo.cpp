@@ -3,6 +3,7 @@
 #include "authoring/linhatempo/conjuntolinhatempo.h"
 #include "authoring/linhatempo/marcadorlinhatempo.h"
 #include "authoring/linhatempo/projetolinhatempo.h"
+#include "project/duracaorotacao.h"
 #include "project/propriedades.h"
 
 #include <OgreStringConverter.h>
@@ -118,19 +119,9 @@ void LinhaTempo::CarregarEntrada(const std::string& texto, TipoMarcador tipo)
         break;
     }
     case Rotacao: {
-        const double d = Real(valor("DELAY_ROTACAO"));
-        const std::string tipoRotacao = Propriedades::Aparar(valor("TIPO_ROTACAO"));
-        const double a = Real(valor("ACELERACAO_ROTACAO")), vi = Real(valor("VELOCIDADE_INICIAL_ROTACAO"));
-        if (tipoRotacao == "TEMPO") {
-            inicioEFim(d, Real(valor("TEMPO_ROTACAO")));
-        } else if (tipoRotacao == "VELOCIDADE") {
-            const double vf = Real(valor("VELOCIDADE_FINAL_ROTACAO"));
-            inicioEFim(d, a == 0 ? 0 : (vf - vi) / a);
-        } else if (tipoRotacao == "GRAU") {
-            const double g = Real(valor("GRAU_ROTACAO"));
-            const double vf = std::sqrt(vi * vi + 2 * a * g);
-            inicioEFim(d, a == 0 ? (vi == 0 ? 0 : g / vi) : (vf - vi) / a);
-        }
+        double duracao = 0;
+        if (DuracaoRotacao(props, duracao))
+            inicioEFim(Real(valor("DELAY_ROTACAO")), duracao);
         break;
     }
     case Transparencia:

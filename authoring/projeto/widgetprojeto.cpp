@@ -1428,6 +1428,11 @@ void WidgetProjeto::RemoverObjetoDoProjeto(const std::string& nome)
     modificado = true;
 }
 
+bool WidgetProjeto::TemObjetos() const
+{
+    return cena && std::any_of(cena->Objetos().begin(), cena->Objetos().end(), ObjetoDoProjeto);
+}
+
 std::vector<int> WidgetProjeto::PassosRespondidosPor(const std::vector<std::string>& nomes) const
 {
     std::vector<int> passos;

@@ -100,6 +100,8 @@ public:
     void RemoverPassoPainel(int indice, bool interativo);
     void NomearPasso(const std::string& rotulo, int indice, bool renumerar);
     std::string RotuloPasso(int indice) const;
+    // Whether the scene holds any part of the lesson (mesh, group, particle system).
+    bool TemObjetos() const;
     // The conditional steps (from 0) whose answer is one of these parts.
     std::vector<int> PassosRespondidosPor(const std::vector<std::string>& nomes) const;
     QStringList Rotulos() const;

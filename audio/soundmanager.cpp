@@ -17,12 +17,16 @@ bool Posicional(int tipo) { return tipo == 1 || tipo == 2; }
 bool Laco(int tipo) { return tipo == 2 || tipo == 4; }
 
 // The group whose own index lists the name: only names the resource groups hold
-// are found ("../x.wav" reaches no file outside them). Empty when none.
+// are found ("../x.wav" reaches no file outside them). Empty when none. The program's
+// groups first, then any other (a lesson package's), the order meshes are found in.
 Ogre::String Localizar(const Ogre::String& nome)
 {
     Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();
     for (const Ogre::String& grupo : {Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, Ogre::String("audio")})
         if (rgm.resourceGroupExists(grupo) && rgm.resourceExists(grupo, nome))
+            return grupo;
+    for (const Ogre::String& grupo : rgm.getResourceGroups())
+        if (rgm.resourceExists(grupo, nome))
             return grupo;
     return {};
 }

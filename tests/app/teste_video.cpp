@@ -5,6 +5,7 @@
 #include "app/gravacaojanela.h"
 #include "app/interfaceprincipal.h"
 #include "project/propriedades.h"
+#include "tests/app/filme_teste.h"
 #include "tests/authoring/projeto_teste.h"
 
 #include <QDir>
@@ -54,23 +55,6 @@ double Diferenca(const QImage& a, const QImage& b)
         for (int i = 0; i < x.width(); ++i)
             diferentes += std::abs(luz(x.constScanLine(l) + i * 3) - luz(y.constScanLine(l) + i * 3)) > 24;
     return double(diferentes) / (x.width() * x.height());
-}
-
-// The sound track's loudness (root mean square, 0 to 1) between two times.
-double Volume(const QString& arquivo, double de, double ate)
-{
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-i", arquivo, "-vn", "-ac", "1", "-ar", "8000", "-f",
-                                            "s16le", "-"});
-    EXPECT_TRUE(ffmpeg.waitForFinished(120000));
-    const QByteArray dados = ffmpeg.readAllStandardOutput();
-    const auto* amostras = reinterpret_cast<const qint16*>(dados.constData());
-    const qsizetype n = dados.size() / 2;
-    double soma = 0;
-    qsizetype contadas = 0;
-    for (qsizetype i = qsizetype(de * 8000); i < std::min(n, qsizetype(ate * 8000)); ++i, ++contadas)
-        soma += double(amostras[i]) * amostras[i];
-    return contadas ? std::sqrt(soma / contadas) / 32768.0 : -1;
 }
 
 struct Execucao {
@@ -164,7 +148,7 @@ TEST_F(Video, ComandoFazUmMp4DoTamanhoDaLicaoComSomOndeHaNarracao)
     EXPECT_EQ(a.value("codec_name"), "aac");
 
     // The narration is heard where it is, and only there.
-    const double silencio = Volume(filme, 0.2, 1.8), fala = Volume(filme, 2.8, 3.9);
+    const double silencio = VolumeFilme(filme, 0.2, 1.8), fala = VolumeFilme(filme, 2.8, 3.9);
     EXPECT_LT(silencio, 0.002) << silencio;
     EXPECT_GT(fala, 0.02) << fala;
 

@@ -5,6 +5,7 @@
 #include "pacote/pacotelicao.h"
 #include "scene/cena.h"
 #include "verificacao/documentoslicao.h"
+#include "tests/app/filme_teste.h"
 #include "tests/app/janela_teste.h"
 
 #include <Ogre.h>
@@ -165,6 +166,18 @@ TEST(PacoteJanela, AbertoPeloProgramaNumaPastaSemOsRecursosDaLicao)
     EXPECT_FALSE(caixa(vistas)) << vistas.toStdString();
     for (const char* malha : {"BOMBA_Motor.mesh", "BOMBA_Carcaca.mesh", "BOMBA_Ponteiro.mesh"})
         EXPECT_TRUE(registro.contains(QByteArray("Mesh: Loading ") + malha)) << malha;
+
+    // Played there, the lesson is heard: a film of the package made by that program carries
+    // its narration and the motor, sounds only the package holds.
+    QProcess video;
+    video.setProcessEnvironment(ambiente);
+    video.setWorkingDirectory(QDir(outro.path()).filePath("programa/bin"));
+    const QString filme = QDir(outro.path()).filePath("filme.mp4");
+    video.start(programa, {"--video", QStringLiteral(QUORVANE_PACOTE_DEMO), filme, "--tamanho", "160x120", "--fps", "5"});
+    ASSERT_TRUE(video.waitForFinished(600000));
+    ASSERT_EQ(video.exitCode(), 0) << video.readAllStandardError().toStdString();
+    const double volume = VolumeFilme(filme, 0, 600);
+    EXPECT_GT(volume, 0.01) << volume;
 }
 
 } // namespace

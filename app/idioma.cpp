@@ -1,5 +1,6 @@
 #include "app/idioma.h"
 
+#include "base/localinterface.h"
 #include "base/preferencias.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,8 @@ void Definir(Lingua lingua)
 
 bool Instalar(Lingua lingua)
 {
+    DefinirLocalInterface(lingua == Ingles ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                           : QLocale(QLocale::Portuguese, QLocale::Brazil));
     const QString pastaQt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     // Qt speaks English by itself; in Portuguese its buttons ("Sim", "Cancelar") come from its own files.
     const bool okQt = Carregar(qt, lingua == Portugues ? QStringLiteral("qtbase_pt_BR") : QString(), pastaQt);

@@ -82,6 +82,18 @@ void AnimacaoIncompleta(const std::string& maiusculo)
 void AplicacaoPasso::AplicarEstadosIniciais(const Passo& passo, bool comCamera, bool exclusivos) const
 {
     const MarcadoresPasso& m = passo.Marcadores();
+    // A popup another step left up is not this step's: only the step's own states show one.
+    if (popup) {
+        bool ogre = false, qt = false;
+        for (int i = 0; i < m.NumeroIniciais(); ++i) {
+            ogre |= m.Inicial(i)->Tipo() == PopupOgre;
+            qt |= m.Inicial(i)->Tipo() == PopupQt;
+        }
+        if (!ogre)
+            popup->EsconderPopupOgre();
+        if (!qt)
+            popup->EsconderPopupQt();
+    }
     for (int i = 0; i < m.NumeroIniciais(); ++i) {
         const Marcador* e = m.Inicial(i);
         const std::string& props = e->Props();

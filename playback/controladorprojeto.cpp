@@ -1,9 +1,12 @@
 #include "playback/controladorprojeto.h"
 
 #include "base/mensagens.h"
+#include "playback/painelpopup.h"
 #include "project/passo.h"
 #include "project/transicao.h"
 #include "scene/cena.h"
+#include "scene/noframelistener.h"
+#include "scene/objetocena.h"
 #include "scene/pivomanipulacao.h"
 
 #include <Ogre.h>
@@ -121,6 +124,7 @@ void ControladorProjeto::IrParaPasso(int i, bool pausado, bool comCameraNovo, bo
         Parar(!pausado);
     }
     DefinirPassoAtual(i);
+    concluida = false;
     Passo* passo = PassoAtual();
     aplicacao.AplicarPasso(*passo, comCameraNovo, exclusivosNovo);
     if (pausado) {
@@ -175,6 +179,10 @@ void ControladorProjeto::Avancar()
         aplicacao.HabilitarPasso(*PassoAtual(), false, true);
     estado = Parado;
     cena->DefinirAtualizacaoManipulacao(true);
+    // The lesson is over: a text window must not stay over the report and what follows.
+    if (popup)
+        popup->EsconderPopupQt();
+    concluida = !paradaProgramada;
     if (painel)
         painel->FimDoUltimoPasso();
     passoFinal = -1;
@@ -220,11 +228,32 @@ void ControladorProjeto::ResponderObjeto(const std::string& nomeObjeto)
     // Only a conditional step that has reached its end counts answers.
     if (!ouvinte->tempoEsgotado || !t || t->Tipo() != TransicaoMesh)
         return;
-    ++t->tentativas;
-    if (t->ContemObjeto(nomeObjeto)) {
-        ++t->acertos;
-        Avancar();
-    } else {
-        ++t->erros;
+    const bool certo = t->ContemObjeto(nomeObjeto);
+    if (contarRespostas) {
+        ++t->tentativas;
+        ++(certo ? t->acertos : t->erros);
     }
+    // The part itself says right or wrong; the flash outlives the step it answers.
+    if (ObjetoCena* o = cena->ObjetoPorNome(nomeObjeto))
+        if (NoFrameListener* n = o->Controlador())
+            n->Piscar(certo ? 1 : 2, Ogre::Real(kTempoPiscar));
+    if (painel)
+        painel->Respondido(nomeObjeto, certo);
+    if (certo)
+        Avancar();
+}
+
+bool ControladorProjeto::AguardandoResposta() const
+{
+    if (!PassoAtual() || estado != Tocando || !ouvinte->tempoEsgotado || ouvinte->avancoAutomatico)
+        return false;
+    const Transicao* t = ObterTransicao(IndicePassoAtual());
+    return t && t->Tipo() == TransicaoMesh;
+}
+
+void ControladorProjeto::ZerarRespostas()
+{
+    for (int i = 0; i < NumeroPassos(); ++i)
+        if (Transicao* t = ObterTransicao(i))
+            t->tentativas = t->acertos = t->erros = 0;
 }

@@ -27,6 +27,8 @@ public:
     virtual void FimDoUltimoPasso() = 0;
     // The time cursor of the current step's timeline.
     virtual void DefinirTempoAtual(double t) = 0;
+    // The learner picked a part at a conditional step that waits: right or wrong.
+    virtual void Respondido(const std::string& /*nome*/, bool /*certo*/) {}
 };
 
 // The step clock: counts the current step down, goes on at its end through its
@@ -91,12 +93,23 @@ public:
     void AlternarPlayPause(bool comCamera, bool exclusivos, bool avancoAutomatico);
     void Parar(bool emExecucao);
     void ResponderObjeto(const std::string& nome);
+    // True while a conditional step has reached its end and waits for a pick.
+    bool AguardandoResposta() const;
+    // Answers are counted (the report's attempts) only when this is on: the free mode.
+    void DefinirContarRespostas(bool c) { contarRespostas = c; }
+    bool ContarRespostas() const { return contarRespostas; }
+    // Every transition's attempts, right and wrong answers back to zero: a new run.
+    void ZerarRespostas();
+    // How long a picked part shows red or green.
+    static constexpr double kTempoPiscar = 0.8;
 
     // Programmed play: the run ends with this step as if it were the last (-1: none).
     void DefinirPassoFinal(int i) { passoFinal = i; }
     int PassoFinal() const { return passoFinal; }
 
     Estado EstadoReproducao() const { return estado; }
+    // The last step of a run has ended, and no step was gone to since.
+    bool Concluida() const { return concluida; }
     // Counts the times playing started: the scene may have moved since.
     int Execucoes() const { return execucoes; }
     bool ComCamera() const { return comCamera; }
@@ -118,4 +131,6 @@ private:
     bool comCamera = true;
     bool exclusivos = true;
     int passoFinal = -1;
+    bool contarRespostas = true;
+    bool concluida = false;
 };

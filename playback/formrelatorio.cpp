@@ -1,10 +1,13 @@
 #include "playback/formrelatorio.h"
 
 #include "base/mensagens.h"
+#include "base/localinterface.h"
 #include "base/pastaslembradas.h"
+#include "base/preferencias.h"
 #include "playback/textorelatorio.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -12,8 +15,9 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
-FormRelatorio::FormRelatorio(const ListaPassos* passos, std::function<QStringList()> rotulos, QWidget* pai)
-    : QDialog(pai), passos(passos), rotulos(std::move(rotulos))
+FormRelatorio::FormRelatorio(const ListaPassos* passos, std::function<QStringList()> rotulos,
+                             std::function<QString()> titulo, QWidget* pai)
+    : QDialog(pai), passos(passos), rotulos(std::move(rotulos)), titulo(std::move(titulo))
 {
     setObjectName(QStringLiteral("FormRelatorio"));
     setWindowTitle(tr("Relatório"));
@@ -49,13 +53,23 @@ FormRelatorio::FormRelatorio(const ListaPassos* passos, std::function<QStringLis
     QMetaObject::connectSlotsByName(this);
 }
 
+QString FormRelatorio::NomeAluno() { return Preferencias().value(QStringLiteral("aluno/nome")).toString(); }
+
+void FormRelatorio::DefinirNomeAluno(const QString& nome)
+{
+    Preferencias().setValue(QStringLiteral("aluno/nome"), nome);
+}
+
 void FormRelatorio::AtualizarTexto()
 {
-    const std::string texto = passos ? TextoRelatorio(*passos, rotulos ? rotulos() : QStringList(), "Nome",
-                                                      checkBoxSumario->isChecked(), checkBoxTentativas->isChecked(),
-                                                      checkBoxPassosTentados->isChecked())
-                                     : std::string();
-    textEditTexto->setPlainText(QString::fromLatin1(texto.data(), qsizetype(texto.size())));
+    // No name asked yet (no run in the free mode): the header keeps its placeholder.
+    const QString nome = NomeAluno().isEmpty() ? QStringLiteral("Nome") : NomeAluno();
+    const QString data = LocalInterface().toString(QDate::currentDate(), QLocale::LongFormat);
+    textEditTexto->setPlainText(passos ? TextoRelatorio(*passos, rotulos ? rotulos() : QStringList(), nome, data,
+                                                        titulo ? titulo() : QString(), checkBoxSumario->isChecked(),
+                                                        checkBoxTentativas->isChecked(),
+                                                        checkBoxPassosTentados->isChecked())
+                                       : QString());
 }
 
 QString FormRelatorio::Texto() const { return textEditTexto->toPlainText(); }
@@ -68,8 +82,11 @@ void FormRelatorio::showEvent(QShowEvent* e)
 
 void FormRelatorio::on_pushButtonSalvar_clicked()
 {
+    // Named after the lesson, so that a learner's reports of several lessons tell apart.
+    const QString licao = titulo ? titulo() : QString();
+    const QString sugerido = licao.isEmpty() ? QString() : licao + tr(" - relatório.txt");
     const QString caminho = PastasLembradas::Salvar(this, PastasLembradas::Tipo::Relatorios, tr("Salvar relatório"),
-                                                    QString(), tr("Texto (*.txt)"));
+                                                    sugerido, tr("Texto (*.txt)"));
     if (caminho.isEmpty())
         return;
     QFile arquivo(caminho);
@@ -78,5 +95,6 @@ void FormRelatorio::on_pushButtonSalvar_clicked()
         return;
     }
     QTextStream fluxo(&arquivo);
+    fluxo.setEncoding(QStringConverter::Utf8);
     fluxo << textEditTexto->toPlainText();
 }

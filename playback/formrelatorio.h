@@ -15,8 +15,13 @@ class FormRelatorio : public QDialog {
     Q_OBJECT
 
 public:
-    // `rotulos` gives the steps' labels as the step list shows them.
-    FormRelatorio(const ListaPassos* passos, std::function<QStringList()> rotulos, QWidget* pai = nullptr);
+    // `rotulos` gives the steps' labels as the step list shows them, `titulo` the lesson's title.
+    FormRelatorio(const ListaPassos* passos, std::function<QStringList()> rotulos,
+                  std::function<QString()> titulo = {}, QWidget* pai = nullptr);
+
+    // The learner's name, asked before a run in the free mode and kept for the next.
+    static QString NomeAluno();
+    static void DefinirNomeAluno(const QString& nome);
 
     void AtualizarTexto();
     QString Texto() const;
@@ -34,6 +39,7 @@ protected:
 private:
     const ListaPassos* passos;
     std::function<QStringList()> rotulos;
+    std::function<QString()> titulo;
     QTextEdit* textEditTexto;
     QCheckBox* checkBoxSumario;
     QCheckBox* checkBoxTentativas;

@@ -121,7 +121,8 @@ PainelPopup::PainelPopup(const QString& titulo, const std::string& nome, QWidget
     // Nothing shows until a step says so.
     EsconderPopupOgre();
 
-    janela = new QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint);
+    // A tool window of the main window: above it, never above the dialogs that come later.
+    janela = new QWidget(janelaPrincipal, Qt::Tool | Qt::CustomizeWindowHint);
     janela->setObjectName(QStringLiteral("PopupQt"));
     janela->setWindowTitle(titulo);
     auto* layout = new QHBoxLayout(janela);

@@ -3,18 +3,16 @@
 #include "project/listapassos.h"
 #include "project/propriedades.h"
 
-#include <QDate>
-
-std::string TextoRelatorio(const ListaPassos& passos, const QStringList& rotulos, const std::string& usuario,
-                           bool sumario, bool mostrarTentativas, bool somenteTentados)
+QString TextoRelatorio(const ListaPassos& passos, const QStringList& rotulos, const QString& usuario,
+                       const QString& data, const QString& titulo, bool sumario, bool mostrarTentativas,
+                       bool somenteTentados)
 {
-    auto rotulo = [&](int i) {
-        return i >= 0 && i < rotulos.size() ? rotulos[i].toLatin1().toStdString() : std::string();
-    };
-    const std::string cabecalho =
-        "Usu\xE1rio " + usuario + "\n" + QDate::currentDate().toString(Qt::TextDate).toLatin1().toStdString() + "\n";
+    auto rotulo = [&](int i) { return i >= 0 && i < rotulos.size() ? rotulos[i] : QString(); };
+    QString cabecalho = QStringLiteral("Usu\u00e1rio ") + usuario + "\n" + data + "\n";
+    if (!titulo.isEmpty())
+        cabecalho += QStringLiteral("Li\u00e7\u00e3o: ") + titulo + "\n";
     int tentativas = 0, acertos = 0;
-    std::string blocos;
+    QString blocos;
     for (int i = 0; i < passos.NumeroPassos(); ++i) {
         const Transicao* t = passos.ObterTransicao(i);
         tentativas += t->tentativas;
@@ -23,14 +21,14 @@ std::string TextoRelatorio(const ListaPassos& passos, const QStringList& rotulos
             continue;
         blocos += "\n" + rotulo(i) + " --> " + rotulo(i + 1);
         if (mostrarTentativas)
-            blocos += "\nTentativas: " + std::to_string(t->tentativas);
-        blocos += "\nAcertos: " + std::to_string(t->acertos) + "\nErros: " + std::to_string(t->erros);
+            blocos += "\nTentativas: " + QString::number(t->tentativas);
+        blocos += "\nAcertos: " + QString::number(t->acertos) + "\nErros: " + QString::number(t->erros);
     }
-    std::string resumo;
+    QString resumo;
     if (sumario && tentativas > 0) {
         const double taxa = double(acertos * 100) / double(tentativas);
-        resumo = "\nTaxa de acerto: " + Propriedades::TextoReal(Ogre::Real(taxa)) + "%\nTentativas: " +
-                 Propriedades::TextoReal(Ogre::Real(tentativas)) + "\n";
+        resumo = "\nTaxa de acerto: " + QString::fromStdString(Propriedades::TextoReal(Ogre::Real(taxa))) +
+                 "%\nTentativas: " + QString::fromStdString(Propriedades::TextoReal(Ogre::Real(tentativas))) + "\n";
     }
     return cabecalho + resumo + blocos;
 }

@@ -69,7 +69,7 @@ void NoFrameListener::Largar()
 
 bool NoFrameListener::Ocioso() const
 {
-    return !pulsando && !transparencia.ativa && !(translacao.ativa && !translacao.terminada) && !rotacao.ativa &&
+    return !pulsando && piscar.restante <= 0 && !transparencia.ativa && !(translacao.ativa && !translacao.terminada) && !rotacao.ativa &&
            !skeleton.ativo && !escala.ativa && !som.ativo && !contornoAtrasado.ativo;
 }
 
@@ -233,8 +233,10 @@ void NoFrameListener::Habilitar(bool ligado)
 bool NoFrameListener::frameStarted(const Ogre::FrameEvent& evento)
 {
     const Ogre::Real dt = passoFixo ? tempoQuadro : evento.timeSinceLastFrame;
-    // The contour keeps pulsing while the object is paused.
-    if (pulsando && dono->Tipo() == ObjetoCena::Mesh)
+    // The contour keeps pulsing while the object is paused; a flash covers it meanwhile.
+    if (piscar.restante > 0)
+        PassoPiscar(dt);
+    else if (pulsando && dono->Tipo() == ObjetoCena::Mesh)
         PassoPulso(dt);
     if (!habilitado) {
         if (Ocioso())
@@ -279,6 +281,32 @@ void NoFrameListener::PassoPulso(Ogre::Real dt)
         else
             c.r = c.b = 0;
         passo->setSelfIllumination(c);
+    });
+}
+
+void NoFrameListener::Piscar(int cor, Ogre::Real segundos)
+{
+    if (dono->Tipo() != ObjetoCena::Mesh || segundos <= 0)
+        return;
+    piscar.cor = cor == 2 ? Ogre::ColourValue(0.85f, 0.05f, 0.05f) : Ogre::ColourValue(0.05f, 0.75f, 0.1f);
+    piscar.restante = segundos;
+    Armar(true);
+    // Seen at once, before the next frame runs.
+    dono->ParaCadaPassoDireto([&](Ogre::Pass* passo, size_t) { passo->setSelfIllumination(piscar.cor); });
+}
+
+void NoFrameListener::PassoPiscar(Ogre::Real dt)
+{
+    piscar.restante -= dt;
+    const bool fim = piscar.restante <= 0;
+    // Written every frame: a step applied meanwhile may have put the material back.
+    dono->ParaCadaPassoDireto([&](Ogre::Pass* passo, size_t i) {
+        if (!fim)
+            passo->setSelfIllumination(piscar.cor);
+        else if (pulsando)
+            passo->setSelfIllumination(Ogre::ColourValue::Black);
+        else if (i < estados.size())
+            passo->setSelfIllumination(estados[i].autoIluminacao);
     });
 }
 

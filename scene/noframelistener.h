@@ -90,6 +90,10 @@ public:
         Armar(ligado);
     }
     bool Pulsando() const { return pulsando; }
+    // A steady red (2) or green (1) over the part for `segundos` of frame time: the
+    // learner's answer seen on the part itself. The contour, if any, pulses again after.
+    void Piscar(int cor, Ogre::Real segundos);
+    bool Piscando() const { return piscar.restante > 0; }
     bool contornoLigado = false;
     int modoCor = 1;  // 1 green, 2 red
     float direcaoPulso = 1.0f;
@@ -115,6 +119,7 @@ private:
     static void AvancarChaves(Chaves& c, Ogre::Real dt, Inicio inicio, Mover mover, Fim fim);
 
     void PassoPulso(Ogre::Real dt);
+    void PassoPiscar(Ogre::Real dt);
     void PassoTransparencia(Ogre::Real dt);
     void PassoTranslacao(Ogre::Real dt);
     void PassoRotacao(Ogre::Real dt);
@@ -155,4 +160,8 @@ private:
         int cor = 1;
     } contornoAtrasado;
     SomTemporizado som;
+    struct {
+        Ogre::Real restante = 0;
+        Ogre::ColourValue cor = Ogre::ColourValue::Black;
+    } piscar;
 };

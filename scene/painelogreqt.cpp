@@ -10,6 +10,7 @@
 #include "scene/sistemaogre.h"
 
 #include <Ogre.h>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHelpEvent>
@@ -89,6 +90,17 @@ void PainelOgreQt::RenderizarQuadro(Ogre::Real dt)
 
 void PainelOgreQt::timerEvent(QTimerEvent* e)
 {
+    if (e->timerId() == clique.timer) {
+        // Held: the press walks, as it does outside the wait.
+        killTimer(clique.timer);
+        clique.timer = -1;
+        if (clique.armado && botaoPressionado == Qt::LeftButton && camera && controleCamera) {
+            clique.andando = true;
+            Andar(-1);
+            AbrirRegistroCamera();
+        }
+        return;
+    }
     if (e->timerId() != timerOcioso) {
         QWidget::timerEvent(e);
         return;
@@ -283,6 +295,10 @@ void PainelOgreQt::mousePressEvent(QMouseEvent* e)
         return;
     if (controleCamera)
         camera->DefinirPrimeiroMovimento(true);
+    if (e->button() == Qt::LeftButton && AguardandoResposta()) {
+        ArmarClique(e);
+        return;
+    }
     if (modoMouse == 1 && controleCamera) {
         if (e->button() == Qt::LeftButton) {
             Andar(-1);
@@ -294,6 +310,34 @@ void PainelOgreQt::mousePressEvent(QMouseEvent* e)
     } else if (modoMouse == 3 && e->button() == Qt::LeftButton) {
         Escolher(e->position(), e->modifiers() == Qt::ControlModifier);
     }
+}
+
+void PainelOgreQt::ArmarClique(QMouseEvent* e)
+{
+    clique.armado = true;
+    clique.andando = false;
+    clique.posicao = e->position();
+    if (clique.timer >= 0)
+        killTimer(clique.timer);
+    clique.timer = modoMouse == 1 && controleCamera ? startTimer(kEsperaAndarMs) : -1;
+}
+
+bool PainelOgreQt::ResponderClique(QMouseEvent* e)
+{
+    if (!clique.armado)
+        return false;
+    clique.armado = false;
+    if (clique.timer >= 0) {
+        killTimer(clique.timer);
+        clique.timer = -1;
+    }
+    const bool parado = (e->position() - clique.posicao).manhattanLength() < QApplication::startDragDistance();
+    if (clique.andando || !parado || !camera || width() <= 0 || height() <= 0 || !AguardandoResposta())
+        return false;
+    // The scene tells the lesson which part was picked; nothing is selected.
+    camera->CenaDona()->Pick(Ogre::Real(e->position().x() / width()), Ogre::Real(e->position().y() / height()), 10000,
+                             camera->Nome(), true);
+    return true;
 }
 
 void PainelOgreQt::RegistrarArraste(bool abrir)
@@ -357,6 +401,9 @@ void PainelOgreQt::mouseMoveEvent(QMouseEvent* e)
     }
     if (!camera || !controleCamera || e->buttons() == Qt::NoButton)
         return;
+    // A click armed in the wait that moves is a look around, not an answer.
+    if (clique.armado && (e->position() - clique.posicao).manhattanLength() >= QApplication::startDragDistance())
+        clique.andando = true;
     const bool girar = modoMouse == 1 || (modoMouse == 3 && (e->buttons() & Qt::RightButton));
     if (!girar)
         return;
@@ -374,9 +421,11 @@ void PainelOgreQt::mouseMoveEvent(QMouseEvent* e)
     AbrirRegistroCamera();
 }
 
-void PainelOgreQt::mouseReleaseEvent(QMouseEvent*)
+void PainelOgreQt::mouseReleaseEvent(QMouseEvent* e)
 {
     botaoPressionado = 0;
+    if (e->button() == Qt::LeftButton)
+        ResponderClique(e);
     if (camera && modoMouse == 1)
         camera->FrameListener()->DefinirVelocidadeEixo(2, 0);
     if (!navegandoTeclado)

@@ -36,6 +36,11 @@ public:
     void DefinirDescricao(QTextEdit* vista) { vistaDescricao = vista; }
     void DefinirHistorico(RegistroEdicao* historico) { this->historico = historico; }
     bool RegistroCameraAberto() const { return registroCameraAberto; }
+    // True while the lesson waits for the learner to pick a part: then a click (press and
+    // release without moving) answers whatever the tool, and a held button still walks.
+    void DefinirAguardandoResposta(std::function<bool()> f) { aguardandoResposta = std::move(f); }
+    // How long a press must be held, in the wait, before it walks instead of answering.
+    static constexpr int kEsperaAndarMs = 250;
 
     // While recording, every frame the panel renders is drawn again off-screen at
     // `tamanho` (fixed for the whole recording, whatever happens to the window) and
@@ -80,6 +85,11 @@ private:
     // A left press in manipulate mode: an arrow starts a drag, an object is selected.
     void Escolher(const QPointF& posicao, bool ctrl);
     void RegistrarArraste(bool abrir);
+    bool AguardandoResposta() const { return aguardandoResposta && aguardandoResposta(); }
+    // A left press in the wait: walking, if it is the tool, starts once the press is held.
+    void ArmarClique(QMouseEvent* e);
+    // A left release in the wait: a click answers with the part under the pointer.
+    bool ResponderClique(QMouseEvent* e);
 
     Ogre::String nome;
     Ogre::RenderWindow* janelaRender = nullptr;
@@ -104,4 +114,11 @@ private:
     int timerOcioso = -1;
     int restoRoda = 0;
     bool arrasteAberto = false;
+    std::function<bool()> aguardandoResposta;
+    struct {
+        bool armado = false;
+        bool andando = false;
+        QPointF posicao;
+        int timer = -1;
+    } clique;
 };

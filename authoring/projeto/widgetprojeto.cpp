@@ -223,7 +223,8 @@ WidgetProjeto::WidgetProjeto(ControladorProjeto* controlador, Cena* cena, Painel
                 {9, new FormPopupOgre(this)},          {10, new FormPopupQt(this)},
                 {11, new FormContornoObjeto(this)},    {12, new FormSomNarracao(this)},
                 {13, new FormSomObjeto(this)}};
-    formRelatorio = new FormRelatorio(controlador, [this] { return Rotulos(); }, this);
+    formRelatorio = new FormRelatorio(
+        controlador, [this] { return Rotulos(); }, [this] { return Latin1(nomeProjeto); }, this);
 }
 
 WidgetProjeto::~WidgetProjeto() = default;
@@ -923,6 +924,9 @@ void WidgetProjeto::DefinirModo(int m)
     } else if (m == 3) {
         exclusivos = avancoAutomatico = false;
     }
+    // The report is the free mode's: answers given while guided or watching are not counted.
+    if (controlador)
+        controlador->DefinirContarRespostas(m == 3);
 }
 
 void WidgetProjeto::DefinirExclusivos(bool e)
@@ -932,13 +936,40 @@ void WidgetProjeto::DefinirExclusivos(bool e)
         controlador->DefinirExclusivos(e);
 }
 
-void WidgetProjeto::TocarPausar(bool comCamera)
+bool WidgetProjeto::TocarPausar(bool comCamera)
 {
     if (!controlador || !controlador->PassoAtual())
-        return;
+        return false;
+    const bool parado = controlador->EstadoReproducao() == ControladorProjeto::Parado;
+    // Play at the end of the lesson plays it again from the start.
+    const bool deNovo = parado && controlador->Concluida();
+    if (parado && (deNovo || controlador->IndicePassoAtual() == 0)) {
+        if (modo == 3) {
+            bool ok = false;
+            const QString nome = Mensagens::Texto(this, tr("Aluno"), tr("Seu nome, para o relatório:"),
+                                                  FormRelatorio::NomeAluno(), &ok)
+                                     .trimmed();
+            if (!ok)
+                return false;
+            if (!nome.isEmpty())
+                FormRelatorio::DefinirNomeAluno(nome);
+        }
+        controlador->ZerarRespostas();
+        if (deNovo) {
+            MostrarPasso(0);
+            AtualizarAcoes();
+        }
+    }
     if (linhaTempoEditada && controlador->EstadoReproducao() == ControladorProjeto::Parado)
         controlador->IrParaPasso(controlador->IndicePassoAtual(), true, comCamera, exclusivos);
     controlador->AlternarPlayPause(comCamera, exclusivos, avancoAutomatico);
+    return true;
+}
+
+void WidgetProjeto::Respondido(const std::string& nome, bool certo)
+{
+    if (aoResponder)
+        aoResponder(nome, certo);
 }
 
 void WidgetProjeto::TocarAte(int inicio, int fim, bool comCamera)
@@ -970,6 +1001,8 @@ void WidgetProjeto::FimDoUltimoPasso(int i)
     if (!controlador)
         return;
     const bool ultimo = i >= controlador->NumeroPassos() - 1;
+    if (ultimo && aoConcluir)
+        aoConcluir();
     // Called from inside a rendered frame: the report's own event loop and the
     // encoder must wait until that frame is over.
     if (ultimo && modo == 3)

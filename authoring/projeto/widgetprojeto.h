@@ -60,6 +60,9 @@ public:
     // What the main window does for the panel: refresh its commands' enabled state,
     // finish a running video recording.
     void DefinirAoAtualizarAcoes(std::function<void()> f) { aoAtualizarAcoes = std::move(f); }
+    // Told of a learner's answer (the part picked, right or wrong) and of a run that ended.
+    void DefinirAoResponder(std::function<void(const std::string&, bool)> f) { aoResponder = std::move(f); }
+    void DefinirAoConcluir(std::function<void()> f) { aoConcluir = std::move(f); }
     void DefinirAoTerminarGravacao(std::function<void()> f) { aoTerminarGravacao = std::move(f); }
     void DefinirPivo(PivoManipulacao* p) { pivo = p; }
     // The marker dialog of a timeline kind code (codes 7 and 8 have none): null otherwise.
@@ -149,7 +152,10 @@ public:
     void DefinirLinhaAtual(int linha);
     // The step's duration in its field, remembered: leaving the field unchanged changes nothing.
     void MostrarDuracao(double duracao);
-    void TocarPausar(bool comCamera);
+    // Play/pause. Play from the first step, or at the end of the lesson (which goes back to
+    // the first), starts a run: the answers count from zero, and in the free mode the
+    // learner's name is asked first (false when the learner cancelled: nothing plays).
+    bool TocarPausar(bool comCamera);
     void TocarAte(int inicio, int fim, bool comCamera);
     void FimDoUltimoPasso(int i);
     void ObjetoEscolhido(const std::string& nome);
@@ -181,6 +187,7 @@ public:
     void MostrarPassoAtual() override;
     void FimDoUltimoPasso() override;
     void DefinirTempoAtual(double t) override;
+    void Respondido(const std::string& nome, bool certo) override;
 
 public slots:
     void AtivaItem(QListWidgetItem* item);
@@ -220,6 +227,8 @@ private:
     PainelPopup* popup;
     PivoManipulacao* pivo = nullptr;
     std::function<void()> aoAtualizarAcoes;
+    std::function<void(const std::string&, bool)> aoResponder;
+    std::function<void()> aoConcluir;
     std::function<void()> aoTerminarGravacao;
     std::function<int()> geracaoEdicoes;
 

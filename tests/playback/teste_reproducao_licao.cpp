@@ -280,22 +280,27 @@ TEST_F(Licao, TextoDoRelatorio)
     c->ObterTransicao(0)->acertos = 1;
     c->ObterTransicao(0)->erros = 2;
     const QStringList rotulos = {"Passo 1", "Passo 2", "Passo 3"};
-    const std::string data = QDate::currentDate().toString(Qt::TextDate).toStdString();
-    EXPECT_EQ(TextoRelatorio(*c, rotulos, "Nome", true, true, false),
-              "Usu\xE1rio Nome\n" + data + "\n\nTaxa de acerto: 33.3333%\nTentativas: 3\n" +
+    const QString data = QStringLiteral("17 de dezembro de 2026");
+    auto texto = [&](const QString& titulo, bool sumario, bool tentativas, bool somente) {
+        return TextoRelatorio(*c, rotulos, QString::fromUtf8("João"), data, titulo, sumario, tentativas, somente);
+    };
+    EXPECT_EQ(texto({}, true, true, false),
+              QString::fromUtf8("Usuário João\n") + data + "\n\nTaxa de acerto: 33.3333%\nTentativas: 3\n" +
                   "\nPasso 1 --> Passo 2\nTentativas: 3\nAcertos: 1\nErros: 2" +
                   "\nPasso 2 --> Passo 3\nTentativas: 0\nAcertos: 0\nErros: 0");
-    EXPECT_EQ(TextoRelatorio(*c, rotulos, "Nome", false, false, true),
-              "Usu\xE1rio Nome\n" + data + "\n\nPasso 1 --> Passo 2\nAcertos: 1\nErros: 2");
+    // The lesson's title on a line of its own after the date.
+    EXPECT_EQ(texto(QString::fromUtf8("Bomba d'água"), false, false, true),
+              QString::fromUtf8("Usuário João\n") + data + QString::fromUtf8("\nLição: Bomba d'água\n") +
+                  "\nPasso 1 --> Passo 2\nAcertos: 1\nErros: 2");
     c->ObterTransicao(0)->tentativas = 2;
-    EXPECT_NE(TextoRelatorio(*c, rotulos, "Nome", true, true, false).find("Taxa de acerto: 50%"), std::string::npos);
+    EXPECT_TRUE(texto({}, true, true, false).contains("Taxa de acerto: 50%"));
     // No attempts: no summary; the last conditional step has an empty label after the arrow.
     c->ObterTransicao(0)->tentativas = 0;
     c->ObterTransicao(0)->acertos = 0;
     c->ObterTransicao(2)->DefinirTipo(TransicaoMesh);
-    const std::string t = TextoRelatorio(*c, rotulos, "Nome", true, true, false);
-    EXPECT_EQ(t.find("Taxa"), std::string::npos);
-    EXPECT_NE(t.find("\nPasso 3 --> \n"), std::string::npos);
+    const QString t = texto({}, true, true, false);
+    EXPECT_FALSE(t.contains("Taxa"));
+    EXPECT_TRUE(t.contains("\nPasso 3 --> \n"));
 }
 
 TEST_F(Licao, DialogoDoRelatorioOpcoesESalvar)

@@ -1,6 +1,8 @@
 #include "app/interfaceprincipal.h"
 
 #include "app/autosalvamento.h"
+#include "app/barraaluno.h"
+#include "app/modoaula.h"
 #include "app/formconfigsomambiente.h"
 #include "app/formbuscarapppdf.h"
 #include "app/formconfigvelocidadecamera.h"
@@ -188,6 +190,14 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     painelObjetos->Arvore()->DefinirAoRenomear(
         [this](const std::string& antigo, const std::string& novo) { projeto->RenomearObjeto(antigo, novo); });
     painelObjetos->Arvore()->DefinirAoReparentar([this] { projeto->DefinirModificado(true); });
+    // The learner's strip over the view and the player layout.
+    barraAluno = new BarraAluno(controlador, projeto, painel);
+    projeto->DefinirAoResponder([this](const std::string&, bool certo) { barraAluno->Respondido(certo); });
+    projeto->DefinirAoConcluir([this] { barraAluno->Atualizar(); });
+    connect(barraAluno, &BarraAluno::Repetir, this, [this] { Acao("actionPlayPause")->trigger(); });
+    connect(barraAluno, &BarraAluno::AbrirRelatorio, this, [this] { projeto->Relatorio()->exec(); });
+    painel->DefinirAguardandoResposta([this] { return controlador && controlador->AguardandoResposta(); });
+    modoAula = new ModoAula(this, barraAluno);
     projeto->DefinirAoTerminarGravacao([this] {
         if (painel->EstaGravando())
             Acao("actionGravaVideo")->setChecked(false);
@@ -436,6 +446,24 @@ void InterfacePrincipal::ConstruirInterface()
         return a;
     };
     QAction* exibirGuias = novaAcao(menuExibir, "actionExibirGuias", M("Grade e eixos"));
+    // The learner's side: the player layout, full screen, and stepping through a lesson.
+    QAction* aula = novaAcao(menuExibir, "actionModoAula", M("Modo aula"));
+    aula->setCheckable(true);
+    aula->setShortcut(QKeySequence(Qt::Key_F5));
+    aula->setToolTip(T("Modo aula: a lição para o aluno, sem as ferramentas de autoria (F5)"));
+    QAction* telaCheia = novaAcao(menuExibir, "actionTelaCheia", M("Tela cheia"));
+    telaCheia->setCheckable(true);
+    telaCheia->setShortcut(QKeySequence(Qt::Key_F11));
+    QAction* anterior = novaAcao(menuNavegacao, "actionPassoAnterior", M("Passo anterior"));
+    anterior->setShortcut(QKeySequence(Qt::Key_PageUp));
+    QAction* seguinte = novaAcao(menuNavegacao, "actionPassoSeguinte", M("Próximo passo"));
+    seguinte->setShortcut(QKeySequence(Qt::Key_PageDown));
+    // After Play, before the tools.
+    QAction* ferramentas = menuNavegacao->actions().at(2);
+    for (QAction* a : {anterior, seguinte}) {
+        menuNavegacao->removeAction(a);
+        menuNavegacao->insertAction(ferramentas, a);
+    }
     novaAcao(menuFerramentas, "actionVerificarLicao", M("Verificar lição"));
     menuArquivo->insertAction(Acao("actionSair"), novaAcao(menuArquivo, "actionExportarPacote", M("Exportar pacote da lição...")));
     exibirGuias->setCheckable(true);
@@ -1555,20 +1583,26 @@ void InterfacePrincipal::on_actionPlayProgramado_triggered()
 
 void InterfacePrincipal::on_actionGuiado_triggered(bool marcado)
 {
-    if (marcado)
+    if (marcado) {
         projeto->DefinirModo(1);
+        Preferencias().setValue(QStringLiteral("reproducao/modo"), 1);
+    }
 }
 
 void InterfacePrincipal::on_actionAutomatico_triggered(bool marcado)
 {
-    if (marcado)
+    if (marcado) {
         projeto->DefinirModo(2);
+        Preferencias().setValue(QStringLiteral("reproducao/modo"), 2);
+    }
 }
 
 void InterfacePrincipal::on_actionLivre_triggered(bool marcado)
 {
-    if (marcado)
+    if (marcado) {
         projeto->DefinirModo(3);
+        Preferencias().setValue(QStringLiteral("reproducao/modo"), 3);
+    }
 }
 
 void InterfacePrincipal::on_actionSalvarRelatorioAvaliacao_triggered()
@@ -1705,4 +1739,12 @@ void InterfacePrincipal::on_actionRemoverMarcador_triggered()
                                       {T("Cancelar"), QMessageBox::RejectRole}});
     if (r == 0 || r == 1)
         projeto->RemoverMarcadores(r == 1);
+}
+
+void InterfacePrincipal::RestaurarVisualizacao(bool aula)
+{
+    const int modoVisto = Preferencias().value(QStringLiteral("reproducao/modo"), 1).toInt();
+    Acao(modoVisto == 2 ? "actionAutomatico" : modoVisto == 3 ? "actionLivre" : "actionGuiado")->trigger();
+    if (aula || ModoAula::Lembrado())
+        modoAula->Definir(true);
 }

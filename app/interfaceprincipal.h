@@ -38,6 +38,8 @@ class GuiasCena;
 struct DocumentoLicao;
 class TelaInicial;
 class FormVerificacao;
+class BarraAluno;
+class ModoAula;
 struct Problema;
 
 // The program's only main window: actions, menus, toolbars and docks around the
@@ -58,6 +60,13 @@ public:
     static void LocalizarMedia();
 
     void AplicarModo(ModoAplicacao modo);
+    QAction* Acao(const char* nome) const;
+    // The learner's strip over the view and the player layout.
+    BarraAluno* Aluno() const { return barraAluno; }
+    ModoAula* Aula() const { return modoAula; }
+    // At start: the viewing mode chosen last time, and the player layout when asked for
+    // (`--aula`, a package) or left on last time.
+    void RestaurarVisualizacao(bool aula);
     // Opens a project file as the Open command does once a file is chosen; false when it could not be read.
     bool AbrirArquivoProjeto(const QString& arquivo);
     // At start: offers the copies of lessons a program left unsaved when it ended
@@ -207,7 +216,6 @@ private:
     // After a save: no copy to keep, and the status bar says where it went.
     void LicaoSalva();
     void ConstruirInterface();
-    QAction* Acao(const char* nome) const;
     QToolBar* NovaBarra(const char* nome, const char* titulo, const QList<const char*>& acoes);
     QDockWidget* NovaDoca(const char* nome, const char* titulo, Qt::DockWidgetArea area, Qt::DockWidgetAreas permitidas);
     void AbrirDocumento(const DocumentoLicao& documento);
@@ -279,6 +287,8 @@ private:
     std::unique_ptr<GuiasCena> guias;
     TelaInicial* telaInicial = nullptr;
     FormVerificacao* formVerificacao = nullptr;
+    BarraAluno* barraAluno = nullptr;
+    ModoAula* modoAula = nullptr;
     // The resource group of the package the open lesson came from, if any.
     QString grupoPacote;
     QString recursosPacote;

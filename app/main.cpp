@@ -59,6 +59,17 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     InterfacePrincipal janela(config.modo);
+    // The lesson named on the command line, if any.
+    QString arquivo;
+    for (const QString& a : QCoreApplication::arguments().mid(1))
+        if (!a.startsWith(QLatin1Char('-'))) {
+            arquivo = a;
+            break;
+        }
+    // A package is a lesson handed to a learner: it opens in the player layout, as `--aula` asks.
+    const bool aula = QCoreApplication::arguments().contains(QStringLiteral("--aula")) ||
+                      arquivo.endsWith(QStringLiteral(".kzp"), Qt::CaseInsensitive);
+    janela.RestaurarVisualizacao(aula);
     janela.setGeometry(30, 30, 800, 600);
     janela.showMaximized();
     // Maximising is the window manager's work; with none (a bare X server, a kiosk)
@@ -72,12 +83,6 @@ int main(int argc, char** argv)
 
     // Once the window is up: work a program left unsaved is offered first, then the
     // project named on the command line opens (unless the offer opened a lesson).
-    QString arquivo;
-    for (const QString& a : QCoreApplication::arguments().mid(1))
-        if (!a.startsWith(QLatin1Char('-'))) {
-            arquivo = a;
-            break;
-        }
     QTimer::singleShot(0, &janela, [&janela, arquivo] {
         if (janela.OferecerRecuperacao() || (!arquivo.isEmpty() && janela.AbrirArquivoProjeto(arquivo)))
             return;

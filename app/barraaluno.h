@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+class ControladorProjeto;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class WidgetProjeto;
+
+// The learner's strip along the bottom of the 3D view while a lesson plays: which step
+// of how many, the step's progress, the question while a conditional step waits, the
+// answer's feedback, and at the end the lesson's conclusion (with the score in the free
+// mode) and the way to see it again or read the report. A window of its own inside
+// the view, so that the engine's drawing never covers it; nothing of it is saved.
+class BarraAluno : public QFrame {
+    Q_OBJECT
+
+public:
+    BarraAluno(ControladorProjeto* controlador, WidgetProjeto* projeto, QWidget* vista);
+
+    // In the player mode the strip stays up even before Play.
+    void DefinirSempreVisivel(bool sempre);
+    // A learner's answer: "Tente novamente" in red, or a green confirmation.
+    void Respondido(bool certo);
+    // Reads the lesson's state now (the strip also does it by itself several times a second).
+    void Atualizar();
+
+    QString TextoPasso() const;
+    QString TextoMensagem() const;
+    bool Concluida() const;
+    // The step's progress, 0 to 1000.
+    int Progresso() const;
+
+signals:
+    void Repetir();
+    void AbrirRelatorio();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void Posicionar();
+    void MostrarMensagem(const QString& texto, const QString& cor);
+
+    ControladorProjeto* controlador;
+    WidgetProjeto* projeto;
+    QWidget* vista;
+    QLabel* passo;
+    QLabel* mensagem;
+    QProgressBar* progresso;
+    QPushButton* repetir;
+    QPushButton* relatorio;
+    QTimer* relogio;
+    // The feedback of an answer stays this many updates before the question comes back.
+    int avisoRestante = 0;
+    bool sempreVisivel = false;
+};

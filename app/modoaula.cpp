@@ -1,0 +1,206 @@
+#include "app/modoaula.h"
+
+#include "app/barraaluno.h"
+#include "app/interfaceprincipal.h"
+#include "authoring/projeto/widgetprojeto.h"
+#include "base/preferencias.h"
+#include "playback/controladorprojeto.h"
+#include "scene/cena.h"
+#include "scene/guiascena.h"
+#include "scene/pivomanipulacao.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+const QString kChave = QStringLiteral("aula/ativo");
+// The manipulation tools and the recording: a learner only watches, walks and answers.
+const char* const kDesligadas[] = {"actionPivoMover",   "actionPivoRotacionar",  "actionPivoEscalar",
+                                   "actionAproximarCamera", "actionGravaVideo", "actionPlayProgramado",
+                                   "actionRetirarSelecaoObjetos"};
+} // namespace
+
+ModoAula::ModoAula(InterfacePrincipal* janela, BarraAluno* barra) : QObject(janela), janela(janela), barra(barra)
+{
+    QStyle* estilo = QApplication::style();
+    janela->Acao("actionPassoAnterior")->setIcon(estilo->standardIcon(QStyle::SP_MediaSkipBackward));
+    janela->Acao("actionPassoSeguinte")->setIcon(estilo->standardIcon(QStyle::SP_MediaSkipForward));
+    janela->Acao("actionTelaCheia")->setIcon(estilo->standardIcon(QStyle::SP_TitleBarMaxButton));
+    janela->Acao("actionModoAula")->setIcon(estilo->standardIcon(QStyle::SP_DesktopIcon));
+
+    barraAula = new QToolBar(tr("Aula"), janela);
+    barraAula->setObjectName(QStringLiteral("toolBarAula"));
+    barraAula->setMovable(false);
+    barraAula->setFloatable(false);
+    barraAula->setIconSize(QSize(40, 40));
+    barraAula->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const char* nome : {"actionAbrirProjeto", "", "actionPassoAnterior", "actionPlayPause", "actionPassoSeguinte",
+                             "", "actionGuiado", "actionAutomatico", "actionLivre", "", "actionSalvarRelatorioAvaliacao",
+                             "actionTelaCheia", "actionModoAula"}) {
+        if (*nome)
+            barraAula->addAction(janela->Acao(nome));
+        else
+            barraAula->addSeparator();
+    }
+    barraAula->hide();
+
+    doca = new QDockWidget(tr("Passos"), janela);
+    doca->setObjectName(QStringLiteral("dockWidgetAula"));
+    doca->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    lista = new QListWidget(doca);
+    lista->setObjectName(QStringLiteral("listaPassosAula"));
+    QFont fonte = lista->font();
+    fonte.setPointSizeF(fonte.pointSizeF() * 1.15);
+    lista->setFont(fonte);
+    lista->setMinimumWidth(270);
+    doca->setWidget(lista);
+    doca->hide();
+    connect(lista, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { IrPara(lista->row(item)); });
+
+    // The list follows the lesson (labels, steps added, the current step).
+    auto* relogio = new QTimer(this);
+    relogio->setInterval(200);
+    connect(relogio, &QTimer::timeout, this, [this] {
+        if (ativo)
+            AtualizarLista();
+    });
+    relogio->start();
+
+    connect(janela->Acao("actionModoAula"), &QAction::triggered, this, [this](bool marcado) {
+        Definir(marcado);
+        Preferencias().setValue(kChave, marcado);
+    });
+    connect(janela->Acao("actionTelaCheia"), &QAction::triggered, this, &ModoAula::TelaCheia);
+    connect(janela->Acao("actionPassoAnterior"), &QAction::triggered, this, [this] {
+        IrPara(this->janela->Controlador()->IndicePassoAtual() - 1);
+    });
+    connect(janela->Acao("actionPassoSeguinte"), &QAction::triggered, this, [this] {
+        IrPara(this->janela->Controlador()->IndicePassoAtual() + 1);
+    });
+    // Esc leaves full screen (and only that).
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), janela);
+    esc->setObjectName(QStringLiteral("atalhoSairTelaCheia"));
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (this->janela->isFullScreen())
+            TelaCheia(false);
+    });
+}
+
+bool ModoAula::Lembrado() { return Preferencias().value(kChave, false).toBool(); }
+
+void ModoAula::Definir(bool ligar)
+{
+    if (ligar == ativo)
+        return;
+    ativo = ligar;
+    {
+        const QSignalBlocker bloqueio(janela->Acao("actionModoAula"));
+        janela->Acao("actionModoAula")->setChecked(ligar);
+    }
+    if (ligar) {
+        escondidos.clear();
+        for (QToolBar* b : janela->findChildren<QToolBar*>())
+            if (b != barraAula && !b->isHidden())
+                escondidos << b;
+        for (QDockWidget* d : janela->findChildren<QDockWidget*>())
+            if (d != doca && !d->isHidden())
+                escondidos << d;
+        if (!janela->statusBar()->isHidden())
+            escondidos << janela->statusBar();
+        for (QWidget* w : escondidos)
+            w->hide();
+        menuVisivel = !janela->menuBar()->isHidden();
+        janela->menuBar()->hide();
+        janela->addToolBar(Qt::TopToolBarArea, barraAula);
+        barraAula->show();
+        janela->addDockWidget(Qt::RightDockWidgetArea, doca);
+        doca->show();
+        // Walking is the learner's tool; nothing stays selected, so no arrows show.
+        janela->Acao("actionAndar")->trigger();
+        if (Cena* cena = janela->CenaAtual())
+            if (PivoManipulacao* pivo = cena->Pivo())
+                pivo->LimparSelecao(true, true);
+        desligadas.clear();
+        for (const char* nome : kDesligadas)
+            if (QAction* a = janela->Acao(nome); a && a->isEnabled()) {
+                a->setEnabled(false);
+                desligadas << a;
+            }
+        if (GuiasCena* guias = janela->Guias())
+            guias->Mostrar(false);
+        AtualizarLista();
+    } else {
+        TelaCheia(false);
+        barraAula->hide();
+        janela->removeToolBar(barraAula);
+        doca->hide();
+        janela->removeDockWidget(doca);
+        for (QWidget* w : escondidos)
+            w->show();
+        escondidos.clear();
+        janela->menuBar()->setVisible(menuVisivel);
+        for (QAction* a : desligadas)
+            a->setEnabled(true);
+        desligadas.clear();
+        if (GuiasCena* guias = janela->Guias())
+            guias->Mostrar(janela->Acao("actionExibirGuias")->isChecked() && janela->Modo() == ModoAutoria);
+    }
+    barra->DefinirSempreVisivel(ligar);
+}
+
+void ModoAula::TelaCheia(bool ligada)
+{
+    {
+        const QSignalBlocker bloqueio(janela->Acao("actionTelaCheia"));
+        janela->Acao("actionTelaCheia")->setChecked(ligada);
+    }
+    if (ligada == janela->isFullScreen())
+        return;
+    if (ligada) {
+        maximizada = janela->isMaximized();
+        janela->showFullScreen();
+    } else if (maximizada) {
+        janela->showMaximized();
+    } else {
+        janela->showNormal();
+    }
+}
+
+void ModoAula::IrPara(int i)
+{
+    ControladorProjeto* controlador = janela->Controlador();
+    WidgetProjeto* projeto = janela->Projeto();
+    if (!controlador || !projeto || i < 0 || i >= controlador->NumeroPassos())
+        return;
+    const bool tocava = controlador->EstadoReproducao() == ControladorProjeto::Tocando;
+    projeto->MostrarPasso(i);
+    janela->AtualizarAcoes();
+    if (tocava)
+        janela->Acao("actionPlayPause")->trigger();
+    AtualizarLista();
+    barra->Atualizar();
+}
+
+void ModoAula::AtualizarLista()
+{
+    const QStringList rotulos = janela->Projeto()->Rotulos();
+    if (lista->count() != rotulos.size())
+        lista->clear();
+    for (int i = 0; i < rotulos.size(); ++i) {
+        const QString texto = QStringLiteral("%1. %2").arg(i + 1).arg(rotulos[i]);
+        if (i >= lista->count())
+            lista->addItem(texto);
+        else if (lista->item(i)->text() != texto)
+            lista->item(i)->setText(texto);
+    }
+    const QSignalBlocker bloqueio(lista);
+    lista->setCurrentRow(janela->Controlador()->IndicePassoAtual());
+}

@@ -136,6 +136,8 @@ void ModoAula::Definir(bool ligar)
             }
         if (GuiasCena* guias = janela->Guias())
             guias->Mostrar(false);
+        if (Cena* cena = janela->CenaAtual())
+            cena->DefinirCaixasParticulas(false);
         AtualizarLista();
     } else {
         TelaCheia(false);
@@ -152,6 +154,8 @@ void ModoAula::Definir(bool ligar)
         desligadas.clear();
         if (GuiasCena* guias = janela->Guias())
             guias->Mostrar(janela->Acao("actionExibirGuias")->isChecked() && janela->Modo() == ModoAutoria);
+        if (Cena* cena = janela->CenaAtual())
+            cena->DefinirCaixasParticulas(true);
     }
     barra->DefinirSempreVisivel(ligar);
 }

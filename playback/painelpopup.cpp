@@ -17,6 +17,8 @@
 #include <QWidget>
 
 namespace {
+// A blank, in character heights (DejaVu Sans: 0.32).
+constexpr Ogre::Real kLarguraEspaco = 0.32f;
 
 using Propriedades::Peca;
 using Propriedades::Pecas;
@@ -183,8 +185,10 @@ void PainelPopup::DefinirTextoPopupOgre(const std::string& t, Ogre::Real tamanho
     texto = t;
     areaTexto->setCaption(Legenda(t));
     areaTexto->setCharHeight(tamanho);
-    // The background fits the text: the widest line by the glyphs' aspect ratios (a
-    // blank measured as "0"), one character height per line.
+    // A blank as wide as the font's own: the engine's default (a "0") reads as a double space.
+    areaTexto->setSpaceWidth(tamanho * kLarguraEspaco);
+    // The background fits the text: the widest line by the glyphs' aspect ratios, one
+    // character height per line.
     const Ogre::FontPtr fonte = Ogre::FontManager::getSingleton().getByName(
         areaTexto->getParameter("font_name"), Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
     const Ogre::Real altura = Ogre::StringConverter::parseReal(areaTexto->getParameter("char_height"));
@@ -199,8 +203,11 @@ void PainelPopup::DefinirTextoPopupOgre(const std::string& t, Ogre::Real tamanho
             ++linhas;
             continue;
         }
-        const Ogre::Font::CodePoint codigo = c == ' ' ? Ogre::Font::CodePoint('0') : Ogre::Font::CodePoint(c);
-        linha += (fonte ? fonte->getGlyphAspectRatio(codigo) : 0.5f) * altura;
+        if (c == ' ') {
+            linha += kLarguraEspaco * altura;
+            continue;
+        }
+        linha += (fonte ? fonte->getGlyphAspectRatio(Ogre::Font::CodePoint(c)) : 0.5f) * altura;
     }
     maior = std::max(maior, linha);
     largura = maior + 20 + 2 * Ogre::Real(margemX);

@@ -170,9 +170,18 @@ ObjetoCena* Cena::AdicionarParticula(const std::string& nomeParticula, const std
                                      bool atualizarPainel)
 {
     ObjetoCena* p = Adicionar(ObjetoCena::Particula, nomeParticula, modelo, pai, descricao, posicao, orientacao);
+    if (!caixasParticulas)
+        p->MostrarCaixa(false);
     if (atualizarPainel)
         AtualizarPainelObjetos();
     return p;
+}
+
+void Cena::DefinirCaixasParticulas(bool mostrar)
+{
+    caixasParticulas = mostrar;
+    for (ObjetoCena* o : ObjetosDoTipo(ObjetoCena::Particula))
+        o->MostrarCaixa(mostrar);
 }
 
 ObjetoCena* Cena::AdicionarSetaPivo(const std::string& nomeSeta, const std::string& malha)

@@ -70,6 +70,9 @@ public:
     // Kind 6: meshes, groups and particle systems.
     std::vector<ObjetoCena*> ObjetosDoTipo(int tipo) const;
     const std::vector<ObjetoCena*>& Objetos() const { return objetos; }
+    // The boxes that let an author pick particle systems; a learner sees only the particles.
+    void DefinirCaixasParticulas(bool mostrar);
+    bool CaixasParticulas() const { return caixasParticulas; }
     int NovoId(int inicio);
     // An object took another display name: look-ups by name follow it.
     void Renomeado(ObjetoCena* objeto, const std::string& antigo);
@@ -122,6 +125,7 @@ private:
     std::unique_ptr<GerenciadorColisao> colisao;
     ContextoColisao* contexto = nullptr;
     std::vector<ObjetoCena*> objetos;
+    bool caixasParticulas = true;
     // Look-ups by name and by node name without a scan (lessons have thousands of
     // parts and every record names one); a name two objects share finds the older.
     std::unordered_map<std::string, ObjetoCena*> porNome, porNo;

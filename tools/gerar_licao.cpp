@@ -2,6 +2,7 @@
 // file: gerar_licao <licao.kzt> [narracoes.txt]. The second file receives one line per
 // narration, "file name|text", for the speech synthesiser the build runs.
 #include "project/arquivoprojeto.h"
+#include "project/estadonoinstante.h"
 #include "project/listapassos.h"
 #include "project/passo.h"
 #include "project/propriedades.h"
@@ -111,17 +112,24 @@ std::string Esmaecer(double atraso, double tempo, double valor)
            "VALOR_DESEJADO_TRANSPARENCIA&&" + R(valor);
 }
 
-std::string PainelCena(const char* texto, double atraso, double permanencia, const char* posicao = "ESQUERDA_CIMA")
+// The step's words on screen, at the top left over the sky: dark text on a light panel.
+// Shown from the start of the step and gone before its end, or kept (`fica`) while the
+// lesson waits for the learner's answer.
+std::string Legenda(const char* texto, double duracao, bool fica = false)
 {
-    return "DELAY_POPUP_OGRE&&" + R(atraso) + S + "TEMPO_PERMANENCIA_POPUP_OGRE&&" + R(permanencia) + S +
-           "TEMPO_TRANSICAO_POPUP_OGRE&&0.5" + S + "TAMANHO_LETRA_POPUP_OGRE&&30" + S + "TEXTO_POPUP_OGRE&&" + L(texto) +
-           S + "COR_POPUP_OGRE&&0.1 0.2 0.5 1" + S + "POSICAO_POPUP_OGRE&&" + posicao + S +
-           "TRANSICAO_POPUP_OGRE&&MOSTRAR_ESCONDER" + S + "FUNDO_POPUP_OGRE&&true" + S + "EXCLUSIVO_GUIADO&&false";
+    const double permanencia = duracao - 1.5;
+    return "DELAY_POPUP_OGRE&&0.2" + S + "TEMPO_PERMANENCIA_POPUP_OGRE&&" + R(fica ? 0 : permanencia) + S +
+           "TEMPO_TRANSICAO_POPUP_OGRE&&0.5" + S + "TAMANHO_LETRA_POPUP_OGRE&&26" + S + "TEXTO_POPUP_OGRE&&" + L(texto) +
+           S + "COR_POPUP_OGRE&&0.98 0.97 0.92 1" + S + "POSICAO_POPUP_OGRE&&ESQUERDA_CIMA" + S +
+           "TRANSICAO_POPUP_OGRE&&" + (fica ? "MOSTRAR" : "MOSTRAR_ESCONDER") + S + "FUNDO_POPUP_OGRE&&true" + S +
+           "EXCLUSIVO_GUIADO&&false";
 }
 
 void Montar(Licao& l)
 {
     const auto ORIGEM = Ogre::Vector3(0, 5, 14), ALVO = Ogre::Vector3(1, 2.6f, 0);
+    // Where the last steps watch the running pump from: the whole of it in view.
+    const auto LADO = Ogre::Vector3(7, 5, 10), ALVO_LADO = Ogre::Vector3(1.2f, 2.5f, 0);
     // 1: the installation, seen around; the casing turns see-through.
     MarcadoresPasso& p1 = l.Passo("Conhecer a instalação", 9);
     p1.AdicionarEstadoInicial(kCamera, "POSICAO_CAMERA&&" + Propriedades::TextoVetor(ORIGEM) + S + "POSICAO_ALVO&&" +
@@ -132,7 +140,8 @@ void Montar(Licao& l)
                          Camera);
     p1.AdicionarAnimacao("Carcaca", Esmaecer(2, 3, 0.6), Transparencia);
     p1.AdicionarAnimacao("Carcaca", Destaque(2, true), Contorno);
-    p1.AdicionarAnimacao(kPopup, PainelCena("Bomba centrífuga\nA carcaça transparente deixa ver o rotor.", 4.5, 4),
+    p1.AdicionarAnimacao(kPopup, Legenda("Uma bomba centrífuga acionada por motor elétrico.\n"
+                                         "Pela carcaça transparente você vê o rotor.", 9),
                          PopupOgre);
     l.Narrar(p1, "Esta é uma bomba centrífuga acionada por um motor elétrico. Pela carcaça transparente você vê o rotor.",
              0.5, 8);
@@ -141,14 +150,20 @@ void Montar(Licao& l)
     p2.AdicionarAnimacao("Carcaca", Destaque(0, false), Contorno);
     p2.AdicionarAnimacao("ValvulaSuccao", Destaque(0.5, true), Contorno);
     p2.AdicionarAnimacao("VolanteSuccao", Girar("0 1 0", 1, 3, 240, false), Rotacao);
-    l.Narrar(p2, "Primeiro, abra a válvula de sucção girando o volante até o fim do curso.", 0.3, 5);
+    p2.AdicionarAnimacao(kPopup, Legenda("Abra a válvula de sucção: gire o volante até o\n"
+                                         "fim do curso. A água do reservatório chega à bomba.", 6),
+                         PopupOgre);
+    l.Narrar(p2, "Abra a válvula de sucção, girando o volante até o fim do curso. A água do reservatório chega à bomba.",
+             0.3, 5.5);
     // 3: close the discharge valve; the text window explains why.
     MarcadoresPasso& p3 = l.Passo("Fechar a válvula de recalque", 6);
     p3.AdicionarEstadoInicial("ValvulaSuccao", "VISIBILIDADE_CONTORNO&&false" + S + "COR_CONTORNO&&CONTORNO_VERDE", Contorno);
     p3.AdicionarAnimacao("VolanteRecalque", Girar("0 1 0", 1, 2, 240, true), Rotacao);
     p3.AdicionarAnimacao("ValvulaRecalque", Destaque(0.5, true, true), Contorno);
+    p3.AdicionarAnimacao(kPopup, Legenda("Feche a válvula de recalque:\nassim o motor parte com a menor carga.", 6),
+                         PopupOgre);
     p3.AdicionarAnimacao(kPopup,
-                         "DELAY_POPUP_QT&&1" + S + "TEMPO_PERMANENCIA_POPUP_QT&&4" + S + "TEMPO_TRANSICAO_POPUP_QT&&0.5" +
+                         "DELAY_POPUP_QT&&1" + S + "TEMPO_PERMANENCIA_POPUP_QT&&3.5" + S + "TEMPO_TRANSICAO_POPUP_QT&&0.5" +
                              S + "TEXTO_POPUP_QT&&" + L("Partir com o recalque fechado pede ao motor a menor potência.") +
                              S + "TRANSICAO_POPUP_QT&&MOSTRAR_ESCONDER" + S + "EXCLUSIVO_GUIADO&&false",
                          PopupQt);
@@ -160,14 +175,14 @@ void Montar(Licao& l)
                                       S + "TEMPO_TRANSLACAO_OBJETO&&0**1.5**3",
                          Posicao);
     p4.AdicionarAnimacao("Bujao", Destaque(0, true), Contorno);
-    l.Narrar(p4, "Retire o bujão de escorva no topo da carcaça, para o ar poder sair.", 0.3, 4.5);
+    p4.AdicionarAnimacao(kPopup, Legenda("Retire o bujão de escorva, no topo da carcaça,\npara o ar poder sair.", 5),
+                         PopupOgre);
+    l.Narrar(p4, "Retire o bujão de escorva, no topo da carcaça, para o ar poder sair.", 0.3, 4.5);
     // 5: prime: water comes out of the hole.
     MarcadoresPasso& p5 = l.Passo("Escorvar a bomba", 6);
-    p5.AdicionarEstadoInicial("Bujao", "POSICAO_OBJETO&&" + V(0.6, 3.4, 0.6), Posicao);
-    p5.AdicionarAnimacao("Agua", Esmaecer(0.5, 1.5, 0), Transparencia);
-    p5.AdicionarAnimacao("Agua", "ESCALAMENTO_OBJETO&&" + V(0.2, 0.2, 0.2) + "**" + V(1, 1, 1) + S +
-                                     "TEMPO_ESCALAMENTO_OBJETO&&0**3",
-                         Escala);
+    p5.AdicionarAnimacao("Agua", Esmaecer(0.5, 1, 0), Transparencia);
+    p5.AdicionarAnimacao(kPopup, Legenda("Escorve: encha a carcaça de água até ela sair\npelo furo, sem bolhas de ar.", 6),
+                         PopupOgre);
     l.Narrar(p5, "Encha a carcaça de água até ela sair pelo furo, sem bolhas de ar.", 0.3, 5);
     // 6: plug back.
     MarcadoresPasso& p6 = l.Passo("Recolocar o bujão", 5);
@@ -176,11 +191,11 @@ void Montar(Licao& l)
                          Posicao);
     p6.AdicionarAnimacao("Agua", Esmaecer(0, 1, 1), Transparencia);
     p6.AdicionarAnimacao("Bujao", Destaque(3.5, false), Contorno);
-    l.Narrar(p6, "Recoloque e aperte o bujão.", 0.3, 3);
-    // 7: start the motor; the needle rises; then the learner picks what comes next.
+    p6.AdicionarAnimacao(kPopup, Legenda("Recoloque e aperte o bujão de escorva.", 5), PopupOgre);
+    l.Narrar(p6, "Recoloque e aperte o bujão de escorva.", 0.3, 3);
+    // 7: start the motor; the needle rises; then the learner picks what comes next. The
+    // question stays on screen while the lesson waits.
     MarcadoresPasso& p7 = l.Passo("Partir o motor", 8, TransicaoMesh);
-    p7.AdicionarEstadoInicial("Bujao", "POSICAO_OBJETO&&" + V(1.25, 2.8, 0), Posicao);
-    p7.AdicionarEstadoInicial("Agua", "VALOR_TRANSPARENCIA&&1", Transparencia);
     p7.AdicionarAnimacao("Motor", "DELAY_SOM_OBJETO&&0.5" + S + "TEMPO_SOM_OBJETO&&7.5" + S + "NOME_SOM_OBJETO&&motor.wav" + S +
                                       "LOOP_SOM_OBJETO&&true",
                          SomObjeto);
@@ -189,13 +204,16 @@ void Montar(Licao& l)
     p7.AdicionarAnimacao("Ponteiro", "DELAY_SKELETON&&1" + S + "TEMPO_SKELETON&&3" + S + "LOOP_SKELETON&&0" + S +
                                          "NOME_ANIMACAO_SKELETON&&Subir",
                          Skeleton);
-    p7.AdicionarAnimacao(kPopup, PainelCena("Qual peça se abre agora?\nClique nela.", 5, 2.5, "CENTRO"), PopupOgre);
-    l.Narrar(p7, "Ligue o motor. O ponteiro do manômetro sobe até a pressão de fechamento. Qual peça você abre agora?",
+    p7.AdicionarAnimacao(kPopup, Legenda("Ligue o motor: o ponteiro do manômetro sobe até\n"
+                                         "a pressão de fechamento.\n"
+                                         "Qual peça você abre agora? Clique nela.", 8, true),
+                         PopupOgre);
+    l.Narrar(p7, "Ligue o motor. O ponteiro do manômetro sobe até a pressão de fechamento. Qual peça você abre agora? "
+                 "Clique nela.",
              0.5, 7);
     l.lista.ObterTransicao(6)->TextoParaObjetos("VolanteRecalque**ValvulaRecalque");
     // 8: open the discharge: the pressure falls to the working point.
     MarcadoresPasso& p8 = l.Passo("Abrir a válvula de recalque", 8);
-    p8.AdicionarEstadoInicial("Ponteiro", "POSICAO_SKELETON&&3" + S + "NOME_SKELETON&&Subir", Skeleton);
     p8.AdicionarAnimacao("VolanteRecalque", Girar("0 1 0", 0.5, 3, 240, false), Rotacao);
     p8.AdicionarAnimacao("Rotor", Girar("1 0 0", 0, 8, 720, true, false), Rotacao);
     p8.AdicionarAnimacao("Acoplamento", Girar("1 0 0", 0, 8, 720, true, false), Rotacao);
@@ -206,16 +224,40 @@ void Montar(Licao& l)
                                          "NOME_ANIMACAO_SKELETON&&Cair",
                          Skeleton);
     p8.AdicionarAnimacao("Manometro", Destaque(1, true), Contorno);
-    p8.AdicionarAnimacao(kCamera, CaminhoCamera({{{8, 5, 8}, {1.6f, 2.6f, 0}}, {{4.5f, 4, 4.5f}, {2.4f, 3.4f, 0}}}, {0, 3}), Camera);
+    p8.AdicionarAnimacao(kCamera, CaminhoCamera({{{8, 5, 8}, {1.6f, 2.6f, 0}}, {LADO, ALVO_LADO}}, {0, 3}), Camera);
+    p8.AdicionarAnimacao(kPopup, Legenda("Abra devagar a válvula de recalque: a pressão cai\n"
+                                         "ao ponto de operação e a água segue pela linha.", 8),
+                         PopupOgre);
     l.Narrar(p8, "Abra devagar a válvula de recalque. A pressão cai até o ponto de operação e a água segue pela linha.",
              0.3, 7);
     // 9: done.
     MarcadoresPasso& p9 = l.Passo("Bomba em operação", 6);
-    p9.AdicionarEstadoInicial("Ponteiro", "POSICAO_SKELETON&&3" + S + "NOME_SKELETON&&Cair", Skeleton);
     p9.AdicionarAnimacao("Rotor", Girar("1 0 0", 0, 6, 720, true, false), Rotacao);
     p9.AdicionarAnimacao("Manometro", Destaque(0, false), Contorno);
-    p9.AdicionarAnimacao(kPopup, PainelCena("Bomba em operação.\nBom trabalho!", 0.5, 5, "CENTRO"), PopupOgre);
-    l.Narrar(p9, "Pronto. A bomba está em operação.", 0.3, 4);
+    p9.AdicionarAnimacao(kPopup, Legenda("Pronto: a bomba está em operação.\nBom trabalho!", 6), PopupOgre);
+    l.Narrar(p9, "Pronto. A bomba está em operação. Bom trabalho!", 0.3, 4);
+}
+
+// Each step starts as the one before it ends: reached from the step list, a step shows
+// what playing through shows. States a step sets itself stay; popups and sounds belong
+// to their own step.
+void EncadearEstados(ListaPassos& lista)
+{
+    for (int i = 1; i < lista.NumeroPassos(); ++i) {
+        const ::Passo* anterior = lista.ObterPasso(i - 1);
+        MarcadoresPasso& m = lista.ObterPasso(i)->Marcadores();
+        for (int k = 0; k < anterior->Marcadores().NumeroAnimacoes(); ++k) {
+            const Marcador* a = anterior->Marcadores().Animacao(k);
+            const TipoMarcador tipo = a->Tipo();
+            if (tipo == SomNarracao || tipo == SomObjeto || tipo == PopupOgre || tipo == PopupQt ||
+                m.BuscarInicial(tipo, a->Nome()))
+                continue;
+            const Marcador* base = lista.BuscarInicialAnterior(i, tipo, a->Nome());
+            const std::string fim = EstadoNoInstante(*a, anterior->Duracao(), base ? base->Props() : std::string());
+            if (!fim.empty())
+                m.AdicionarEstadoInicial(a->Nome(), fim, tipo);
+        }
+    }
 }
 
 } // namespace
@@ -234,6 +276,7 @@ int main(int argc, char** argv)
         l.lista.AdicionarRegistrosPadrao(o.nome, o.posicao, o.orientacao);
     MarcadoresPasso& primeiro = l.lista.ObterPasso(0)->Marcadores();
     primeiro.AdicionarEstadoInicial("Agua", "VALOR_TRANSPARENCIA&&1", Transparencia);
+    EncadearEstados(l.lista);
 
     DescricaoProjeto d;
     d.nome = "bomba_centrifuga";

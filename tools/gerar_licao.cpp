@@ -224,6 +224,11 @@ void Montar(Licao& l)
                                          "NOME_ANIMACAO_SKELETON&&Cair",
                          Skeleton);
     p8.AdicionarAnimacao("Manometro", Destaque(1, true), Contorno);
+    // The gauge swells for a moment: this is where to look.
+    for (const char* parte : {"Manometro", "Ponteiro"})
+        p8.AdicionarAnimacao(parte, "ESCALAMENTO_OBJETO&&" + V(1, 1, 1) + "**" + V(1.35, 1.35, 1.35) + "**" + V(1, 1, 1) + S +
+                                        "TEMPO_ESCALAMENTO_OBJETO&&1**2**3",
+                             Escala);
     p8.AdicionarAnimacao(kCamera, CaminhoCamera({{{8, 5, 8}, {1.6f, 2.6f, 0}}, {LADO, ALVO_LADO}}, {0, 3}), Camera);
     p8.AdicionarAnimacao(kPopup, Legenda("Abra devagar a válvula de recalque: a pressão cai\n"
                                          "ao ponto de operação e a água segue pela linha.", 8),

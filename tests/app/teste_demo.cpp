@@ -399,7 +399,10 @@ TEST_F(Autoria, LicaoFeitaPelaJanelaSalvaAbertaETocada)
     AcaoJanela("actionLivre")->trigger();
     p->MostrarPasso(0);
     const double x0 = motor->No()->_getDerivedPosition().x;
+    // A run of the free mode starts by asking the learner's name.
+    gravador.textos << "Ana";
     Janela()->on_actionPlayPause_triggered();
+    ASSERT_EQ(c->EstadoReproducao(), ControladorProjeto::Tocando);
     for (int i = 0; i < 20; ++i)
         Ogre::Root::getSingleton().renderOneFrame();
     EXPECT_TRUE(Janela()->Popup()->PopupOgreVisivel()) << "the panel shows";

@@ -77,6 +77,12 @@ const LinhaAcao kTabela[] = {
     {"actionExportarPacote", "Exportar pacote da lição...", "", "", "", "menuArquivo", ""},
     {"actionAutosalvamento", "Salvamento automático...", "", "", "", "menuConfiguracoes", ""},
     {"actionIdioma", "Idioma...", "", "", "", "menuConfiguracoes", ""},
+    // The learner's side; "estilo": the toolkit's own icon.
+    {"actionModoAula", "Modo aula", "F5", "estilo", "c", "menuExibir",
+     "Modo aula: a lição para o aluno, sem as ferramentas de autoria (F5)"},
+    {"actionTelaCheia", "Tela cheia", "F11", "estilo", "c", "menuExibir", ""},
+    {"actionPassoAnterior", "Passo anterior", "PgUp", "estilo", "", "menuNavegacao", ""},
+    {"actionPassoSeguinte", "Próximo passo", "PgDown", "estilo", "", "menuNavegacao", ""},
     {"actionGuiado", "Guiado", "", "", "ck", "menuModoVisualizacao", ""},
     {"actionAutomatico", "Automático", "", "", "c", "menuModoVisualizacao", ""},
     {"actionLivre", "Livre", "", "", "c", "menuModoVisualizacao", ""},
@@ -110,6 +116,12 @@ QSet<QString> LugaresNaAutoria(const LinhaAcao& l)
         lugares.insert("toolBarAnimacaoProjeto");
     if (nome == "actionRoteiro" || nome == "actionReferencialTeorico" || nome == "actionManualUsuario")
         lugares.insert("toolBarAjuda");
+    // The player layout's bar, built once and shown only in it.
+    static const QSet<QString> aula = {"actionAbrirProjeto", "actionPassoAnterior", "actionPlayPause",
+                                       "actionPassoSeguinte", "actionGuiado", "actionAutomatico", "actionLivre",
+                                       "actionSalvarRelatorioAvaliacao", "actionTelaCheia", "actionModoAula"};
+    if (aula.contains(nome))
+        lugares.insert("toolBarAula");
     return lugares;
 }
 
@@ -159,7 +171,9 @@ TEST(Acoes, ConformeATabela)
         if (*l.dica)
             EXPECT_EQ(a->toolTip(), QString::fromUtf8(l.dica));
         EXPECT_EQ(LugaresReais(a), LugaresNaAutoria(l));
-        if (*l.icone) {
+        if (QByteArray(l.icone) == "estilo") {
+            EXPECT_FALSE(a->icon().isNull());
+        } else if (*l.icone) {
             EXPECT_FALSE(a->icon().isNull());
             EXPECT_TRUE(IconeDesenhado(QString::fromLatin1(l.icone)));
         } else {
@@ -172,7 +186,7 @@ TEST(Acoes, IconesDistintos)
 {
     QSet<QByteArray> vistos;
     for (const LinhaAcao& l : kTabela) {
-        if (!*l.icone)
+        if (!*l.icone || QByteArray(l.icone) == "estilo")
             continue;
         QImage img(QString::fromLatin1(l.icone));
         const QByteArray bytes(reinterpret_cast<const char*>(img.constBits()), int(img.sizeInBytes()));
@@ -195,12 +209,14 @@ TEST(Menus, OrdemEConteudo)
                          "actionRemoverObjeto", "-", "actionNovoProjeto", "actionAdicionarListaObjetos",
                          "actionAbrirProjeto", "menuAbrirRecente", "actionSalvarProjeto", "actionSalvarProjetoComo",
                          "actionExportarPacote", "actionSair"}},
-        {"menuNavegacao", {"actionPlayPause", "actionPlayPauseSemCamera", "-", "actionAndar", "actionPivoMover",
+        {"menuNavegacao", {"actionPlayPause", "actionPlayPauseSemCamera", "actionPassoAnterior",
+                           "actionPassoSeguinte", "-", "actionAndar", "actionPivoMover",
                            "actionPivoRotacionar", "actionPivoEscalar", "actionAproximarCamera", "-",
                            "actionRetirarSelecaoObjetos"}},
         {"menuFerramentas", {"actionSalvarImagem", "actionImprimir", "actionSalvarRelatorioAvaliacao", "-",
                              "actionEditarDescricaoPeca", "-", "actionVerificarLicao"}},
-        {"menuExibir", {"actionAtualizarCarregamento", "actionExibirGuias", "menuExibirToolBar", "menuExibirJanelas"}},
+        {"menuExibir", {"actionAtualizarCarregamento", "actionExibirGuias", "actionModoAula", "actionTelaCheia",
+                        "menuExibirToolBar", "menuExibirJanelas"}},
         {"menuConfiguracoes", {"actionMudarCorFundo", "actionExibirCeu", "actionSomAmbiente",
                                "actionConfigVelocidadeCamera", "actionConfigVideo", "menuModoVisualizacao",
                                "actionSelecionarAplicativoAbrirPDF", "-", "actionAutosalvamento", "actionIdioma"}},

@@ -25,7 +25,7 @@ TEST(Navegacao, BarrasDocasEMenuArquivo)
     EXPECT_EQ(NomesAcoes(Filho<QToolBar>("toolBarAjuda")),
               QStringList({"actionRoteiro", "actionReferencialTeorico", "actionManualUsuario"}));
     EXPECT_EQ(NomesAcoes(Filho<QMenu>("menuArquivo")), QStringList({"actionAbrirProjeto", "menuAbrirRecente", "actionSair"}));
-    EXPECT_EQ(NomesAcoes(Filho<QMenu>("menuNavegacao")).size(), 10);
+    EXPECT_EQ(NomesAcoes(Filho<QMenu>("menuNavegacao")).size(), 12);
     EXPECT_FALSE(AcaoJanela("actionAdicionarMesh")->isEnabled());
 
     QStringList docas;

@@ -160,7 +160,10 @@ TEST_F(Popups, JanelaNoCantoEMostrarJaVisivelNaoFazNada)
     EXPECT_TRUE(j->isVisible());
     EXPECT_EQ(popup->RotuloPopup()->text(), QString::fromUtf8("Atenção"));
     EXPECT_DOUBLE_EQ(j->windowOpacity(), 1.0);
-    EXPECT_TRUE(j->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // A tool window of the main window: over it, but not over the dialogs that come later.
+    EXPECT_TRUE(j->isWindow());
+    EXPECT_FALSE(j->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(j->parentWidget(), static_cast<QWidget*>(Janela()));
     const QRect area = Janela()->screen()->availableGeometry();
     EXPECT_EQ(j->geometry().right(), area.right() - 6);
     EXPECT_EQ(j->geometry().bottom(), area.bottom() - 6);

@@ -140,9 +140,11 @@ void BarraAluno::Atualizar()
 
     repetir->setVisible(concluida);
     relatorio->setVisible(concluida && projeto->Modo() == 3);
-    if (avisoRestante > 0) {
+    // The end of the lesson replaces an answer's feedback at once.
+    if (avisoRestante > 0 && !concluida) {
         --avisoRestante;
     } else if (concluida) {
+        avisoRestante = 0;
         QString texto = tr("Lição concluída");
         if (projeto->Modo() == 3) {
             int tentativas = 0, acertos = 0;

@@ -4,6 +4,8 @@
 #include "playback/painelpopup.h"
 #include "project/passo.h"
 #include "project/transicao.h"
+#include "scene/cameracena.h"
+#include "scene/cameraframelistener.h"
 #include "scene/cena.h"
 #include "scene/noframelistener.h"
 #include "scene/objetocena.h"
@@ -68,6 +70,8 @@ bool FrameListenerKZProjeto::frameStarted(const Ogre::FrameEvent& evento)
             // A conditional step waits for the learner, unless the mode goes on by itself.
             if (tipo != TransicaoMesh || avancoAutomatico)
                 controlador->Avancar();
+            else
+                controlador->LiberarNavegacao();
         }
     }
     if (fadeSaida) {
@@ -249,6 +253,12 @@ bool ControladorProjeto::AguardandoResposta() const
         return false;
     const Transicao* t = ObterTransicao(IndicePassoAtual());
     return t && t->Tipo() == TransicaoMesh;
+}
+
+void ControladorProjeto::LiberarNavegacao()
+{
+    if (CameraCena* c = cena->CameraPadrao())
+        c->FrameListener()->DefinirNavegacaoHabilitada(true);
 }
 
 void ControladorProjeto::ZerarRespostas()

@@ -95,6 +95,9 @@ public:
     void ResponderObjeto(const std::string& nome);
     // True while a conditional step has reached its end and waits for a pick.
     bool AguardandoResposta() const;
+    // The step has ended and waits: its camera path is over, so the learner may walk
+    // and look around to find the part.
+    void LiberarNavegacao();
     // Answers are counted (the report's attempts) only when this is on: the free mode.
     void DefinirContarRespostas(bool c) { contarRespostas = c; }
     bool ContarRespostas() const { return contarRespostas; }

@@ -28,6 +28,45 @@
     </message>
 </context>
 <context>
+    <name>BarraAluno</name>
+    <message>
+        <source>Ver de novo</source>
+        <translation>Watch again</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Certo!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Tente novamente: clique na peça correta</source>
+        <translation>Try again: click the right part</translation>
+    </message>
+    <message>
+        <source>Passo %1 de %2 — %3</source>
+        <translation>Step %1 of %2 — %3</translation>
+    </message>
+    <message>
+        <source>Lição concluída</source>
+        <translation>Lesson complete</translation>
+    </message>
+    <message>
+        <source> — %1 acerto(s) em %2 tentativa(s) (%3%)</source>
+        <translation> — %1 right in %2 attempt(s) (%3%)</translation>
+    </message>
+    <message>
+        <source>Clique na peça correta</source>
+        <translation>Click the right part</translation>
+    </message>
+    <message>
+        <source>Pausado</source>
+        <translation>Paused</translation>
+    </message>
+</context>
+<context>
     <name>CameraCena</name>
     <message>
         <source>Erro de parâmetros</source>
@@ -743,6 +782,10 @@ settings boxes</translation>
         <translation>Close</translation>
     </message>
     <message>
+        <source> - relatório.txt</source>
+        <translation> - report.txt</translation>
+    </message>
+    <message>
         <source>Salvar relatório</source>
         <translation>Save report</translation>
     </message>
@@ -1061,6 +1104,26 @@ settings boxes</translation>
     <message>
         <source>Grade e eixos</source>
         <translation>Grid and axes</translation>
+    </message>
+    <message>
+        <source>Modo aula</source>
+        <translation>Lesson mode</translation>
+    </message>
+    <message>
+        <source>Modo aula: a lição para o aluno, sem as ferramentas de autoria (F5)</source>
+        <translation>Lesson mode: the lesson for the learner, without the authoring tools (F5)</translation>
+    </message>
+    <message>
+        <source>Tela cheia</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Passo anterior</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <source>Próximo passo</source>
+        <translation>Next step</translation>
     </message>
     <message>
         <source>Verificar lição</source>
@@ -1734,6 +1797,17 @@ or only those belonging to a selected object?</translation>
     </message>
 </context>
 <context>
+    <name>ModoAula</name>
+    <message>
+        <source>Aula</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Passos</source>
+        <translation>Steps</translation>
+    </message>
+</context>
+<context>
     <name>NoFrameListener</name>
     <message>
         <source>Erro de parâmetros</source>
@@ -2148,6 +2222,14 @@ or only those belonging to a selected object?</translation>
     <message>
         <source>O tempo de duração do passo seguinte deve ser maior que 1.5 segundos.</source>
         <translation>The next step must last longer than 1.5 seconds.</translation>
+    </message>
+    <message>
+        <source>Aluno</source>
+        <translation>Learner</translation>
+    </message>
+    <message>
+        <source>Seu nome, para o relatório:</source>
+        <translation>Your name, for the report:</translation>
     </message>
     <message>
         <source> segundos</source>

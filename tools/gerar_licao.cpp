@@ -119,7 +119,7 @@ std::string Legenda(const char* texto, double duracao, bool fica = false)
 {
     const double permanencia = duracao - 1.5;
     return "DELAY_POPUP_OGRE&&0.2" + S + "TEMPO_PERMANENCIA_POPUP_OGRE&&" + R(fica ? 0 : permanencia) + S +
-           "TEMPO_TRANSICAO_POPUP_OGRE&&0.5" + S + "TAMANHO_LETRA_POPUP_OGRE&&26" + S + "TEXTO_POPUP_OGRE&&" + L(texto) +
+           "TEMPO_TRANSICAO_POPUP_OGRE&&0.5" + S + "TAMANHO_LETRA_POPUP_OGRE&&21" + S + "TEXTO_POPUP_OGRE&&" + L(texto) +
            S + "COR_POPUP_OGRE&&0.98 0.97 0.92 1" + S + "POSICAO_POPUP_OGRE&&ESQUERDA_CIMA" + S +
            "TRANSICAO_POPUP_OGRE&&" + (fica ? "MOSTRAR" : "MOSTRAR_ESCONDER") + S + "FUNDO_POPUP_OGRE&&true" + S +
            "EXCLUSIVO_GUIADO&&false";

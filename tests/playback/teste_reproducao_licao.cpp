@@ -195,6 +195,9 @@ TEST_F(Licao, PassoCondicionalEmCadaModo)
         Passo(5);
         c->ObterTransicao(0)->TextoParaObjetos("Valvula");
         const bool exclusivos = modo != ControladorProjeto::Livre;
+        // As the panel sets it: answers count only in the free mode, the report's.
+        const bool conta = modo == ControladorProjeto::Livre;
+        c->DefinirContarRespostas(conta);
         c->IrParaPasso(0, true, true, exclusivos);
         c->AlternarPlayPause(true, exclusivos, automatico);
         ASSERT_EQ(c->EstadoReproducao(), ControladorProjeto::Tocando);
@@ -209,12 +212,12 @@ TEST_F(Licao, PassoCondicionalEmCadaModo)
         EXPECT_EQ(c->IndicePassoAtual(), 0) << "waits for the learner";
         c->ResponderObjeto("Bomba");
         c->ResponderObjeto("valvula");  // names are case-sensitive
-        EXPECT_EQ(t->tentativas, 2);
-        EXPECT_EQ(t->erros, 2);
+        EXPECT_EQ(t->tentativas, conta ? 2 : 0);
+        EXPECT_EQ(t->erros, conta ? 2 : 0);
         EXPECT_EQ(c->IndicePassoAtual(), 0);
         c->ResponderObjeto("Valvula");
-        EXPECT_EQ(t->tentativas, 3);
-        EXPECT_EQ(t->acertos, 1);
+        EXPECT_EQ(t->tentativas, conta ? 3 : 0);
+        EXPECT_EQ(t->acertos, conta ? 1 : 0);
         EXPECT_EQ(c->IndicePassoAtual(), 1) << "a right answer goes on";
     }
 }

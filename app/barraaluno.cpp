@@ -104,6 +104,7 @@ void BarraAluno::MostrarMensagem(const QString& texto, const QString& cor)
 void BarraAluno::Respondido(bool certo)
 {
     avisoRestante = kAvisoAtualizacoes;
+    avisoDe = {controlador->Execucoes(), controlador->IndicePassoAtual()};
     if (certo)
         MostrarMensagem(tr("Certo!"), QString::fromLatin1(kCorAcerto));
     else
@@ -140,7 +141,10 @@ void BarraAluno::Atualizar()
 
     repetir->setVisible(concluida);
     relatorio->setVisible(concluida && projeto->Modo() == 3);
-    // The end of the lesson replaces an answer's feedback at once.
+    // The end of the lesson, or another wait for an answer, replaces an answer's feedback at once.
+    const bool aguardando = controlador->AguardandoResposta();
+    if (aguardando && avisoDe != std::make_pair(controlador->Execucoes(), i))
+        avisoRestante = 0;
     if (avisoRestante > 0 && !concluida) {
         --avisoRestante;
     } else if (concluida) {
@@ -160,7 +164,7 @@ void BarraAluno::Atualizar()
                              .arg(int(std::lround(acertos * 100.0 / tentativas)));
         }
         MostrarMensagem(texto, QString::fromLatin1(kCorAcerto));
-    } else if (controlador->AguardandoResposta()) {
+    } else if (aguardando) {
         MostrarMensagem(tr("Clique na peça correta"), QString::fromLatin1(kCorPergunta));
     } else if (controlador->EstadoReproducao() == ControladorProjeto::Pausado) {
         MostrarMensagem(tr("Pausado"), QStringLiteral("#c9d1de"));

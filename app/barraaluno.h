@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QString>
+#include <utility>
 
 class ControladorProjeto;
 class QLabel;
@@ -56,5 +57,7 @@ private:
     QTimer* relogio;
     // The feedback of an answer stays this many updates before the question comes back.
     int avisoRestante = 0;
+    // The run and step the feedback answered: a later wait asks afresh.
+    std::pair<int, int> avisoDe{-1, -1};
     bool sempreVisivel = false;
 };

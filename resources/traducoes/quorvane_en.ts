@@ -1222,38 +1222,6 @@ settings boxes</translation>
         <translation>Do you want to save the project before quitting?</translation>
     </message>
     <message>
-        <source>Salvar imagem</source>
-        <translation>Save image</translation>
-    </message>
-    <message>
-        <source>imagem (*.png)</source>
-        <translation>image (*.png)</translation>
-    </message>
-    <message>
-        <source>A vista não pôde ser capturada; nenhuma imagem foi salva.</source>
-        <translation>The view could not be captured; no image was saved.</translation>
-    </message>
-    <message>
-        <source>A imagem não pôde ser salva em &apos;%1&apos;.</source>
-        <translation>The image could not be saved to &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>Imagem salva em %1</source>
-        <translation>Image saved in %1</translation>
-    </message>
-    <message>
-        <source>Aviso</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Não foi possível encontrar um aplicativo para exibir o arquivo PDF</source>
-        <translation>No application was found to show the PDF file</translation>
-    </message>
-    <message>
-        <source>Não foi possível encontrar o arquivo: </source>
-        <translation>The file could not be found: </translation>
-    </message>
-    <message>
         <source>Projeto modificado</source>
         <translation>Project modified</translation>
     </message>
@@ -1328,38 +1296,6 @@ The open project was not changed.</translation>
     <message>
         <source>Pacote salvo em %1</source>
         <translation>Package saved in %1</translation>
-    </message>
-    <message>
-        <source>Desligado</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>A cada minuto</source>
-        <translation>Every minute</translation>
-    </message>
-    <message>
-        <source>A cada %1 minutos</source>
-        <translation>Every %1 minutes</translation>
-    </message>
-    <message>
-        <source>Salvamento automático</source>
-        <translation>Autosave</translation>
-    </message>
-    <message>
-        <source>Guardar uma cópia da lição não salva, para recuperá-la se o programa fechar sem salvar:</source>
-        <translation>Keep a copy of the unsaved lesson, to recover it if the program closes without saving:</translation>
-    </message>
-    <message>
-        <source>Idioma</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Idioma da interface:</source>
-        <translation>Interface language:</translation>
-    </message>
-    <message>
-        <source>O idioma escolhido vale a partir da próxima vez que o programa for aberto.</source>
-        <translation>The chosen language applies from the next time the program is opened.</translation>
     </message>
     <message>
         <source>Lição sem nome</source>
@@ -1438,6 +1374,68 @@ Do you want to restore it?</translation>
         <translation>The object list &quot;%1&quot; could not be read: %2.</translation>
     </message>
     <message>
+        <source>Desligado</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>A cada minuto</source>
+        <translation>Every minute</translation>
+    </message>
+    <message>
+        <source>A cada %1 minutos</source>
+        <translation>Every %1 minutes</translation>
+    </message>
+    <message>
+        <source>Salvamento automático</source>
+        <translation>Autosave</translation>
+    </message>
+    <message>
+        <source>Guardar uma cópia da lição não salva, para recuperá-la se o programa fechar sem salvar:</source>
+        <translation>Keep a copy of the unsaved lesson, to recover it if the program closes without saving:</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Idioma da interface:</source>
+        <translation>Interface language:</translation>
+    </message>
+    <message>
+        <source>O idioma escolhido vale a partir da próxima vez que o programa for aberto.</source>
+        <translation>The chosen language applies from the next time the program is opened.</translation>
+    </message>
+    <message>
+        <source>Cor de fundo</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Não existe o material Ceu1, portanto o céu não será aplicado.</source>
+        <translation>The material Ceu1 does not exist, so the sky will not be shown.</translation>
+    </message>
+    <message>
+        <source>Remoção de marcador.</source>
+        <translation>Marker removal.</translation>
+    </message>
+    <message>
+        <source>Deseja remover todos os marcadores selecionados
+ou somente aqueles pertencentes a um objeto selecionado?</source>
+        <translation>Do you want to remove all the selected markers
+or only those belonging to a selected object?</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Somente da seleção</source>
+        <translation>Selection only</translation>
+    </message>
+    <message>
         <source>Editar Descrição</source>
         <translation>Edit description</translation>
     </message>
@@ -1514,18 +1512,6 @@ Do you want to remove the selected objects all the same?</translation>
         <translation>Do you want to isolate this step&apos;s scene?</translation>
     </message>
     <message>
-        <source>Cor de fundo</source>
-        <translation>Background colour</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Não existe o material Ceu1, portanto o céu não será aplicado.</source>
-        <translation>The material Ceu1 does not exist, so the sky will not be shown.</translation>
-    </message>
-    <message>
         <source>Play programado</source>
         <translation>Scheduled play</translation>
     </message>
@@ -1534,22 +1520,36 @@ Do you want to remove the selected objects all the same?</translation>
         <translation>Up to step:</translation>
     </message>
     <message>
-        <source>Remoção de marcador.</source>
-        <translation>Marker removal.</translation>
+        <source>Salvar imagem</source>
+        <translation>Save image</translation>
     </message>
     <message>
-        <source>Deseja remover todos os marcadores selecionados
-ou somente aqueles pertencentes a um objeto selecionado?</source>
-        <translation>Do you want to remove all the selected markers
-or only those belonging to a selected object?</translation>
+        <source>imagem (*.png)</source>
+        <translation>image (*.png)</translation>
     </message>
     <message>
-        <source>Todos</source>
-        <translation>All</translation>
+        <source>A vista não pôde ser capturada; nenhuma imagem foi salva.</source>
+        <translation>The view could not be captured; no image was saved.</translation>
     </message>
     <message>
-        <source>Somente da seleção</source>
-        <translation>Selection only</translation>
+        <source>A imagem não pôde ser salva em &apos;%1&apos;.</source>
+        <translation>The image could not be saved to &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Imagem salva em %1</source>
+        <translation>Image saved in %1</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Não foi possível encontrar um aplicativo para exibir o arquivo PDF</source>
+        <translation>No application was found to show the PDF file</translation>
+    </message>
+    <message>
+        <source>Não foi possível encontrar o arquivo: </source>
+        <translation>The file could not be found: </translation>
     </message>
     <message>
         <source>Adicionar peça</source>

@@ -1,0 +1,168 @@
+// The main window's commands. Output: video recording, images, printing and the lesson's documents.
+#include "app/interfaceprincipal.h"
+#include "app/janela/barrastatus.h"
+
+#include "app/formbuscarapppdf.h"
+#include "app/gravacaojanela.h"
+#include "authoring/projeto/widgetprojeto.h"
+#include "base/mensagens.h"
+#include "base/pastaslembradas.h"
+#include "playback/controladorprojeto.h"
+#include "playback/painelpopup.h"
+#include "project/arquivoprojeto.h"
+#include "scene/cena.h"
+#include "scene/painelogreqt.h"
+#include "scene/sistemaogre.h"
+#include "verificacao/documentoslicao.h"
+#include "verificacao/recursosogre.h"
+
+#include <Ogre.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QStatusBar>
+
+namespace {
+// Interface texts live in the "MainWindow" translation context.
+QString T(const char* texto) { return QCoreApplication::translate("MainWindow", texto); }
+} // namespace
+
+void InterfacePrincipal::PassoFixo(bool ligado)
+{
+    // Every animated part advances by exactly one video frame per rendered frame.
+    const Ogre::Real fps = Ogre::Real(quadrosPorSegundo);
+    if (controlador)
+        controlador->FrameListener()->DefinirPassoFixo(fps, ligado);
+    if (popup)
+        popup->DefinirPassoFixo(fps, ligado);
+    if (cena)
+        cena->DefinirPassoFixo(fps > 0 ? 1 / fps : 0, ligado);
+}
+
+void InterfacePrincipal::on_actionGravaVideo_toggled(bool ligado)
+{
+    if (!painel)
+        return;
+    auto desmarcar = [this] {
+        const QSignalBlocker bloqueio(Acao("actionGravaVideo"));
+        Acao("actionGravaVideo")->setChecked(false);
+    };
+    if (ligado) {
+        if (!gravacao->Iniciar(quadrosPorSegundo)) {
+            desmarcar();
+            return;
+        }
+        // A recording plays the lesson by itself (the mode actions stay as they are),
+        // and a lesson that is not playing starts: the film is of the lesson playing.
+        if (projeto)
+            projeto->DefinirModo(2);
+        PassoFixo(true);
+        gravacaoTocou = controlador && controlador->EstadoReproducao() != ControladorProjeto::Tocando;
+        if (gravacaoTocou)
+            on_actionPlayPause_triggered();
+        return;
+    }
+    if (!gravacao->Ativa())
+        return;
+    // What the recording started ends with it: the lesson does not run on behind the save dialog.
+    if (gravacaoTocou && controlador && controlador->EstadoReproducao() == ControladorProjeto::Tocando)
+        on_actionPlayPause_triggered();
+    gravacaoTocou = false;
+    PassoFixo(false);
+    statusBar()->clearMessage();
+    gravacao->Terminar(taxaBits);
+    desmarcar();
+}
+
+void InterfacePrincipal::on_actionSalvarImagem_triggered()
+{
+    const QString arquivo = PastasLembradas::Salvar(this, PastasLembradas::Tipo::Imagens, T("Salvar imagem"),
+                                                    QStringLiteral("imagem.png"), T("imagem (*.png)"));
+    if (arquivo.isEmpty() || !painel)
+        return;
+    const QPixmap imagem = painel->CapturarImagem();
+    if (imagem.isNull()) {
+        Mensagens::Aviso(T("Salvar imagem"), T("A vista não pôde ser capturada; nenhuma imagem foi salva."));
+        return;
+    }
+    // PNG whatever the name's extension.
+    if (!imagem.save(arquivo, "PNG"))
+        Mensagens::Aviso(T("Salvar imagem"), T("A imagem não pôde ser salva em '%1'.").arg(arquivo));
+    else
+        statusBar()->showMessage(T("Imagem salva em %1").arg(Pasta(arquivo)), kTempoAvisoStatus);
+}
+
+void InterfacePrincipal::on_actionImprimir_triggered()
+{
+    if (!painel)
+        return;
+    QPrinter impressora(QPrinter::ScreenResolution);
+    if (!Mensagens::Imprimir(impressora, this))
+        return;
+    const QPixmap imagem = painel->CapturarImagem();
+    QPainter pintor(&impressora);
+    const QRect pagina = pintor.viewport();
+    QSize tamanho = imagem.size();
+    tamanho.scale(pagina.size(), Qt::KeepAspectRatio);
+    pintor.setViewport(pagina.x(), pagina.y(), tamanho.width(), tamanho.height());
+    pintor.setWindow(imagem.rect());
+    pintor.drawPixmap(0, 0, imagem);
+}
+
+// ---- documents
+
+QString InterfacePrincipal::CaminhoDocumento(const DocumentoLicao& documento) const
+{
+    const QString pasta = QString::fromUtf8(documento.pasta), arquivo = QString::fromUtf8(documento.arquivo);
+    // A lesson from a package reads the documents it brought.
+    QStringList candidatos;
+    if (!recursosPacote.isEmpty())
+        candidatos << QDir(recursosPacote).filePath(arquivo);
+    for (const QString& raiz : {QStringLiteral("../media/"), QStringLiteral("../../media/")})
+        candidatos << raiz + pasta + QLatin1Char('/') + arquivo;
+    for (const QString& c : candidatos)
+        if (QFileInfo::exists(c))
+            return c;
+    return {};
+}
+
+void InterfacePrincipal::AbrirDocumento(const DocumentoLicao& documento)
+{
+    const QString programa = formBuscarAppPDF->Aplicativo();
+    if (programa.isEmpty()) {
+        Mensagens::Aviso(T("Aviso"), T("Não foi possível encontrar um aplicativo para exibir o arquivo PDF"));
+        formBuscarAppPDF->Mostrar();
+        return;
+    }
+    const QString caminho = CaminhoDocumento(documento);
+    if (caminho.isEmpty()) {
+        Mensagens::Aviso(T("Aviso"), T("Não foi possível encontrar o arquivo: ") + "\"" +
+                                         QString::fromUtf8(documento.arquivo) + "\"");
+        return;
+    }
+    // A thread per request: the window goes on while the viewer runs.
+    auto* thread = new ThreadPDF(programa, caminho);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+}
+
+void InterfacePrincipal::on_actionRoteiro_triggered()
+{
+    AbrirDocumento(kRoteiro);
+}
+
+void InterfacePrincipal::on_actionReferencialTeorico_triggered()
+{
+    AbrirDocumento(kReferencial);
+}
+
+void InterfacePrincipal::on_actionManualUsuario_triggered()
+{
+    AbrirDocumento(kManual);
+}
+
+void InterfacePrincipal::on_actionSelecionarAplicativoAbrirPDF_triggered() { formBuscarAppPDF->Mostrar(); }
+
+// ---- project files

@@ -343,9 +343,14 @@ TEST_F(PainelProjeto, ModoLivreAbreORelatorioNoFim)
         d->reject();
     });
     p->MostrarPasso(0);
+    // A run of the free mode starts by asking the learner's name.
+    gravador.textos << "Ana";
     Janela()->on_actionPlayPause_triggered();
+    ASSERT_EQ(c->EstadoReproducao(), ControladorProjeto::Tocando);
     Quadros(15, 0.1f);
-    QTRY_VERIFY_WITH_TIMEOUT(aberto, 5000);
+    for (int i = 0; i < 500 && !aberto; ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(aberto) << "the report opens at the end";
     AcaoJanela("actionGuiado")->trigger();
     EXPECT_EQ(p->Modo(), 1);
     EXPECT_TRUE(p->Exclusivos());

@@ -172,7 +172,9 @@ TEST_F(Aluno, ModoAulaMostraSoOQueOAlunoUsa)
     AcaoJanela("actionTelaCheia")->trigger();
     EXPECT_TRUE(Janela()->isFullScreen());
     Janela()->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(Janela()->isActiveWindow(), 5000);
+    for (int i = 0; i < 500 && !Janela()->isActiveWindow(); ++i)
+        QTest::qWait(10);
+    ASSERT_TRUE(Janela()->isActiveWindow());
     QTest::keyClick(Janela(), Qt::Key_Escape);
     EXPECT_FALSE(Janela()->isFullScreen());
     EXPECT_FALSE(AcaoJanela("actionTelaCheia")->isChecked());

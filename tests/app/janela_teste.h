@@ -5,6 +5,7 @@
 #include "project/transicao.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QMenu>
@@ -12,6 +13,19 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+
+// Waits, letting events and timers run, until `condicao` holds or `ms` have passed; its
+// answer goes to an EXPECT or ASSERT. (Qt's try-macros report to Qt's own test results,
+// which Google Test never sees: a failed wait passed silently.)
+template <typename F>
+bool EsperarAte(F condicao, int ms)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!condicao() && relogio.elapsed() < ms)
+        QTest::qWait(10);
+    return condicao();
+}
 
 // The one main window of a test program, built in the mode the program was compiled for.
 InterfacePrincipal* Janela();

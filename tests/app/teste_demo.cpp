@@ -245,7 +245,7 @@ TEST_F(Demo, LivreContaAsTentativasEMostraORelatorio)
         Ogre::Root::getSingleton().renderOneFrame();
         QCoreApplication::processEvents();
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!relatorio.isEmpty(), 5000);
+    EXPECT_TRUE(EsperarAte([&] { return !relatorio.isEmpty(); }, 5000));
     // The report: 2 attempts, 1 right, on the conditional step.
     EXPECT_TRUE(relatorio.contains("Partir o motor --> Abrir a v\u00e1lvula de recalque")) << relatorio.toStdString();
     EXPECT_TRUE(relatorio.contains("Tentativas: 2")) << relatorio.toStdString();
@@ -431,7 +431,7 @@ TEST_F(Autoria, LicaoFeitaPelaJanelaSalvaAbertaETocada)
     EXPECT_EQ(c->ObterTransicao(1)->acertos, 1);
     EXPECT_EQ(c->ObterTransicao(1)->tentativas, 1);
     // The free mode's report at the end.
-    QTRY_VERIFY_WITH_TIMEOUT(relatorio, 5000);
+    EXPECT_TRUE(EsperarAte([&] { return relatorio; }, 5000));
 }
 
 } // namespace

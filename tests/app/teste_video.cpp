@@ -299,7 +299,7 @@ protected:
         ASSERT_TRUE(painel->EstaGravando());
         EXPECT_EQ(c->EstadoReproducao(), ControladorProjeto::Tocando) << "recording plays the lesson";
         tamanho = painel->TamanhoVideo();
-        QTRY_VERIFY_WITH_TIMEOUT(painel->QuadrosGravados() >= quadros, 300000);
+        EXPECT_TRUE(EsperarAte([&] { return painel->QuadrosGravados() >= quadros; }, 300000));
         AcaoJanela("actionGravaVideo")->setChecked(false);
         EXPECT_FALSE(painel->EstaGravando());
         EXPECT_NE(c->EstadoReproducao(), ControladorProjeto::Tocando) << "the playback it started ends with it";
@@ -377,7 +377,7 @@ TEST_F(GravacaoNaJanela, CanceladoNaoDeixaNadaESemCodificadorOuComFalhaDizPorque
     AcaoJanela("actionGravaVideo")->setChecked(true);
     qputenv("PATH", caminho);
     ASSERT_TRUE(painel->EstaGravando());
-    QTRY_VERIFY_WITH_TIMEOUT(!AcaoJanela("actionGravaVideo")->isChecked(), 300000);
+    EXPECT_TRUE(EsperarAte([&] { return !AcaoJanela("actionGravaVideo")->isChecked(); }, 300000));
     EXPECT_FALSE(painel->EstaGravando());
     ASSERT_EQ(gravador.registros.size(), 1);
     EXPECT_EQ(gravador.registros[0].icone, QMessageBox::Warning);

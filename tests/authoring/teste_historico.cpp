@@ -61,7 +61,7 @@ TEST_F(Historico, ArrasteDoPivoDesfeitoERefeito)
 
     // Ctrl+Z and Ctrl+Y over the 3D view (in a text field they are the field's own undo).
     Janela()->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(Janela()->isActiveWindow(), 3000);
+    EXPECT_TRUE(EsperarAte([&] { return Janela()->isActiveWindow(); }, 3000));
     painel->setFocus();
     QTest::keyClick(painel, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NEAR(X(a), 0, 1e-4);

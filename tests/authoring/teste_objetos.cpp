@@ -221,7 +221,7 @@ TEST_F(Objetos, RotulosDeFPS)
     painel->DefinirRenderizacaoAtiva(true);
     caixa->setChecked(true);
     EXPECT_TRUE(atual->isVisible() && media->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(atual->text().startsWith("FPS atual: ") && atual->text().size() > 11, 4000);
+    EXPECT_TRUE(EsperarAte([&] { return atual->text().startsWith("FPS atual: ") && atual->text().size() > 11; }, 4000));
     EXPECT_TRUE(media->text().startsWith("FPS médio: "));
     caixa->setChecked(false);
     EXPECT_FALSE(atual->isVisible());

@@ -983,7 +983,7 @@ TEST_F(ArquivosPainel, LicaoDeDuasMilPecasAbreComoOArquivo)
     QTest::qWait(50);
     EXPECT_EQ(p->MiniaturasPendentes(), kPassos);
     p->MostrarPasso(kPassos - 1);
-    QTRY_COMPARE_WITH_TIMEOUT(p->MiniaturasPendentes(), 0, 120000);
+    EXPECT_TRUE(EsperarAte([&] { return p->MiniaturasPendentes() == 0; }, 120000)) << p->MiniaturasPendentes();
     std::vector<Ogre::Vector3> depois;
     for (const ObjetoCena* o : cena->Objetos())
         depois.push_back(o->No()->getPosition());

@@ -231,7 +231,7 @@ TEST_F(Painel, GravacaoEntregaCadaQuadroNoTamanhoFixoSemArquivos)
     painel->DefinirGravacao(true, QSize(64, 48));
     ASSERT_TRUE(painel->EstaGravando());
     // Frames come from the panel's own timer while it records.
-    QTRY_VERIFY_WITH_TIMEOUT(entregues >= 3, 120000);
+    EXPECT_TRUE(EsperarAte([&] { return entregues >= 3; }, 120000));
     painel->DefinirGravacao(false);
     const int n = entregues;
     QTest::qWait(100);

@@ -83,6 +83,10 @@ def valor(literais):
 def classe_do_arquivo(arquivo):
     cabecalho = arquivo.with_suffix(".h")
     if not cabecalho.exists():
+        # A class's code split over several files: its header comes first in each.
+        m = re.search(r'#include\s+"([^"]+\.h)"', arquivo.read_text(encoding="utf-8"))
+        cabecalho = RAIZ / m.group(1) if m else cabecalho
+    if not cabecalho.exists():
         return None
     texto = cabecalho.read_text(encoding="utf-8")
     m = re.search(r"class\s+(\w+)\s*(?::[^{;]*)?\{\s*Q_OBJECT", texto) or \

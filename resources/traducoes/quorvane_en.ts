@@ -2162,84 +2162,6 @@ Do you want to remove the selected objects all the same?</translation>
 <context>
     <name>WidgetProjeto</name>
     <message>
-        <source>Transição para o próximo passo</source>
-        <translation>Transition to the next step</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Condicional</source>
-        <translation>Conditional</translation>
-    </message>
-    <message>
-        <source>Fade</source>
-        <translation>Fade</translation>
-    </message>
-    <message>
-        <source>Duração do passo</source>
-        <translation>Step duration</translation>
-    </message>
-    <message>
-        <source>Manter valores</source>
-        <translation>Keep values</translation>
-    </message>
-    <message>
-        <source>Carregando.</source>
-        <translation>Loading.</translation>
-    </message>
-    <message>
-        <source>0 segundos</source>
-        <translation>0 seconds</translation>
-    </message>
-    <message>
-        <source>Nome do passo</source>
-        <translation>Step name</translation>
-    </message>
-    <message>
-        <source>Novo nome:</source>
-        <translation>New name:</translation>
-    </message>
-    <message>
-        <source>O nome tem caracteres que o projeto não guarda.</source>
-        <translation>The name has characters the project cannot hold.</translation>
-    </message>
-    <message>
-        <source>Transição Fade</source>
-        <translation>Fade transition</translation>
-    </message>
-    <message>
-        <source>Não é possível colocar este tipo de transição.
-</source>
-        <translation>This kind of transition cannot be set.
-</translation>
-    </message>
-    <message>
-        <source>O tempo de duração deste passo deve ser maior que 1.5 segundos.</source>
-        <translation>This step must last longer than 1.5 seconds.</translation>
-    </message>
-    <message>
-        <source>O tempo de duração do passo seguinte deve ser maior que 1.5 segundos.</source>
-        <translation>The next step must last longer than 1.5 seconds.</translation>
-    </message>
-    <message>
-        <source>Aluno</source>
-        <translation>Learner</translation>
-    </message>
-    <message>
-        <source>Seu nome, para o relatório:</source>
-        <translation>Your name, for the report:</translation>
-    </message>
-    <message>
-        <source> segundos</source>
-        <translation> seconds</translation>
-    </message>
-    <message>
-        <source>Carregando </source>
-        <translation>Loading </translation>
-    </message>
-    <message>
         <source>Salvar projeto</source>
         <translation>Save project</translation>
     </message>
@@ -2264,6 +2186,10 @@ O projeto aberto não foi alterado.</source>
 The open project was not changed.</translation>
     </message>
     <message>
+        <source>Carregando.</source>
+        <translation>Loading.</translation>
+    </message>
+    <message>
         <source>Removendo passo </source>
         <translation>Removing step </translation>
     </message>
@@ -2278,6 +2204,10 @@ The open project was not changed.</translation>
     <message>
         <source>Removendo partículas.</source>
         <translation>Removing particle systems.</translation>
+    </message>
+    <message>
+        <source>Carregando </source>
+        <translation>Loading </translation>
     </message>
     <message>
         <source>Carregando passo </source>
@@ -2326,6 +2256,76 @@ The open project was not changed.</translation>
     <message>
         <source>Deseja substituir o objeto existente?</source>
         <translation>Do you want to replace the existing object?</translation>
+    </message>
+    <message>
+        <source>0 segundos</source>
+        <translation>0 seconds</translation>
+    </message>
+    <message>
+        <source> segundos</source>
+        <translation> seconds</translation>
+    </message>
+    <message>
+        <source>Aluno</source>
+        <translation>Learner</translation>
+    </message>
+    <message>
+        <source>Seu nome, para o relatório:</source>
+        <translation>Your name, for the report:</translation>
+    </message>
+    <message>
+        <source>Transição para o próximo passo</source>
+        <translation>Transition to the next step</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Condicional</source>
+        <translation>Conditional</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Fade</translation>
+    </message>
+    <message>
+        <source>Duração do passo</source>
+        <translation>Step duration</translation>
+    </message>
+    <message>
+        <source>Manter valores</source>
+        <translation>Keep values</translation>
+    </message>
+    <message>
+        <source>Nome do passo</source>
+        <translation>Step name</translation>
+    </message>
+    <message>
+        <source>Novo nome:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>O nome tem caracteres que o projeto não guarda.</source>
+        <translation>The name has characters the project cannot hold.</translation>
+    </message>
+    <message>
+        <source>Transição Fade</source>
+        <translation>Fade transition</translation>
+    </message>
+    <message>
+        <source>Não é possível colocar este tipo de transição.
+</source>
+        <translation>This kind of transition cannot be set.
+</translation>
+    </message>
+    <message>
+        <source>O tempo de duração deste passo deve ser maior que 1.5 segundos.</source>
+        <translation>This step must last longer than 1.5 seconds.</translation>
+    </message>
+    <message>
+        <source>O tempo de duração do passo seguinte deve ser maior que 1.5 segundos.</source>
+        <translation>The next step must last longer than 1.5 seconds.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,286 @@
+// The project panel's files: describing, saving and opening a lesson, object lists.
+#include "authoring/projeto/widgetprojeto.h"
+#include "authoring/projeto/widgetprojeto_comum.h"
+
+#include "authoring/linhatempo/conjuntolinhatempo.h"
+#include "authoring/linhatempo/linhatempo.h"
+#include "authoring/linhatempo/marcadorlinhatempo.h"
+#include "authoring/linhatempo/regualinhatempo.h"
+#include "authoring/marcadores/formcontornoobjeto.h"
+#include "authoring/marcadores/formescalaobjeto.h"
+#include "authoring/marcadores/formpopupogre.h"
+#include "authoring/marcadores/formpopupqt.h"
+#include "authoring/marcadores/formrotacaoobjeto.h"
+#include "authoring/marcadores/formskeletonobjeto.h"
+#include "authoring/marcadores/formsomnarracao.h"
+#include "authoring/marcadores/formsomobjeto.h"
+#include "authoring/marcadores/formtranslacaocamera.h"
+#include "authoring/marcadores/formtranslacaoobjeto.h"
+#include "authoring/marcadores/formtransparenciaobjeto.h"
+#include "authoring/projeto/formlistaobjetostransicao.h"
+#include "base/mensagens.h"
+#include "playback/formrelatorio.h"
+#include "playback/painelpopup.h"
+#include "project/arquivoprojeto.h"
+#include "project/estadonoinstante.h"
+#include "project/marcador.h"
+#include "project/marcadorespasso.h"
+#include "project/passo.h"
+#include "project/propriedades.h"
+#include "project/transicao.h"
+#include "scene/cameracena.h"
+#include "scene/cena.h"
+#include "scene/objetocena.h"
+#include "scene/painelogreqt.h"
+#include "scene/pivomanipulacao.h"
+
+#include <OgreSceneNode.h>
+#include <OgreStringConverter.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+using namespace projeto_comum;
+
+// ---- files
+
+DescricaoProjeto WidgetProjeto::DescreverProjeto(const QString& caminho) const
+{
+    DescricaoProjeto d;
+    d.nome = Bytes(ArquivoProjeto::NomeDoCaminho(caminho));
+    if (CameraCena* camera = cena->CameraPadrao())
+        d.corFundo = camera->CorFundo();
+    d.ceu = cena->CeuVisivel();
+    for (const ObjetoCena* o : cena->Objetos()) {
+        if (!ObjetoDoProjeto(o))
+            continue;
+        DescricaoObjeto e;
+        e.marca = e.nome = o->Nome();
+        e.tipo = o->Tipo() == ObjetoCena::Mesh ? "MESH" : o->Tipo() == ObjetoCena::Grupo ? "GRUPO" : "PARTICULA";
+        e.mesh = o->NomeMalha();
+        e.descricao = o->Descricao();
+        e.particula = o->ModeloParticula();
+        if (const ObjetoCena* pai = o->Pai())
+            e.pai = pai->Nome();
+        e.posicao = o->No()->getPosition();
+        e.orientacao = o->No()->getOrientation();
+        d.objetos.push_back(std::move(e));
+    }
+    std::vector<std::string> rotulos;
+    for (int i = 0; i < listaPassos->count(); ++i)
+        rotulos.push_back(RotuloPasso(i));
+    ArquivoProjeto::DescreverPassos(*controlador, rotulos, d);
+    ArquivoProjeto::TransformacoesDoPrimeiroPasso(*controlador, d);
+    return d;
+}
+
+QByteArray WidgetProjeto::TextoProjeto(const QString& caminho) const
+{
+    if (!controlador || !cena)
+        return {};
+    return ArquivoProjeto::EscreverParaSalvar(DescreverProjeto(caminho));
+}
+
+bool WidgetProjeto::SalvarProjeto(const QString& caminho)
+{
+    if (!controlador || !cena)
+        return false;
+    const DescricaoProjeto d = DescreverProjeto(caminho);
+    QString erro;
+    if (!ArquivoProjeto::Salvar(caminho, d, &erro)) {
+        Mensagens::Aviso(tr("Salvar projeto"), tr("O projeto não foi salvo em \"%1\":\n%2").arg(caminho, erro));
+        return false;
+    }
+    nomeProjeto = d.nome;
+    modificado = false;
+    return true;
+}
+
+QString WidgetProjeto::AbrirProjeto(const QString& caminho)
+{
+    if (caminho.isEmpty() || !controlador || !cena)
+        return {};
+    DescricaoProjeto d;
+    QString erro;
+    const ArquivoProjeto::Resultado r = ArquivoProjeto::Abrir(caminho, d, &erro);
+    if (r != ArquivoProjeto::Resultado::Ok) {
+        if (r == ArquivoProjeto::Resultado::SemProjeto || erro.isEmpty())
+            erro = tr("o arquivo não contém um projeto");
+        Mensagens::Aviso(tr("Abrir projeto"),
+                         tr("Não foi possível abrir o projeto \"%1\": %2.\nO projeto aberto não foi alterado.")
+                             .arg(caminho, erro));
+        return {};
+    }
+
+    controlador->Parar(false);
+    if (pivo)
+        pivo->LimparSelecao(true, true);
+    QElapsedTimer relogio;
+    relogio.start();
+    MostrarCarregamento(tr("Carregando."),
+                        controlador->NumeroPassos() + int(d.objetos.size()) + int(d.passos.size()) + 3);
+    {
+        const QSignalBlocker bloqueio(listaPassos);
+        for (int i = controlador->NumeroPassos() - 1; i >= 0; --i) {
+            Progresso(tr("Removendo passo ") + QString::number(i), relogio, false);
+            RemoverPassoDasListas(i);
+            AvancarBarra();
+        }
+    }
+    const std::pair<int, const char*> remocoes[] = {{ObjetoCena::Mesh, QT_TR_NOOP("Removendo objetos mesh.")},
+                                                    {ObjetoCena::Grupo, QT_TR_NOOP("Removendo objetos agrupadores.")},
+                                                    {ObjetoCena::Particula, QT_TR_NOOP("Removendo partículas.")}};
+    for (const auto& [tipo, texto] : remocoes) {
+        statusCarregamento->setText(tr(texto));
+        cena->RemoverObjetosDoTipo(tipo);
+        AvancarBarra();
+    }
+    nomeProjeto = d.nome;
+
+    const std::set<std::string> ciclos = CiclosDePais(d.objetos);
+    auto criarObjetos = [&] {
+        if (CameraCena* camera = cena->CameraPadrao(); camera && d.temCorFundo)
+            camera->DefinirCorFundo(d.corFundo);
+        if (d.temCeu)
+            cena->MostrarCeu(d.ceu);
+        for (const DescricaoObjeto& o : d.objetos) {
+            Progresso(tr("Carregando ") + Latin1(o.marca), relogio, false);
+            CriarObjetoDeElemento(o, d.objetos, ciclos);
+            AvancarBarra();
+        }
+        cena->AtualizarPainelObjetos();
+    };
+    // A file without steps still brings its objects back, into a first step of its own.
+    if (d.passos.empty()) {
+        InserirPassoPainel(0, "Passo 1", 10, TransicaoNormal, false, QStringLiteral(":/nada.png"));
+        criarObjetos();
+        AtualizarMiniatura();
+    }
+    std::vector<QListWidgetItem*> itens;
+    for (size_t i = 0; i < d.passos.size(); ++i) {
+        const DescricaoPasso& p = d.passos[i];
+        const int indice = int(i);
+        Progresso(tr("Carregando passo ") + Latin1(p.nome), relogio, false);
+        Passo* passo = InserirPassoCarregado(indice, p.nome, p.duracao, p.transicao, itens);
+        if (!passo)
+            continue;
+        Transicao* t = controlador->ObterTransicao(indice);
+        if (p.temFades)
+            t->DefinirFades(p.fadeIn, p.fadeOut);
+        t->TextoParaObjetos(p.objetosTransicao);
+        if (i == 0)
+            criarObjetos();
+        MarcadoresPasso& m = passo->Marcadores();
+        for (TipoMarcador tipo : kOrdemIniciaisAbrir)
+            m.TextoParaLista(MarcadoresPasso::Iniciais, tipo, p.iniciais[tipo]);
+        for (TipoMarcador tipo : kOrdemAnimacoesAbrir)
+            m.TextoParaLista(MarcadoresPasso::Animacoes, tipo, p.animacoes[tipo]);
+        controlador->IrParaPasso(indice, true, true, exclusivos);
+        AvancarBarra();
+    }
+    for (QListWidgetItem* item : itens)
+        listaPassos->addItem(item);
+    if (!d.passos.empty())
+        AtualizarPainelPasso(int(d.passos.size()) - 1);
+    EsconderCarregamento();
+    MarcarCenaAplicada();
+    AgendarMiniaturas();
+
+    // What was read differently from what the file holds, told once.
+    QStringList avisos;
+    if (!ciclos.empty()) {
+        QStringList nomes;
+        for (const std::string& n : ciclos)
+            nomes << Latin1(n);
+        avisos << tr("Objetos que são pais uns dos outros foram colocados na raiz da cena: %1.").arg(nomes.join(", "));
+    }
+    for (const auto& [antigo, novo] : d.renomeados)
+        avisos << tr("O objeto \"%1\" foi renomeado para \"%2\".").arg(Latin1(antigo), Latin1(novo));
+    for (const QString& a : d.avisos)
+        avisos << a;
+    if (!avisos.isEmpty())
+        Mensagens::Aviso(tr("Abrir projeto"), tr("O projeto \"%1\" foi aberto com diferenças:\n").arg(caminho) +
+                                                  avisos.join(QLatin1Char('\n')));
+    modificado = false;
+    return caminho;
+}
+
+void WidgetProjeto::AdicionarListaObjetos(const QString& caminho, const QStringList& nomes)
+{
+    if (caminho.isEmpty() || !cena || !controlador)
+        return;
+    controlador->Parar(false);
+    std::vector<DescricaoObjeto> objetos;
+    QString erro;
+    if (ArquivoProjeto::AbrirListaObjetos(caminho, objetos, &erro) != ArquivoProjeto::Resultado::Ok) {
+        Mensagens::Aviso(tr("Adicionar lista de objetos"),
+                         tr("Não foi possível ler a lista de objetos \"%1\": %2.").arg(caminho, erro));
+        return;
+    }
+    MostrarCarregamento(tr("Carregando."), int(objetos.size()));
+    QElapsedTimer relogio;
+    relogio.start();
+    const std::set<std::string> ciclos = CiclosDePais(objetos);
+    // Only parts that were there before the import are asked about: a parent the
+    // import itself just made (for a child listed before it) is not "a duplicate".
+    std::set<std::string> existentes;
+    for (const ObjetoCena* o : cena->Objetos())
+        existentes.insert(o->Nome());
+    QMessageBox::StandardButton resposta = QMessageBox::Yes;
+    for (const DescricaoObjeto& o : objetos) {
+        if (!nomes.isEmpty() && !nomes.contains(Latin1(o.marca)) && !nomes.contains(Latin1(o.nome))) {
+            AvancarBarra();
+            continue;
+        }
+        Progresso(tr("Carregando ") + Latin1(o.marca), relogio, true);
+        if (ObjetoCena* existente = cena->ObjetoPorNome(o.nome)) {
+            if (!existentes.count(o.nome)) {
+                AvancarBarra();
+                continue;
+            }
+            // Replacing a group takes its children, and their records, with it: say which.
+            std::vector<std::string> filhos;
+            if (existente->Tipo() == ObjetoCena::Grupo)
+                existente->Filhos(filhos);
+            QString junto;
+            for (const std::string& f : filhos)
+                junto += (junto.isEmpty() ? QString() : QStringLiteral(", ")) + Latin1(f);
+            if (resposta != QMessageBox::YesToAll && resposta != QMessageBox::NoToAll)
+                resposta = Mensagens::Pergunta(tr("Objeto duplicado"),
+                                               tr("Um objeto com o nome ") + Latin1(o.nome) + tr(" já existe.\n") +
+                                                   (junto.isEmpty() ? QString()
+                                                                    : tr("Substituí-lo remove também: ") + junto +
+                                                                          QStringLiteral(".\n")) +
+                                                   tr("Deseja substituir o objeto existente?"),
+                                               QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No |
+                                                   QMessageBox::NoToAll);
+            if (resposta == QMessageBox::Yes || resposta == QMessageBox::YesToAll) {
+                RemoverObjetoDoProjeto(o.nome);
+                CriarObjetoDeElemento(o, objetos, ciclos);
+            }
+        } else {
+            CriarObjetoDeElemento(o, objetos, ciclos);
+        }
+        AvancarBarra();
+    }
+    EsconderCarregamento();
+    cena->AtualizarPainelObjetos();
+    MostrarPasso(-1);
+    modificado = true;
+}

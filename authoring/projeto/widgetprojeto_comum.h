@@ -1,0 +1,109 @@
+#pragma once
+
+// What the project panel's files share: 8-bit text, the step list's entries, project objects.
+
+#include "project/arquivoprojeto.h"
+#include "project/propriedades.h"
+#include "scene/objetocena.h"
+
+#include <QIcon>
+#include <QListWidgetItem>
+#include <QString>
+#include <OgreStringConverter.h>
+#include <set>
+#include <unordered_map>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace projeto_comum {
+inline const std::string S = "\xA8\xA8";
+
+inline QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+inline std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
+
+inline QListWidgetItem* ItemPasso(const QIcon& icone)
+{
+    auto* item = new QListWidgetItem(icone, QString());
+    item->setTextAlignment(Qt::AlignHCenter);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+inline void RotularItem(QListWidgetItem* item, int indice, const QString& texto)
+{
+    item->setText(QString::number(indice + 1) + QLatin1Char('-') + texto);
+    item->setToolTip(texto);
+}
+
+inline bool ObjetoDoProjeto(const ObjetoCena* o)
+{
+    return o->Tipo() == ObjetoCena::Mesh || o->Tipo() == ObjetoCena::Grupo || o->Tipo() == ObjetoCena::Particula;
+}
+
+inline std::string PalavraPosicao(int tipo)
+{
+    switch (tipo) {
+    case 2: return "CENTRO";
+    case 3: return "DIREITA_CIMA";
+    case 4: return "ESQUERDA_BAIXO";
+    case 5: return "DIREITA_BAIXO";
+    default: return "ESQUERDA_CIMA";
+    }
+}
+
+inline double Tempo(const std::string& props, const char* chave) { return Propriedades::LerReal(Propriedades::ObterValor(props, chave)); }
+
+// The pieces of a keyframe list, reversed and joined again.
+inline std::string Invertida(const std::string& lista)
+{
+    std::vector<std::string> pecas = Propriedades::Dividir(lista, "*");
+    std::reverse(pecas.begin(), pecas.end());
+    std::string r;
+    for (size_t i = 0; i < pecas.size(); ++i)
+        r += (i ? "**" : "") + pecas[i];
+    return r;
+}
+// Objects whose parent chain comes back to themselves: they are made at the top level.
+inline std::set<std::string> CiclosDePais(const std::vector<DescricaoObjeto>& objetos)
+{
+    // Each chain is walked once: a walk stops at an object an earlier walk has settled,
+    // so a deep hierarchy costs no more than a flat one.
+    std::unordered_map<std::string, size_t> porNome;
+    for (size_t i = 0; i < objetos.size(); ++i)
+        porNome.emplace(objetos[i].nome, i);
+    enum : unsigned char { Novo, NoCaminho, Feito };
+    std::vector<unsigned char> estado(objetos.size(), Novo);
+    std::set<std::string> ciclos;
+    std::vector<size_t> caminho;
+    for (size_t inicio = 0; inicio < objetos.size(); ++inicio) {
+        caminho.clear();
+        size_t atual = inicio;
+        for (;;) {
+            if (estado[atual] == Feito)
+                break;
+            if (estado[atual] == NoCaminho) {
+                // Everything on the walk from here on comes back to itself.
+                for (auto i = std::find(caminho.begin(), caminho.end(), atual); i != caminho.end(); ++i)
+                    ciclos.insert(objetos[*i].nome);
+                break;
+            }
+            estado[atual] = NoCaminho;
+            caminho.push_back(atual);
+            const auto pai = porNome.find(objetos[atual].pai);
+            if (objetos[atual].pai.empty() || pai == porNome.end())
+                break;
+            atual = pai->second;
+        }
+        for (size_t i : caminho)
+            estado[i] = Feito;
+    }
+    return ciclos;
+}
+
+inline std::string Maiusculas(std::string s)
+{
+    Ogre::StringUtil::toUpperCase(s);
+    return s;
+}
+} // namespace projeto_comum

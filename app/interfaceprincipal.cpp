@@ -52,6 +52,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QUndoStack>
 #include <QTimer>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -140,16 +141,20 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
             const QSignalBlocker bloqueio(painelObjetos->Arvore());
             painelObjetos->Arvore()->clearSelection();
         });
-    // The undo memory of the scene's direct edits; the view, the tree and the panel record into it.
-    historico = new HistoricoEdicao(cena);
-    painel->DefinirHistorico(historico);
-    painelObjetos->Arvore()->DefinirHistorico(historico);
-    camera->DefinirAoFecharRegistro([this] { historico->RegistrarCamera(false); });
     // The playback controller of the scene and its step clock.
     controlador = new ControladorProjeto(cena, popup, "KZT");
     // The project panel: steps, their tables and every operation on the project.
     projeto = new WidgetProjeto(controlador, cena, painel, popup, this);
     projeto->hide();
+    projeto->DefinirLimiteHistorico(Preferencias().value(QStringLiteral("historico/limite"), 100).toInt());
+    // The scene's direct edits join the lesson's history; the view, the tree and the panel record them.
+    historico = new HistoricoEdicao(cena, projeto->Pilha());
+    painel->DefinirHistorico(historico);
+    painelObjetos->Arvore()->DefinirHistorico(historico);
+    camera->DefinirAoFecharRegistro([this] { historico->RegistrarCamera(false); });
+    connect(projeto->Pilha(), &QUndoStack::indexChanged, this, &InterfacePrincipal::AtualizarDesfazer);
+    connect(projeto->Pilha(), &QUndoStack::cleanChanged, this, &InterfacePrincipal::AtualizarDesfazer);
+    AtualizarDesfazer();
     controlador->DefinirPainel(projeto);
     PivoManipulacao* pivo = cena->Pivo();
     projeto->DefinirPivo(pivo);
@@ -159,6 +164,7 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     cena->DefinirAoEscolher([this](const std::string& nome) { projeto->ObjetoEscolhido(nome); });
     // A part joining a group: its states move behind the group's in every step.
     cena->DefinirAoAgrupar([this](const std::string& nome) {
+        const WidgetProjeto::Edicao edicao(projeto, T("mudar grupo"));
         controlador->ReinserirAoAgrupar(nome);
         projeto->DefinirModificado(true);
     });
@@ -166,6 +172,13 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     painelObjetos->Arvore()->DefinirAoRenomear(
         [this](const std::string& antigo, const std::string& novo) { projeto->RenomearObjeto(antigo, novo); });
     painelObjetos->Arvore()->DefinirAoReparentar([this] { projeto->DefinirModificado(true); });
+    // A rename or a move in the tree is one edit of the lesson.
+    painelObjetos->Arvore()->DefinirAoEditar([this](const QString& texto, bool abrir) {
+        if (abrir)
+            projeto->AbrirEdicao(texto);
+        else
+            projeto->FecharEdicao();
+    });
     // The learner's strip over the view and the player layout.
     barraAluno = new BarraAluno(controlador, projeto, painel);
     projeto->DefinirAoResponder([this](const std::string&, bool certo) { barraAluno->Respondido(certo); });
@@ -250,7 +263,8 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
 
     camera->PosicionarCamera(Ogre::Vector3(0, 50, 70), Ogre::Vector3::ZERO);
     projeto->SalvarEstadoInicial();
-    // A program just started holds no work to lose.
+    // A program just started holds no work to lose, and nothing to undo.
+    historico->Limpar(true);
     projeto->DefinirModificado(false);
 
     AplicarModo(modo);
@@ -404,6 +418,10 @@ void InterfacePrincipal::ConstruirInterface()
     menuArquivo->insertMenu(Acao("actionSalvarProjeto"), menuRecentes);
     connect(menuRecentes, &QMenu::aboutToShow, this, &InterfacePrincipal::PreencherRecentes);
     PreencherRecentes();
+    // Every edit of the lesson can be undone; the texts say which.
+    QMenu* menuEditar = novoMenu(barra, "menuEditar", M("Editar"));
+    preencher(menuEditar, {"actionDesfazer", "actionRefazer"});
+    Acao("actionRefazer")->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
     QMenu* menuNavegacao = novoMenu(barra, "menuNavegacao", M("Navegação"));
     preencher(menuNavegacao, {"actionPlayPause", "actionPlayPauseSemCamera", "", "actionAndar", "actionPivoMover",
                               "actionPivoRotacionar", "actionPivoEscalar", "actionAproximarCamera", "",
@@ -459,7 +477,7 @@ void InterfacePrincipal::ConstruirInterface()
     novaAcao(menuConfiguracoes, "actionIdioma", M("Idioma..."));
     QMenu* menuAjuda = novoMenu(barra, "menuAjuda", M("Ajuda"));
     preencher(menuAjuda, {"actionRoteiro", "actionReferencialTeorico", "actionManualUsuario"});
-    for (QMenu* m : {menuArquivo, menuNavegacao, menuFerramentas, menuExibir, menuConfiguracoes, menuAjuda})
+    for (QMenu* m : {menuArquivo, menuEditar, menuNavegacao, menuFerramentas, menuExibir, menuConfiguracoes, menuAjuda})
         barra->addMenu(m);
 
     toolBarAnimacaoProjeto = NovaBarra(

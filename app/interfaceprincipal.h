@@ -83,6 +83,8 @@ public:
     Autosalvamento* Autosalvar() const { return autosalvamento; }
     void AtualizarAcoes();
     // n steps, the current one c (from 0), and what the scene and the timeline hold.
+    // The Edit menu's texts and tips name what undo and redo would do.
+    void AtualizarDesfazer();
     void AtualizarAcoes(int numeroPassos, int passoAtual, bool temPivo, int objetosSelecionados,
                         bool marcadorSelecionado);
     void AtualizarTitulo(const QString& a, const QString& b);

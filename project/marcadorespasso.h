@@ -60,6 +60,15 @@ public:
     std::string ListaParaTexto(Lista lista, TipoMarcador tipo) const;
     // Replaces the records of one kind by those of the text; malformed entries are dropped.
     void TextoParaLista(Lista lista, TipoMarcador tipo, const std::string& texto);
+    // The same, the records kept in the text's order whatever the scene's groups are now:
+    // a step put back exactly as it was described.
+    void TextoParaListaNaOrdem(Lista lista, TipoMarcador tipo, const std::string& texto)
+    {
+        const InterfaceCenaModelo* c = cena;
+        cena = nullptr;
+        TextoParaLista(lista, tipo, texto);
+        cena = c;
+    }
 
 private:
     using Registros = std::vector<std::unique_ptr<Marcador>>;

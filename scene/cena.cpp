@@ -223,6 +223,15 @@ bool Cena::RemoverObjeto(const std::string& nomeObjeto, bool atualizarPainel, bo
     return true;
 }
 
+void Cena::MoverNaLista(ObjetoCena* objeto, const ObjetoCena* seguinte)
+{
+    const auto it = std::find(objetos.begin(), objetos.end(), objeto);
+    if (it == objetos.end() || objeto == seguinte)
+        return;
+    objetos.erase(it);
+    objetos.insert(std::find(objetos.begin(), objetos.end(), seguinte), objeto);
+}
+
 void Cena::RemoverObjetosDoTipo(int tipo)
 {
     for (;;) {

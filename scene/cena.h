@@ -70,6 +70,9 @@ public:
     // Kind 6: meshes, groups and particle systems.
     std::vector<ObjetoCena*> ObjetosDoTipo(int tipo) const;
     const std::vector<ObjetoCena*>& Objetos() const { return objetos; }
+    // Puts an object just before another in that list (an object made again where it
+    // was); at the end when `seguinte` is null.
+    void MoverNaLista(ObjetoCena* objeto, const ObjetoCena* seguinte);
     // The boxes that let an author pick particle systems; a learner sees only the particles.
     void DefinirCaixasParticulas(bool mostrar);
     bool CaixasParticulas() const { return caixasParticulas; }

@@ -473,7 +473,6 @@ void InterfacePrincipal::on_actionAdicionarListaObjetos_triggered()
     Carregando(true);
     projeto->AdicionarListaObjetos(arquivo, selecao);
     Carregando(false);
-    historico->Limpar(true);
     AtualizarAcoes();
 }
 

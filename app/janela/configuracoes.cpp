@@ -114,6 +114,7 @@ void InterfacePrincipal::on_actionMudarCorFundo_triggered()
     const QColor c = Mensagens::Cor(QColor::fromRgbF(atual.r, atual.g, atual.b, atual.a), this, T("Cor de fundo"), true);
     if (!c.isValid())
         return;
+    const WidgetProjeto::Edicao edicao(projeto, T("mudar cor de fundo"));
     camera->DefinirCorFundo(Ogre::ColourValue(float(c.redF()), float(c.greenF()), float(c.blueF()), 1.0f));
     // The background is saved with the project.
     projeto->DefinirModificado(true);
@@ -121,6 +122,7 @@ void InterfacePrincipal::on_actionMudarCorFundo_triggered()
 
 void InterfacePrincipal::on_actionExibirCeu_triggered(bool marcado)
 {
+    const WidgetProjeto::Edicao edicao(projeto, marcado ? T("exibir céu") : T("esconder céu"));
     if (!cena->MostrarCeu(marcado)) {
         Mensagens::Informacao(T("Material"), T("Não existe o material Ceu1, portanto o céu não será aplicado."));
         const QSignalBlocker bloqueio(Acao("actionExibirCeu"));

@@ -31,6 +31,8 @@ QString T(const char* texto) { return QCoreApplication::translate("MainWindow", 
 
 void InterfacePrincipal::MarcadorObjetos(int codigo)
 {
+    // One command, however many parts the dialog went through.
+    const WidgetProjeto::Edicao edicao(projeto, T("adicionar marcador"));
     PivoManipulacao* pivo = cena->Pivo();
     FormMarcador* f = projeto->Formulario(codigo);
     ConjuntoLinhaTempo* tabela = projeto->TabelaAtual();
@@ -80,6 +82,7 @@ void InterfacePrincipal::MarcadorObjetos(int codigo)
 
 void InterfacePrincipal::on_actionMarcadorCamera_triggered()
 {
+    const WidgetProjeto::Edicao edicao(projeto, T("adicionar marcador"));
     auto* f = static_cast<FormTranslacaoCamera*>(projeto->Formulario(6));
     if (!camera || !f)
         return;
@@ -93,6 +96,7 @@ void InterfacePrincipal::on_actionMarcadorCamera_triggered()
 
 void InterfacePrincipal::MarcadorPasso(int codigo)
 {
+    const WidgetProjeto::Edicao edicao(projeto, T("adicionar marcador"));
     FormMarcador* f = projeto->Formulario(codigo);
     ConjuntoLinhaTempo* tabela = projeto->TabelaAtual();
     if (!f || !tabela)
@@ -112,6 +116,7 @@ void InterfacePrincipal::MarcadorPasso(int codigo)
 
 void InterfacePrincipal::on_actionEditarMarcador_triggered()
 {
+    const WidgetProjeto::Edicao edicao(projeto, T("editar marcador"));
     ConjuntoLinhaTempo* tabela = projeto->TabelaAtual();
     if (!tabela)
         return;

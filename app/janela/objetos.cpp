@@ -1,4 +1,4 @@
-// The main window's commands. Objects: adding and removing parts, groups and particle systems, their descriptions, the selection, the camera zoom and the scene edits' undo.
+// The main window's commands. Objects: adding and removing parts, groups and particle systems, their descriptions, the selection and the camera zoom.
 #include "app/interfaceprincipal.h"
 
 #include "app/licoesrecentes.h"
@@ -20,12 +20,7 @@ namespace {
 QString T(const char* texto) { return QCoreApplication::translate("MainWindow", texto); }
 } // namespace
 
-// Entries name objects: adding or removing objects makes them unsafe to replay.
-void InterfacePrincipal::on_actionAdicionarAgrupador_triggered()
-{
-    projeto->AdicionarAgrupador();
-    historico->Limpar(true);
-}
+void InterfacePrincipal::on_actionAdicionarAgrupador_triggered() { projeto->AdicionarAgrupador(); }
 
 void InterfacePrincipal::on_actionAdicionarMesh_triggered()
 {
@@ -38,7 +33,6 @@ void InterfacePrincipal::on_actionAdicionarMesh_triggered()
     Carregando(true);
     projeto->AdicionarMeshes(malhas);
     Carregando(false);
-    historico->Limpar(true);
 }
 
 void InterfacePrincipal::on_actionAdicionarParticula_triggered()
@@ -46,7 +40,6 @@ void InterfacePrincipal::on_actionAdicionarParticula_triggered()
     if (formListaParticula->exec() != QDialog::Accepted)
         return;
     projeto->AdicionarParticula(formListaParticula->ParticulaSelecionada());
-    historico->Limpar(true);
 }
 
 void InterfacePrincipal::on_actionEditarDescricaoPeca_triggered()
@@ -54,6 +47,7 @@ void InterfacePrincipal::on_actionEditarDescricaoPeca_triggered()
     PivoManipulacao* pivo = cena->Pivo();
     if (!pivo)
         return;
+    const WidgetProjeto::Edicao edicao(projeto, T("editar descrição"));
     for (ObjetoCena* o : pivo->Selecao()) {
         formEditarDescricao->DefinirNome(QString::fromLatin1(o->Nome().c_str()));
         if (formEditarDescricao->exec() != QDialog::Accepted)
@@ -90,7 +84,6 @@ void InterfacePrincipal::on_actionRemoverObjeto_triggered()
     if (r != 0)
         return;
     projeto->RemoverObjetosSelecionados();
-    historico->Limpar(true);
 }
 
 void InterfacePrincipal::on_actionRetirarSelecaoObjetos_triggered()
@@ -111,7 +104,3 @@ void InterfacePrincipal::on_actionAproximarCamera_triggered()
     historico->RegistrarCamera(true);
     camera->Enquadrar(pivo->Selecao(), 1.0f);
 }
-
-void InterfacePrincipal::on_actionDesfazer_triggered() { historico->Desfazer(); }
-
-void InterfacePrincipal::on_actionRefazer_triggered() { historico->Refazer(); }

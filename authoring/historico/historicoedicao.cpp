@@ -8,15 +8,60 @@
 #include "scene/pivomanipulacao.h"
 
 #include <OgreSceneNode.h>
+#include <QCoreApplication>
+#include <QUndoStack>
 #include <algorithm>
 
 namespace {
 const std::string S = "\xA8\xA8";
 QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
+QString T(const char* texto) { return QCoreApplication::translate("HistoricoEdicao", texto); }
+
+// What the Edit menu says the command does.
+QString TextoTipo(const QString& tipo)
+{
+    if (tipo == QLatin1String("TRANSLACAO"))
+        return T("Mover");
+    if (tipo == QLatin1String("ROTACAO"))
+        return T("Girar");
+    if (tipo == QLatin1String("ESCALAMENTO"))
+        return T("Escalar");
+    if (tipo == QLatin1String("SELECAO"))
+        return T("Seleção");
+    if (tipo == QLatin1String("CAMERA"))
+        return T("Câmera");
+    if (tipo == QLatin1String("CONTORNO"))
+        return T("Contorno");
+    if (tipo == QLatin1String("TRANSPARENCIA"))
+        return T("Transparência");
+    return T("Pose do esqueleto");
+}
 } // namespace
 
-HistoricoEdicao::HistoricoEdicao(Cena* cena) : cena(cena) {}
+HistoricoEdicao::HistoricoEdicao(Cena* cena, QUndoStack* pilha)
+    : cena(cena), pilha(pilha ? pilha : new QUndoStack), pilhaPropria(!pilha)
+{
+    if (pilhaPropria)
+        this->pilha->setUndoLimit(kLimite);
+}
+
+HistoricoEdicao::~HistoricoEdicao()
+{
+    if (pilhaPropria)
+        delete pilha;
+}
+
+int HistoricoEdicao::Cursor() const { return pilha->index() - 1; }
+
+std::vector<EntradaHistorico> HistoricoEdicao::Entradas() const
+{
+    std::vector<EntradaHistorico> r;
+    for (int i = 0; i < pilha->count(); ++i)
+        if (const auto* c = dynamic_cast<const ComandoCena*>(pilha->command(i)))
+            r.push_back(c->Entrada());
+    return r;
+}
 
 void HistoricoEdicao::Capturar(const QString& tipo, QStringList& nomes, QStringList& valores) const
 {
@@ -65,6 +110,7 @@ void HistoricoEdicao::Registrar(const QString& tipo, bool abrir)
         return;
     const bool porObjeto = tipo == QLatin1String("TRANSLACAO") || tipo == QLatin1String("SELECAO");
     if (abrir) {
+        // An entry left open (never closed) is dropped.
         EntradaHistorico e;
         Capturar(tipo, e.nomesAntes, e.valoresAntes);
         if (porObjeto)
@@ -72,62 +118,45 @@ void HistoricoEdicao::Registrar(const QString& tipo, bool abrir)
                 e.tipo << tipo;
         else
             e.tipo << tipo;
-        // The undone entries go; an entry left open (never closed) lies after the
-        // cursor and goes with them. The limit is tested on the cursor as it was.
-        const int anterior = cursor;
-        const int primeiroDescartado = ultimaFoiDesfazer ? std::max(0, cursor) : cursor + 1;
-        entradas.erase(entradas.begin() + std::clamp(primeiroDescartado, 0, int(entradas.size())), entradas.end());
-        ultimaFoiDesfazer = false;
-        cursor = int(entradas.size()) - 1;
-        if (anterior + 1 >= limite && !entradas.empty()) {
-            entradas.erase(entradas.begin());
-            --cursor;  // every entry moved down by one
-        }
-        entradas.push_back(std::move(e));
+        aberta = std::move(e);
         return;
     }
-    // The open entry: the newest, while it has nothing after.
-    if (entradas.empty() || !entradas.back().nomesDepois.isEmpty())
+    if (!aberta || aberta->tipo.first() != tipo)
         return;
-    EntradaHistorico& e = entradas.back();
+    EntradaHistorico e = std::move(*aberta);
+    aberta.reset();
     Capturar(tipo, e.nomesDepois, e.valoresDepois);
     if (porObjeto)
         for (qsizetype i = 0; i < std::max<qsizetype>(1, e.nomesDepois.size()); ++i)
             e.tipo << tipo;
     else
         e.tipo << tipo;
-    cursor = int(entradas.size()) - 1;
+    // Nothing changed (a click that moved nothing): nothing to undo.
+    if (e.nomesAntes == e.nomesDepois && e.valoresAntes == e.valoresDepois)
+        return;
+    pilha->push(new ComandoCena(this, std::move(e), TextoTipo(tipo)));
 }
 
 void HistoricoEdicao::Desfazer()
 {
     ++geracao;
-    if (cursor < 0 || cursor >= int(entradas.size()))
-        return;
-    if (ultimaFoiDesfazer && cursor > 0)
-        --cursor;
-    Aplicar(entradas[size_t(cursor)], true);
-    ultimaFoiDesfazer = true;
+    aberta.reset();
+    pilha->undo();
 }
 
 void HistoricoEdicao::Refazer()
 {
     ++geracao;
-    if (entradas.empty() || cursor < 0 || cursor >= int(entradas.size()))
-        return;
-    if (!ultimaFoiDesfazer && cursor < int(entradas.size()) - 1)
-        ++cursor;
-    Aplicar(entradas[size_t(cursor)], false);
-    ultimaFoiDesfazer = false;
+    aberta.reset();
+    pilha->redo();
 }
 
 void HistoricoEdicao::Limpar(bool limpar)
 {
     if (!limpar)
         return;
-    entradas.clear();
-    cursor = -1;
-    ultimaFoiDesfazer = false;
+    aberta.reset();
+    pilha->clear();
 }
 
 void HistoricoEdicao::Aplicar(const EntradaHistorico& e, bool antes)

@@ -1,21 +1,26 @@
 #pragma once
 
-#include "authoring/historico/entradahistorico.h"
+#include "authoring/comandos/comandocena.h"
 #include "scene/registroedicao.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 class Cena;
 class FormManipulacao;
+class QUndoStack;
 
-// Undo and redo of the author's direct changes to the scene: moves, turns and scales,
-// the selection, contour, transparency, skeleton pose and the camera. Each change is
-// recorded by an opening call before it and a closing call after it; entries name the
-// objects, so adding or removing objects clears the history.
-class HistoricoEdicao : public RegistroEdicao {
+// The author's direct changes to the scene: moves, turns and scales, the selection,
+// contour, transparency, skeleton pose and the camera. Each change is recorded by an
+// opening call before it and a closing call after it, and joins the lesson's one history
+// as a command when it closes. Entries name the objects: a removed object comes back
+// with its name before an older entry is undone.
+class HistoricoEdicao : public RegistroEdicao, public AplicadorCena {
 public:
-    explicit HistoricoEdicao(Cena* cena);
+    // The history it joins; its own when none is given.
+    explicit HistoricoEdicao(Cena* cena, QUndoStack* pilha = nullptr);
+    ~HistoricoEdicao() override;
 
     // The panel that shows the restored values.
     void DefinirPainelManipulacao(FormManipulacao* p) { manipulacao = p; }
@@ -33,24 +38,28 @@ public:
     void Refazer();
     void Limpar(bool limpar);
 
-    int Cursor() const { return cursor; }
+    QUndoStack* Pilha() const { return pilha; }
+    // The last done command of the history (-1: none).
+    int Cursor() const;
     // Changes with every edit recorded, undone or redone.
     int Geracao() const { return geracao; }
-    bool UltimaFoiDesfazer() const { return ultimaFoiDesfazer; }
-    const std::vector<EntradaHistorico>& Entradas() const { return entradas; }
-    static constexpr int kLimite = 20;
+    // The scene's entries in the history, oldest first.
+    std::vector<EntradaHistorico> Entradas() const;
+    // The entry opened and not closed yet.
+    const std::optional<EntradaHistorico>& Aberta() const { return aberta; }
+    static constexpr int kLimite = 100;
+
+    void Aplicar(const EntradaHistorico& e, bool antes) override;
 
 private:
     void Registrar(const QString& tipo, bool abrir);
     // The names and values the kind records, as the scene is now.
     void Capturar(const QString& tipo, QStringList& nomes, QStringList& valores) const;
-    void Aplicar(const EntradaHistorico& e, bool antes);
 
     Cena* cena;
     FormManipulacao* manipulacao = nullptr;
-    std::vector<EntradaHistorico> entradas;
-    int cursor = -1;
+    QUndoStack* pilha;
+    bool pilhaPropria;
+    std::optional<EntradaHistorico> aberta;
     int geracao = 0;
-    bool ultimaFoiDesfazer = false;
-    int limite = kLimite;
 };

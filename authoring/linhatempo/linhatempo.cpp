@@ -407,6 +407,7 @@ bool LinhaTempo::event(QEvent* e)
 void LinhaTempo::mousePressEvent(QMouseEvent* e)
 {
     ultimoX = e->position().x();
+    arrastou = false;
     SelecionarMarcador(MarcadorEm(e->position().x(), e->position().y()));
     if (ProjetoLinhaTempo* projeto = conjunto ? conjunto->Projeto() : nullptr) {
         bool valor = true;
@@ -436,6 +437,7 @@ void LinhaTempo::mouseMoveEvent(QMouseEvent* e)
             m->x = int(std::ceil(limite));
         else if (d <= margemEsquerda)
             m->x = margemEsquerda;
+        arrastou = arrastou || m->tempo != TempoDoX(m->x);
         m->tempo = TempoDoX(m->x);
         update();
     }
@@ -444,7 +446,10 @@ void LinhaTempo::mouseMoveEvent(QMouseEvent* e)
 
 void LinhaTempo::mouseReleaseEvent(QMouseEvent*)
 {
-    GravarTempos();
+    // A click that moved nothing leaves the lesson as it was.
+    if (arrastou)
+        GravarTempos();
+    arrastou = false;
     if (conjunto && conjunto->Projeto())
         conjunto->Projeto()->AtualizarAcoes();
 }

@@ -80,6 +80,8 @@ private:
     std::string nome;
     double inicio = 0, fim = 10;
     double ultimoX = 0;
+    // A marker moved since the press: only then does the release write the times.
+    bool arrastou = false;
     bool destacado = false;
     int largura = -1, altura = -1;
     std::vector<std::unique_ptr<MarcadorLinhaTempo>> marcadores;

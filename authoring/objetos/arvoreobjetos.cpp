@@ -108,10 +108,14 @@ void ArvoreObjetos::ItemEditado(QTreeWidgetItem* item, int coluna)
     }
     if (novo == nomeAnterior)
         return;
+    if (aoEditar)
+        aoEditar(tr("renomear objeto"), true);
     if (ObjetoCena* o = cena ? cena->ObjetoPorNome(Bytes(nomeAnterior)) : nullptr)
         o->DefinirNome(Bytes(novo));
     if (aoRenomear)
         aoRenomear(Bytes(nomeAnterior), Bytes(novo));
+    if (aoEditar)
+        aoEditar(QString(), false);
     item->setText(1, novo.toLower());
     sortItems(1, Qt::AscendingOrder);
 }
@@ -119,6 +123,8 @@ void ArvoreObjetos::ItemEditado(QTreeWidgetItem* item, int coluna)
 void ArvoreObjetos::ReparentarPelaArvore()
 {
     sortItems(1, Qt::AscendingOrder);
+    if (aoEditar)
+        aoEditar(tr("mudar grupo"), true);
     bool mudou = false;
     for (QTreeWidgetItemIterator it(this); *it; ++it) {
         ObjetoCena* o = cena ? cena->ObjetoPorNome(Bytes((*it)->text(0))) : nullptr;
@@ -132,6 +138,8 @@ void ArvoreObjetos::ReparentarPelaArvore()
     // Leaving a group changes the project too (joining one is told through the scene).
     if (mudou && aoReparentar)
         aoReparentar();
+    if (aoEditar)
+        aoEditar(QString(), false);
     if (PivoManipulacao* pivo = cena ? cena->Pivo() : nullptr)
         pivo->LimparSelecao(true, true);
 }

@@ -20,6 +20,9 @@ public:
     void DefinirAoRenomear(std::function<void(const std::string&, const std::string&)> f) { aoRenomear = std::move(f); }
     // Told when a drop gave some part another parent.
     void DefinirAoReparentar(std::function<void()> f) { aoReparentar = std::move(f); }
+    // Opened (true) before a rename or a move in the tree changes anything, closed after:
+    // the lesson takes it as one edit named by the text.
+    void DefinirAoEditar(std::function<void(const QString&, bool)> f) { aoEditar = std::move(f); }
     // Selection clicks are recorded there, when set.
     void DefinirHistorico(HistoricoEdicao* h) { historico = h; }
     // Every item's part re-parented as the tree now shows it; the selection is emptied.
@@ -45,4 +48,5 @@ private:
     bool editando = false;
     std::function<void(const std::string&, const std::string&)> aoRenomear;
     std::function<void()> aoReparentar;
+    std::function<void(const QString&, bool)> aoEditar;
 };

@@ -51,6 +51,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -70,17 +71,7 @@ DescricaoProjeto WidgetProjeto::DescreverProjeto(const QString& caminho) const
     for (const ObjetoCena* o : cena->Objetos()) {
         if (!ObjetoDoProjeto(o))
             continue;
-        DescricaoObjeto e;
-        e.marca = e.nome = o->Nome();
-        e.tipo = o->Tipo() == ObjetoCena::Mesh ? "MESH" : o->Tipo() == ObjetoCena::Grupo ? "GRUPO" : "PARTICULA";
-        e.mesh = o->NomeMalha();
-        e.descricao = o->Descricao();
-        e.particula = o->ModeloParticula();
-        if (const ObjetoCena* pai = o->Pai())
-            e.pai = pai->Nome();
-        e.posicao = o->No()->getPosition();
-        e.orientacao = o->No()->getOrientation();
-        d.objetos.push_back(std::move(e));
+        d.objetos.push_back(DescreverObjeto(o));
     }
     std::vector<std::string> rotulos;
     for (int i = 0; i < listaPassos->count(); ++i)
@@ -108,7 +99,7 @@ bool WidgetProjeto::SalvarProjeto(const QString& caminho)
         return false;
     }
     nomeProjeto = d.nome;
-    modificado = false;
+    DefinirModificado(false);
     return true;
 }
 
@@ -217,12 +208,15 @@ QString WidgetProjeto::AbrirProjeto(const QString& caminho)
     if (!avisos.isEmpty())
         Mensagens::Aviso(tr("Abrir projeto"), tr("O projeto \"%1\" foi aberto com diferenças:\n").arg(caminho) +
                                                   avisos.join(QLatin1Char('\n')));
-    modificado = false;
+    // The opened lesson starts a history of its own, saved as it is.
+    pilha->clear();
+    DefinirModificado(false);
     return caminho;
 }
 
 void WidgetProjeto::AdicionarListaObjetos(const QString& caminho, const QStringList& nomes)
 {
+    const Edicao edicao(this, tr("adicionar lista de objetos"));
     if (caminho.isEmpty() || !cena || !controlador)
         return;
     controlador->Parar(false);

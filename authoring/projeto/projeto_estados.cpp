@@ -62,6 +62,7 @@ using namespace projeto_comum;
 
 void WidgetProjeto::UsarCenarioFinalAnterior(int a)
 {
+    const Edicao edicao(this, tr("usar cenário final anterior"));
     if (!controlador)
         return;
     if (a < 1 || a >= controlador->NumeroPassos())
@@ -74,6 +75,7 @@ void WidgetProjeto::UsarCenarioFinalAnterior(int a)
 
 void WidgetProjeto::SalvarEstadoInicial()
 {
+    const Edicao edicao(this, tr("salvar estado como inicial"));
     if (!controlador || !cena || controlador->NumeroPassos() == 0)
         return;
     const int n = controlador->IndicePassoAtual();
@@ -216,6 +218,7 @@ void WidgetProjeto::FixarFilhos(int n, const std::string& grupo, TipoMarcador ti
 
 void WidgetProjeto::ColarPasso(int s, bool isolar)
 {
+    const Edicao edicao(this, tr("colar passo"));
     if (!controlador || !cena || s < 1 || s >= controlador->NumeroPassos())
         return;
     const int a = controlador->IndicePassoAtual();
@@ -291,6 +294,7 @@ void WidgetProjeto::FixarEstadoSeguinte(int t, TipoMarcador tipo, const std::str
 
 void WidgetProjeto::InverterPasso()
 {
+    const Edicao edicao(this, tr("inverter passo"));
     if (!controlador || !controlador->PassoAtual() || !cena)
         return;
     const int n = controlador->IndicePassoAtual();

@@ -62,6 +62,7 @@ using namespace projeto_comum;
 
 void WidgetProjeto::AtualizarPassoDaTabela(int t, int s)
 {
+    const Edicao edicao(this, tr("editar linha do tempo"));
     if (!controlador)
         return;
     if (t < 0 || !TabelaPasso(t) || s < 0 || s >= controlador->NumeroPassos())
@@ -79,6 +80,7 @@ void WidgetProjeto::AtualizarPassoDaTabela(int t, int s)
 void WidgetProjeto::AdicionarMarcadorPainel(int codigo, const std::string& nomePedido, const std::string& props,
                                             bool editando)
 {
+    const Edicao edicao(this, editando ? tr("editar marcador") : tr("adicionar marcador"));
     // Step records are named after what plays them: the camera (its path and the
     // narration it speaks) or the popup panel.
     std::string nome = nomePedido;
@@ -199,6 +201,7 @@ double WidgetProjeto::TempoSugerido(const std::string& nome, int codigo) const
 
 void WidgetProjeto::RemoverMarcadores(bool somenteSelecionados)
 {
+    const Edicao edicao(this, tr("remover marcador"));
     ConjuntoLinhaTempo* tabela = TabelaAtual();
     if (!tabela)
         return;
@@ -256,6 +259,7 @@ void WidgetProjeto::DestacarObjeto(const std::string& nome, bool valor, bool naC
 
 void WidgetProjeto::RenomearObjeto(const std::string& antigo, const std::string& novo)
 {
+    const Edicao edicao(this, tr("renomear objeto"));
     if (controlador)
         controlador->RenomearObjeto(antigo, novo);
     for (ConjuntoLinhaTempo* t : tabelas)

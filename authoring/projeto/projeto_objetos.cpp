@@ -178,6 +178,7 @@ std::vector<int> WidgetProjeto::PassosRespondidosPor(const std::vector<std::stri
 
 void WidgetProjeto::RemoverObjetosSelecionados()
 {
+    const Edicao edicao(this, tr("remover objeto"));
     if (!pivo || !cena)
         return;
     const bool tocando = controlador && controlador->EstadoReproducao() != ControladorProjeto::Parado;
@@ -196,6 +197,7 @@ void WidgetProjeto::RemoverObjetosSelecionados()
 
 ObjetoCena* WidgetProjeto::AdicionarAgrupador()
 {
+    const Edicao edicao(this, tr("inserir agrupador"));
     if (!cena)
         return nullptr;
     ObjetoCena* g = cena->AdicionarGrupo("Grupo");
@@ -207,6 +209,7 @@ ObjetoCena* WidgetProjeto::AdicionarAgrupador()
 
 ObjetoCena* WidgetProjeto::AdicionarParticula(const std::string& modelo)
 {
+    const Edicao edicao(this, tr("inserir partícula"));
     if (!cena || modelo.empty())
         return nullptr;
     ObjetoCena* p = cena->AdicionarParticula(modelo, modelo);
@@ -218,6 +221,7 @@ ObjetoCena* WidgetProjeto::AdicionarParticula(const std::string& modelo)
 
 void WidgetProjeto::AdicionarMeshes(const QStringList& caminhos)
 {
+    const Edicao edicao(this, tr("inserir peça"));
     if (!cena)
         return;
     MostrarCarregamento(tr("Carregando."), int(caminhos.size()));

@@ -50,6 +50,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -62,6 +63,10 @@ WidgetProjeto::WidgetProjeto(ControladorProjeto* controlador, Cena* cena, Painel
     : QWidget(pai), controlador(controlador), cena(cena), painel(painel), popup(popup)
 {
     setObjectName(QStringLiteral("WidgetProjeto"));
+    pilha = new QUndoStack(this);
+    pilha->setUndoLimit(100);
+    // Undoing back to the saved lesson leaves nothing to save; scene edits alone change nothing saved.
+    connect(pilha, &QUndoStack::indexChanged, this, [this] { modificado = MudancasDesdeSalvo(); });
 
     listaPassos = new QListWidget(this);
     listaPassos->setObjectName(QStringLiteral("listWidgetPassos"));
@@ -510,6 +515,7 @@ void WidgetProjeto::LimparProjeto()
 Passo* WidgetProjeto::InserirPassoPainel(int indice, const std::string& rotulo, double duracao, int tipo,
                                          bool usarAnterior, const QString& icone)
 {
+    const Edicao edicao(this, tr("inserir passo"));
     if (!controlador)
         return nullptr;
     Passo* passo = controlador->InserirPasso(indice, duracao, tipo);
@@ -546,6 +552,7 @@ Passo* WidgetProjeto::AdicionarPasso(int indice, const std::string& rotulo, cons
 
 void WidgetProjeto::RemoverPassoPainel(int indice, bool interativo)
 {
+    const Edicao edicao(this, tr("remover passo"));
     if (!controlador || (interativo && controlador->NumeroPassos() < 2))
         return;
     if (indice < 1 || indice >= controlador->NumeroPassos())
@@ -579,11 +586,13 @@ void WidgetProjeto::ListaPassos_itemDoubleClicked(QListWidgetItem*)
         Mensagens::Aviso(tr("Nome do passo"), tr("O nome tem caracteres que o projeto não guarda."));
         return;
     }
+    const Edicao edicao(this, tr("renomear passo"));
     NomearPasso(Bytes(texto), listaPassos->currentRow(), false);
 }
 
 void WidgetProjeto::MudaValorDSpinDuracao()
 {
+    const Edicao edicao(this, tr("mudar duração"));
     if (!controlador || !controlador->PassoAtual())
         return;
     Passo* passo = controlador->PassoAtual();
@@ -605,6 +614,7 @@ void WidgetProjeto::MudaValorDSpinDuracao()
 
 void WidgetProjeto::RBtTransicaoNormal_clicked()
 {
+    const Edicao edicao(this, tr("mudar transição"));
     if (!controlador || !controlador->PassoAtual())
         return;
     controlador->ObterTransicao(controlador->IndicePassoAtual())->DefinirTipo(TransicaoNormal);
@@ -613,6 +623,7 @@ void WidgetProjeto::RBtTransicaoNormal_clicked()
 
 void WidgetProjeto::RBtTransicaoFade_clicked()
 {
+    const Edicao edicao(this, tr("mudar transição"));
     if (!controlador || !controlador->PassoAtual())
         return;
     const int a = controlador->IndicePassoAtual();
@@ -634,6 +645,7 @@ void WidgetProjeto::RBtTransicaoFade_clicked()
 
 void WidgetProjeto::RBtTransicaoMesh_clicked()
 {
+    const Edicao edicao(this, tr("mudar transição"));
     if (!controlador || !controlador->PassoAtual() || !cena)
         return;
     Transicao* t = controlador->ObterTransicao(controlador->IndicePassoAtual());
@@ -647,5 +659,7 @@ void WidgetProjeto::RBtTransicaoMesh_clicked()
     std::string texto;
     for (const std::string& n : formTransicao->ObjetosSelecionados())
         texto += (texto.empty() ? "" : "**") + n;
+    // The chosen parts replace the answer (they start from it): added, each came twice.
+    t->LimparObjetos();
     t->TextoParaObjetos(texto);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "authoring/comandos/retratolicao.h"
 #include "authoring/linhatempo/projetolinhatempo.h"
 #include "playback/controladorprojeto.h"
 #include "project/tipomarcador.h"
@@ -36,6 +37,7 @@ class QElapsedTimer;
 class QGroupBox;
 class QIcon;
 class QTimer;
+class QUndoStack;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -49,7 +51,7 @@ struct DescricaoObjeto;
 // that changes steps, their initial states and markers, opening and saving. It is the
 // only place where the controller's steps, the list entries and the tables change
 // together.
-class WidgetProjeto : public QWidget, public ProjetoLinhaTempo, public PainelReproducao {
+class WidgetProjeto : public QWidget, public ProjetoLinhaTempo, public PainelReproducao, public LicaoEditavel {
     Q_OBJECT
 
 public:
@@ -138,7 +140,40 @@ public:
 
     const std::string& NomeProjeto() const { return nomeProjeto; }
     bool ProjetoModificado() const { return modificado; }
-    void DefinirModificado(bool m) { modificado = m; }
+    // A change made outside the history cannot be undone back to the saved lesson.
+    void DefinirModificado(bool m);
+
+    // The lesson's one history: every edit of the lesson is a command of it, and the
+    // scene's direct edits join it too. Opening a lesson clears it; saving marks where
+    // the lesson is as saved.
+    QUndoStack* Pilha() const { return pilha; }
+    // How many commands the history keeps; it starts empty again.
+    void DefinirLimiteHistorico(int limite);
+    // An edit made of everything done until the matching close: one command named
+    // `texto`, pushed when the outermost edit closes, when it changed anything.
+    void AbrirEdicao(const QString& texto);
+    void FecharEdicao();
+    class Edicao {
+    public:
+        Edicao(WidgetProjeto* w, const QString& texto) : w(w) { w->AbrirEdicao(texto); }
+        ~Edicao() { w->FecharEdicao(); }
+        Edicao(const Edicao&) = delete;
+        Edicao& operator=(const Edicao&) = delete;
+
+    private:
+        WidgetProjeto* w;
+    };
+    // Memory the history's commands keep, in bytes (about).
+    size_t TamanhoHistorico() const;
+
+    // LicaoEditavel
+    RetratoLicao Retratar() const override;
+    void TrocarPassos(int inicio, int quantos, const std::vector<DescricaoPasso>& novos) override;
+    void TirarObjeto(const std::string& nome) override;
+    void PorObjeto(const DescricaoObjeto& d, size_t indice) override;
+    void MudarObjeto(const std::string& nomeAtual, const DescricaoObjeto& d) override;
+    void DefinirFundo(const Ogre::ColourValue& cor, bool ceu) override;
+    void Restaurado(int passo, bool objetosMudaram) override;
     bool LinhaTempoEditada() const { return linhaTempoEditada; }
 
     void DefinirModo(int m);
@@ -220,6 +255,11 @@ private:
     ObjetoCena* CriarObjetoDeElemento(const DescricaoObjeto& e, const std::vector<DescricaoObjeto>& todos,
                                       const std::set<std::string>& semPai, int profundidade = 0);
     void RemoverObjetoDoProjeto(const std::string& nome);
+    // A step as described: content, label, a table made again when next shown.
+    void RestaurarPasso(int i, const DescricaoPasso& d);
+    void DescartarTabela(int i);
+    // Whether a lesson edit lies between the saved place of the history and the current one.
+    bool MudancasDesdeSalvo() const;
 
     ControladorProjeto* controlador;
     Cena* cena;
@@ -273,4 +313,10 @@ private:
     FormListaObjetosTransicao* formTransicao;
     FormRelatorio* formRelatorio;
     std::map<int, FormMarcador*> dialogos;
+
+    QUndoStack* pilha;
+    int profundidadeEdicao = 0;
+    QString textoEdicao;
+    RetratoLicao antesEdicao;
+    bool restaurando = false;
 };

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QListWidgetItem>
 #include <QString>
+#include <OgreSceneNode.h>
 #include <OgreStringConverter.h>
 #include <set>
 #include <unordered_map>
@@ -50,6 +51,22 @@ inline std::string PalavraPosicao(int tipo)
     case 5: return "DIREITA_BAIXO";
     default: return "ESQUERDA_CIMA";
     }
+}
+
+// An object of the scene as the lesson file describes it.
+inline DescricaoObjeto DescreverObjeto(const ObjetoCena* o)
+{
+    DescricaoObjeto e;
+    e.marca = e.nome = o->Nome();
+    e.tipo = o->Tipo() == ObjetoCena::Mesh ? "MESH" : o->Tipo() == ObjetoCena::Grupo ? "GRUPO" : "PARTICULA";
+    e.mesh = o->NomeMalha();
+    e.descricao = o->Descricao();
+    e.particula = o->ModeloParticula();
+    if (const ObjetoCena* pai = o->Pai())
+        e.pai = pai->Nome();
+    e.posicao = o->No()->getPosition();
+    e.orientacao = o->No()->getOrientation();
+    return e;
 }
 
 inline double Tempo(const std::string& props, const char* chave) { return Propriedades::LerReal(Propriedades::ObterValor(props, chave)); }

@@ -1,0 +1,116 @@
+#include "authoring/comandos/retratolicao.h"
+
+#include <algorithm>
+#include <map>
+
+bool operator==(const DescricaoPasso& a, const DescricaoPasso& b)
+{
+    return a.nome == b.nome && a.duracao == b.duracao && a.transicao == b.transicao &&
+           a.objetosTransicao == b.objetosTransicao && a.temFades == b.temFades && a.fadeIn == b.fadeIn &&
+           a.fadeOut == b.fadeOut && a.iniciais == b.iniciais && a.animacoes == b.animacoes;
+}
+
+namespace {
+bool MesmoObjeto(const DescricaoObjeto& a, const DescricaoObjeto& b)
+{
+    return a.nome == b.nome && a.pai == b.pai && a.descricao == b.descricao;
+}
+
+size_t TamanhoPasso(const DescricaoPasso& p)
+{
+    size_t n = sizeof p + p.nome.size() + p.objetosTransicao.size();
+    for (const std::string& s : p.iniciais)
+        n += s.size();
+    for (const std::string& s : p.animacoes)
+        n += s.size();
+    return n;
+}
+
+size_t TamanhoObjeto(const DescricaoObjeto& o)
+{
+    return sizeof o + o.marca.size() + o.nome.size() + o.tipo.size() + o.mesh.size() + o.descricao.size() +
+           o.particula.size() + o.pai.size();
+}
+} // namespace
+
+bool DiferencaLicao::Calcular(const RetratoLicao& antes, const RetratoLicao& depois, DiferencaLicao& d)
+{
+    d = DiferencaLicao();
+    const std::vector<DescricaoPasso>& a = antes.passos;
+    const std::vector<DescricaoPasso>& b = depois.passos;
+    size_t p = 0;
+    while (p < a.size() && p < b.size() && a[p] == b[p])
+        ++p;
+    size_t s = 0;
+    while (p + s < a.size() && p + s < b.size() && a[a.size() - 1 - s] == b[b.size() - 1 - s])
+        ++s;
+    d.inicio = int(p);
+    d.passosAntes.assign(a.begin() + long(p), a.end() - long(s));
+    d.passosDepois.assign(b.begin() + long(p), b.end() - long(s));
+
+    // Objects are followed by their node: a renamed part is the same part.
+    std::map<std::string, size_t> depoisPorNo;
+    for (size_t i = 0; i < depois.objetos.size(); ++i)
+        depoisPorNo.emplace(depois.objetos[i].no, i);
+    std::vector<bool> visto(depois.objetos.size(), false);
+    for (size_t i = 0; i < antes.objetos.size(); ++i) {
+        const RetratoLicao::Objeto& o = antes.objetos[i];
+        const auto j = depoisPorNo.find(o.no);
+        if (j == depoisPorNo.end()) {
+            d.soAntes.push_back({i, o.d});
+            continue;
+        }
+        visto[j->second] = true;
+        if (!MesmoObjeto(o.d, depois.objetos[j->second].d))
+            d.mudados.emplace_back(o.d, depois.objetos[j->second].d);
+    }
+    for (size_t j = 0; j < depois.objetos.size(); ++j)
+        if (!visto[j])
+            d.soDepois.push_back({j, depois.objetos[j].d});
+
+    d.fundoMudou = antes.corFundo != depois.corFundo || antes.ceu != depois.ceu;
+    d.corAntes = antes.corFundo;
+    d.corDepois = depois.corFundo;
+    d.ceuAntes = antes.ceu;
+    d.ceuDepois = depois.ceu;
+    d.passoAntes = antes.passoAtual;
+    d.passoDepois = depois.passoAtual;
+    return !d.passosAntes.empty() || !d.passosDepois.empty() || d.MudouObjetos() || d.fundoMudou;
+}
+
+void DiferencaLicao::Aplicar(LicaoEditavel& licao, bool antes) const
+{
+    const std::vector<Lugar>& sair = antes ? soDepois : soAntes;
+    const std::vector<Lugar>& voltar = antes ? soAntes : soDepois;
+    // Those that go, the last first: a group's children go before it.
+    for (auto i = sair.rbegin(); i != sair.rend(); ++i)
+        licao.TirarObjeto(i->d.nome);
+    for (const auto& [a, b] : mudados)
+        licao.MudarObjeto(antes ? b.nome : a.nome, antes ? a : b);
+    // Those that come back, each at its place; the parents are set once all are there.
+    for (const Lugar& l : voltar)
+        licao.PorObjeto(l.d, l.indice);
+    for (const Lugar& l : voltar)
+        licao.MudarObjeto(l.d.nome, l.d);
+    if (fundoMudou)
+        licao.DefinirFundo(antes ? corAntes : corDepois, antes ? ceuAntes : ceuDepois);
+    licao.TrocarPassos(inicio, int(antes ? passosDepois.size() : passosAntes.size()),
+                       antes ? passosAntes : passosDepois);
+    licao.Restaurado(antes ? passoAntes : passoDepois, MudouObjetos());
+}
+
+size_t DiferencaLicao::Tamanho() const
+{
+    size_t n = sizeof *this;
+    for (const DescricaoPasso& p : passosAntes)
+        n += TamanhoPasso(p);
+    for (const DescricaoPasso& p : passosDepois)
+        n += TamanhoPasso(p);
+    for (const Lugar& l : soAntes)
+        n += TamanhoObjeto(l.d);
+    for (const Lugar& l : soDepois)
+        n += TamanhoObjeto(l.d);
+    for (const auto& [a, b] : mudados)
+        n += TamanhoObjeto(a) + TamanhoObjeto(b);
+    return n;
+}

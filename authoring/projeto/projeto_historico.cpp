@@ -1,0 +1,243 @@
+// The project panel's history: each edit of the lesson taken as a command, and the
+// lesson put back as a command's other side describes it.
+#include "authoring/projeto/widgetprojeto.h"
+#include "authoring/projeto/widgetprojeto_comum.h"
+
+#include "authoring/comandos/comandolicao.h"
+#include "authoring/linhatempo/conjuntolinhatempo.h"
+#include "playback/painelpopup.h"
+#include "project/marcadorespasso.h"
+#include "project/passo.h"
+#include "project/transicao.h"
+#include "scene/cameracena.h"
+#include "scene/cena.h"
+#include "scene/objetocena.h"
+#include "scene/pivomanipulacao.h"
+
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTableWidgetItem>
+#include <QUndoStack>
+
+using namespace projeto_comum;
+
+void WidgetProjeto::DefinirModificado(bool m)
+{
+    modificado = m;
+    if (!m)
+        pilha->setClean();
+    else if (profundidadeEdicao == 0 && !restaurando)
+        pilha->resetClean();
+}
+
+void WidgetProjeto::DefinirLimiteHistorico(int limite)
+{
+    pilha->clear();
+    pilha->setUndoLimit(std::max(1, limite));
+}
+
+void WidgetProjeto::AbrirEdicao(const QString& texto)
+{
+    if (profundidadeEdicao++ > 0 || restaurando)
+        return;
+    textoEdicao = texto;
+    antesEdicao = Retratar();
+}
+
+void WidgetProjeto::FecharEdicao()
+{
+    if (profundidadeEdicao == 0 || --profundidadeEdicao > 0 || restaurando)
+        return;
+    DiferencaLicao d;
+    if (DiferencaLicao::Calcular(antesEdicao, Retratar(), d))
+        pilha->push(new ComandoLicao(this, std::move(d), textoEdicao));
+    antesEdicao = RetratoLicao();
+}
+
+size_t WidgetProjeto::TamanhoHistorico() const
+{
+    size_t n = 0;
+    for (int i = 0; i < pilha->count(); ++i)
+        if (const auto* c = dynamic_cast<const ComandoLicao*>(pilha->command(i)))
+            n += c->Diferenca().Tamanho();
+        else
+            n += 256;  // a scene entry: a few names and values
+    return n;
+}
+
+bool WidgetProjeto::MudancasDesdeSalvo() const
+{
+    const int salvo = pilha->cleanIndex();
+    if (salvo < 0)
+        return true;
+    const int atual = pilha->index();
+    for (int i = std::min(salvo, atual); i < std::max(salvo, atual); ++i)
+        if (dynamic_cast<const ComandoLicao*>(pilha->command(i)))
+            return true;
+    return false;
+}
+
+RetratoLicao WidgetProjeto::Retratar() const
+{
+    RetratoLicao r;
+    if (!controlador || !cena)
+        return r;
+    for (const ObjetoCena* o : cena->Objetos())
+        if (ObjetoDoProjeto(o))
+            r.objetos.push_back({DescreverObjeto(o), o->NomeNo()});
+    DescricaoProjeto d;
+    std::vector<std::string> rotulos;
+    for (int i = 0; i < listaPassos->count(); ++i)
+        rotulos.push_back(RotuloPasso(i));
+    ArquivoProjeto::DescreverPassos(*controlador, rotulos, d);
+    r.passos = std::move(d.passos);
+    if (const CameraCena* camera = cena->CameraPadrao())
+        r.corFundo = camera->CorFundo();
+    r.ceu = cena->CeuVisivel();
+    r.passoAtual = controlador->IndicePassoAtual();
+    return r;
+}
+
+void WidgetProjeto::DescartarTabela(int i)
+{
+    if (i < 0 || i >= int(tabelas.size()) || !tabelas[size_t(i)])
+        return;
+    ConjuntoLinhaTempo* t = tabelas[size_t(i)];
+    tabelas[size_t(i)] = nullptr;
+    paginas->removeWidget(t);
+    delete t;
+}
+
+void WidgetProjeto::RestaurarPasso(int i, const DescricaoPasso& d)
+{
+    Passo* passo = controlador->ObterPasso(i);
+    Transicao* t = controlador->ObterTransicao(i);
+    if (!passo || !t)
+        return;
+    passo->DefinirDuracao(d.duracao);
+    t->DefinirTipo(d.transicao);
+    if (d.temFades)
+        t->DefinirFades(d.fadeIn, d.fadeOut);
+    t->LimparObjetos();
+    t->TextoParaObjetos(d.objetosTransicao);
+    MarcadoresPasso& m = passo->Marcadores();
+    m.EsvaziarIniciais();
+    m.EsvaziarAnimacoes();
+    // The kinds in the order a lesson file is read in, each kind's records as they were.
+    for (TipoMarcador tipo : kOrdemIniciaisAbrir)
+        m.TextoParaListaNaOrdem(MarcadoresPasso::Iniciais, tipo, d.iniciais[tipo]);
+    for (TipoMarcador tipo : kOrdemAnimacoesAbrir)
+        m.TextoParaListaNaOrdem(MarcadoresPasso::Animacoes, tipo, d.animacoes[tipo]);
+    if (QListWidgetItem* item = listaPassos->item(i))
+        RotularItem(item, i, Latin1(d.nome));
+    DescartarTabela(i);
+    if (i < int(miniaturasPendentes.size()))
+        miniaturasPendentes[size_t(i)] = true;
+}
+
+void WidgetProjeto::TrocarPassos(int inicio, int quantos, const std::vector<DescricaoPasso>& novos)
+{
+    if (!controlador)
+        return;
+    const QSignalBlocker bloqueio(listaPassos);
+    if (quantos == int(novos.size())) {
+        for (int k = 0; k < quantos; ++k)
+            RestaurarPasso(inicio + k, novos[size_t(k)]);
+        return;
+    }
+    for (int k = quantos - 1; k >= 0; --k)
+        RemoverPassoDasListas(inicio + k);
+    static const QIcon vazio(QStringLiteral(":/nada.png"));
+    for (size_t k = 0; k < novos.size(); ++k) {
+        const int i = inicio + int(k);
+        if (!controlador->InserirPasso(i, novos[k].duracao, novos[k].transicao))
+            return;
+        tabelas.insert(tabelas.begin() + i, nullptr);
+        miniaturasPendentes.insert(miniaturasPendentes.begin() + i, true);
+        listaPassos->insertItem(i, ItemPasso(vazio));
+        RestaurarPasso(i, novos[k]);
+    }
+    // The steps after take their new numbers.
+    for (int j = inicio; j < listaPassos->count(); ++j) {
+        const QString rotulo = Latin1(RotuloPasso(j));
+        RotularItem(listaPassos->item(j), j, rotulo);
+        if (ConjuntoLinhaTempo* t = TabelaCriada(j))
+            t->setVerticalHeaderItem(0, new QTableWidgetItem(rotulo));
+    }
+}
+
+void WidgetProjeto::TirarObjeto(const std::string& nome)
+{
+    if (!cena || !cena->ObjetoPorNome(nome))
+        return;
+    destacados.erase(nome);
+    cena->RemoverObjeto(nome, false, false);
+}
+
+void WidgetProjeto::PorObjeto(const DescricaoObjeto& d, size_t indice)
+{
+    if (!cena || cena->ObjetoPorNome(d.nome))
+        return;
+    // Its parent, when it is already back; MudarObjeto puts the others in place after.
+    const std::string pai = !d.pai.empty() && cena->ObjetoPorNome(d.pai) ? d.pai : std::string();
+    const std::string tipo = Maiusculas(d.tipo);
+    ObjetoCena* o = nullptr;
+    if (tipo == "MESH")
+        o = cena->AdicionarMesh(d.nome, d.mesh, pai, d.descricao, d.posicao, d.orientacao, false);
+    else if (tipo == "GRUPO")
+        o = cena->AdicionarGrupo(d.nome, pai, d.descricao, d.posicao, d.orientacao, false);
+    else
+        o = cena->AdicionarParticula(d.nome, d.particula, pai, d.descricao, d.posicao, d.orientacao, false);
+    if (!o)
+        return;
+    // `indice` counts the lesson's objects only (the scene also holds the pivot's arrows).
+    const ObjetoCena* seguinte = nullptr;
+    size_t k = 0;
+    for (const ObjetoCena* x : cena->Objetos())
+        if (x != o && ObjetoDoProjeto(x) && k++ == indice) {
+            seguinte = x;
+            break;
+        }
+    cena->MoverNaLista(o, seguinte);
+}
+
+void WidgetProjeto::MudarObjeto(const std::string& nomeAtual, const DescricaoObjeto& d)
+{
+    ObjetoCena* o = cena ? cena->ObjetoPorNome(nomeAtual) : nullptr;
+    if (!o)
+        return;
+    if (o->Nome() != d.nome) {
+        o->DefinirNome(d.nome);
+        if (destacados.erase(nomeAtual))
+            destacados.insert(d.nome);
+    }
+    const ObjetoCena* pai = o->Pai();
+    if ((pai ? pai->Nome() : std::string()) != d.pai)
+        o->MudarPai(d.pai.empty() ? std::string("Ogre/SceneRoot") : d.pai, false);
+    if (o->Descricao() != d.descricao)
+        o->DefinirDescricao(d.descricao);
+}
+
+void WidgetProjeto::DefinirFundo(const Ogre::ColourValue& cor, bool ceu)
+{
+    if (CameraCena* camera = cena ? cena->CameraPadrao() : nullptr)
+        camera->DefinirCorFundo(cor);
+    if (cena)
+        cena->MostrarCeu(ceu);
+}
+
+void WidgetProjeto::Restaurado(int passo, bool objetosMudaram)
+{
+    if (objetosMudaram) {
+        // Rows may name objects that went or came back: every table is made again.
+        for (int i = 0; i < int(tabelas.size()); ++i)
+            DescartarTabela(i);
+        if (pivo)
+            pivo->LimparSelecao(true, true);
+        cena->AtualizarPainelObjetos();
+    }
+    if (controlador && controlador->NumeroPassos() > 0)
+        MostrarPasso(std::clamp(passo, 0, controlador->NumeroPassos() - 1));
+    AtualizarAcoes();
+}

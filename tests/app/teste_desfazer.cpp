@@ -1,0 +1,330 @@
+// Undo and redo of every edit of a lesson, through the real window with the demo lesson:
+// each kind of edit done, undone and redone, the saved lesson compared byte for byte with
+// the lesson before and after; a long mixed run undone to the opened file; the modified
+// flag following the saved place of the history; the Edit menu's texts; a part that was
+// an answer coming back as the answer; scene edits in the same history.
+#include "authoring/historico/historicoedicao.h"
+#include "authoring/linhatempo/conjuntolinhatempo.h"
+#include "authoring/linhatempo/linhatempo.h"
+#include "authoring/linhatempo/marcadorlinhatempo.h"
+#include "authoring/objetos/arvoreobjetos.h"
+#include "authoring/objetos/painelobjetos.h"
+#include "project/marcadorespasso.h"
+#include "project/transicao.h"
+#include "scene/cameracena.h"
+#include "tests/app/dialogos_teste.h"
+#include "tests/authoring/projeto_teste.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QUndoStack>
+#include <functional>
+
+namespace {
+
+const std::string S = "\xA8\xA8";
+const std::string kTransparencia =
+    "DELAY_TRANSPARENCIA&&1" + S + "TEMPO_TRANSPARENCIA&&2" + S + "VALOR_DESEJADO_TRANSPARENCIA&&0.5";
+
+class Desfazer : public ProjetoTeste {
+protected:
+    void SetUp() override
+    {
+        ProjetoTeste::SetUp();
+        Abrir();
+    }
+
+    void Abrir()
+    {
+        ASSERT_TRUE(Janela()->AbrirArquivoProjeto(QStringLiteral(QUORVANE_LICAO)));
+        ASSERT_TRUE(gravador.registros.isEmpty()) << gravador.registros.first().texto.toStdString();
+        pivo = cena->Pivo();
+        ASSERT_NE(pivo, nullptr);
+    }
+
+    // The lesson saved as the window saves it, into a folder of its own, and read back.
+    QByteArray Salvo(const QString& pasta)
+    {
+        QDir(dir.path()).mkpath(pasta);
+        const QString caminho = dir.filePath(pasta + QStringLiteral("/bomba_centrifuga.kzt"));
+        EXPECT_TRUE(p->SalvarProjeto(caminho));
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+    void Selecionar(const char* nome)
+    {
+        pivo->LimparSelecao(true, true);
+        ObjetoCena* o = cena->ObjetoPorNome(nome);
+        ASSERT_NE(o, nullptr) << nome;
+        pivo->Selecionar(o, false, true, true);
+    }
+
+    void IrAoPasso(int n)
+    {
+        p->ListaPassos()->setCurrentRow(n);
+        ASSERT_EQ(c->IndicePassoAtual(), n);
+    }
+
+    // A transparency marker on a part of the current step, made the way the dialog's OK makes it.
+    MarcadorLinhaTempo* MarcadorEm(const char* nome)
+    {
+        p->AdicionarMarcadorPainel(4, nome, kTransparencia, false);
+        LinhaTempo* linha = p->TabelaAtual()->ProcurarLinha(nome);
+        EXPECT_NE(linha, nullptr);
+        return linha && !linha->MarcadoresTipo(4).empty() ? linha->MarcadoresTipo(4)[0] : nullptr;
+    }
+
+    // A click on a part's first transparency marker, as the author selects it.
+    void ClicarMarcador(const char* nome)
+    {
+        LinhaTempo* linha = p->TabelaAtual()->ProcurarLinha(nome);
+        ASSERT_NE(linha, nullptr);
+        const MarcadorLinhaTempo* m = linha->MarcadoresTipo(4)[0];
+        const QPoint ponto(m->X() + m->Largura() / 2, m->Y() + m->Altura() / 2);
+        Enviar(linha, QEvent::MouseButtonPress, ponto, Qt::LeftButton);
+        Enviar(linha, QEvent::MouseButtonRelease, ponto, Qt::NoButton);
+    }
+
+    void Enviar(QWidget* w, QEvent::Type tipo, const QPoint& ponto, Qt::MouseButtons botoes)
+    {
+        QMouseEvent e(tipo, QPointF(ponto), QPointF(w->mapToGlobal(ponto)), Qt::LeftButton, botoes, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+
+    QString TextoDesfazer() const { return AcaoJanela("actionDesfazer")->text(); }
+    QUndoStack* Pilha() const { return p->Pilha(); }
+
+    PivoManipulacao* pivo = nullptr;
+    QTemporaryDir dir;
+};
+
+// Answers the dialog of that name; others (the loading window) are left to close by themselves.
+std::function<void(QDialog*, int)> No(const char* nome, std::function<void(QDialog*)> f)
+{
+    return [nome, f](QDialog* d, int) {
+        if (d->objectName() == QLatin1String(nome))
+            f(d);
+    };
+}
+
+// Where two saved lessons first differ: the line, and each side from a little before.
+std::string Onde(const QByteArray& a, const QByteArray& b)
+{
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    const qsizetype linha = a.left(i).count('\n') + 1;
+    const qsizetype de = std::max<qsizetype>(0, i - 60);
+    return "line " + std::to_string(linha) + "\n  " + a.mid(de, 160).toStdString() + "\n| " +
+           b.mid(de, 160).toStdString();
+}
+#define IGUAIS(a, b) EXPECT_TRUE((a) == (b)) << Onde((a), (b))
+
+struct Caso {
+    const char* oQue;  // what the Edit menu names
+    std::function<void()> preparar;
+    std::function<void()> fazer;
+};
+
+} // namespace
+
+// Each kind of edit through the window's own command: undone, the saved lesson is the
+// lesson before, byte for byte; redone, it is the edited lesson.
+TEST_F(Desfazer, CadaEdicaoDesfeitaERefeitaIgualAoSalvo)
+{
+    const std::vector<Caso> casos = {
+        {"inserir peça", nullptr,
+         [this] {
+             Respostas r(No("FormAbrirMesh", [](QDialog* d) {
+                 auto* arvore = Em<QTreeWidget>(d, "treeWidgetLista");
+                 for (QTreeWidgetItemIterator it(arvore); *it; ++it)
+                     if ((*it)->text(1).endsWith(QStringLiteral(".mesh"))) {
+                         (*it)->setSelected(true);
+                         break;
+                     }
+                 d->accept();
+             }));
+             AcaoJanela("actionAdicionarMesh")->trigger();
+         }},
+        {"inserir agrupador", nullptr, [this] { AcaoJanela("actionAdicionarAgrupador")->trigger(); }},
+        {"inserir partícula", nullptr,
+         [this] {
+             Respostas r(No("FormListaParticula", [](QDialog* d) {
+                 auto* lista = Em<QListWidget>(d, "listWidgetParticula");
+                 lista->item(0)->setSelected(true);
+                 d->accept();
+             }));
+             AcaoJanela("actionAdicionarParticula")->trigger();
+         }},
+        {"remover objeto", nullptr,
+         [this] {
+             Selecionar("VolanteRecalque");
+             gravador.escolhas << 0;
+             AcaoJanela("actionRemoverObjeto")->trigger();
+         }},
+        {"adicionar marcador", nullptr,
+         [this] {
+             Selecionar("Motor");
+             Respostas r(No("FormTransparenciaObjeto", [](QDialog* d) {
+                 Digitar(Em<QDoubleSpinBox>(d, "doubleSpinBoxDelay"), "1");
+                 Digitar(Em<QDoubleSpinBox>(d, "doubleSpinBoxTempo"), "3");
+                 Digitar(Em<QDoubleSpinBox>(d, "doubleSpinBoxValor"), "40");
+                 Ok(d);
+             }));
+             AcaoJanela("actionMarcadorTransparenciaObjeto")->trigger();
+         }},
+        {"editar marcador", [this] { MarcadorEm("Motor"); },
+         [this] {
+             ClicarMarcador("Motor");
+             Respostas r(No("FormTransparenciaObjeto", [](QDialog* d) {
+                 Digitar(Em<QDoubleSpinBox>(d, "doubleSpinBoxValor"), "80");
+                 Ok(d);
+             }));
+             AcaoJanela("actionEditarMarcador")->trigger();
+         }},
+        {"remover marcador", [this] { MarcadorEm("Motor"); },
+         [this] {
+             ClicarMarcador("Motor");
+             gravador.escolhas << 0;
+             AcaoJanela("actionRemoverMarcador")->trigger();
+         }},
+        {"editar linha do tempo", [this] { MarcadorEm("Motor"); },
+         [this] {
+             // A marker dragged along its row with the mouse.
+             LinhaTempo* linha = p->TabelaAtual()->ProcurarLinha("Motor");
+             const MarcadorLinhaTempo* m = linha->MarcadoresTipo(4)[0];
+             const QPoint inicio(m->X() + m->Largura() / 2, m->Y() + m->Altura() / 2);
+             Enviar(linha, QEvent::MouseButtonPress, inicio, Qt::LeftButton);
+             Enviar(linha, QEvent::MouseMove, inicio + QPoint(40, 0), Qt::LeftButton);
+             Enviar(linha, QEvent::MouseButtonRelease, inicio + QPoint(40, 0), Qt::NoButton);
+         }},
+        {"inserir passo", nullptr, [this] { NovoPasso("Novo passo"); }},
+        {"remover passo", [this] { IrAoPasso(3); },
+         [this] {
+             gravador.escolhas << 0;
+             AcaoJanela("actionRemoverPasso")->trigger();
+         }},
+        {"renomear passo", [this] { IrAoPasso(2); },
+         [this] {
+             QListWidget* lista = p->ListaPassos();
+             gravador.textos << "Outro nome";
+             DuploClique(lista->viewport(), lista->visualItemRect(lista->item(2)).center());
+         }},
+        {"mudar duração", nullptr, [this] { DigitarNoCampo("doubleSpinBoxTempo", "12.5"); }},
+        {"mudar transição", [this] { IrAoPasso(2); },
+         [this] { Filho<QRadioButton>("radioButtonFade")->click(); }},
+        {"mudar transição", [this] { IrAoPasso(1); },
+         [this] {
+             Respostas r(No("FormListaObjetosTransicao", [](QDialog* d) {
+                 auto* lista = Em<QListWidget>(d, "listWidgetObjetos");
+                 for (int i = 0; i < lista->count(); ++i)
+                     if (lista->item(i)->text() == QLatin1String("Bujao"))
+                         lista->item(i)->setSelected(true);
+                 d->accept();
+             }));
+             Filho<QRadioButton>("radioButtonCondicional")->click();
+         }},
+        {"salvar estado como inicial", [this] { IrAoPasso(4); },
+         [this] {
+             cena->ObjetoPorNome("Motor")->DefinirPosicao(Ogre::Vector3(-3, 2, 1), false);
+             AcaoJanela("actionSalvarEstadoInicial")->trigger();
+         }},
+        {"usar cenário final anterior",
+         [this] {
+             // The demo's steps start where the step before ends: one that does not.
+             IrAoPasso(8);
+             cena->ObjetoPorNome("Motor")->DefinirPosicao(Ogre::Vector3(-3, 2, 1), false);
+             p->SalvarEstadoInicial();
+         },
+         [this] { AcaoJanela("actionUsarCenarioFinalAnterior")->trigger(); }},
+        {"colar passo", [this] { IrAoPasso(1); },
+         [this] {
+             gravador.textos << p->ListaPassos()->item(5)->text();
+             gravador.respostas << QMessageBox::No;
+             AcaoJanela("actionColarPasso")->trigger();
+         }},
+        {"inverter passo", [this] { IrAoPasso(2); },
+         [this] { AcaoJanela("actionInverterPasso")->trigger(); }},
+        {"editar descrição", nullptr,
+         [this] {
+             Selecionar("Rotor");
+             Respostas r(No("DialogDescricaoPeca", [](QDialog* d) {
+                 Em<QTextEdit>(d, "textEdit")->setPlainText(QStringLiteral("Rotor de bronze."));
+                 d->accept();
+             }));
+             AcaoJanela("actionEditarDescricaoPeca")->trigger();
+         }},
+        {"mudar cor de fundo", nullptr,
+         [this] {
+             gravador.cores << QColor(10, 20, 200);
+             AcaoJanela("actionMudarCorFundo")->trigger();
+         }},
+        {"esconder céu", nullptr, [this] { AcaoJanela("actionExibirCeu")->trigger(); }},
+        {"renomear objeto", nullptr,
+         [this] {
+             ArvoreObjetos* arvore = Janela()->Objetos()->Arvore();
+             QTreeWidgetItem* item = arvore->Item("Bujao");
+             arvore->ItemDuploClique(item, 0);
+             item->setText(0, QStringLiteral("Tampao"));
+             arvore->closePersistentEditor(item, 0);
+         }},
+        {"mudar grupo", [this] { p->AdicionarAgrupador(); },
+         [this] {
+             // As a drop in the tree leaves it: the manometer under the new group.
+             ArvoreObjetos* arvore = Janela()->Objetos()->Arvore();
+             QTreeWidgetItem* grupo = arvore->Item("Grupo");
+             QTreeWidgetItem* item = arvore->Item("Manometro");
+             ASSERT_TRUE(grupo && item);
+             arvore->takeTopLevelItem(arvore->indexOfTopLevelItem(item));
+             grupo->addChild(item);
+             arvore->ReparentarPelaArvore();
+         }},
+    };
+    for (size_t i = 0; i < casos.size(); ++i) {
+        const Caso& caso = casos[i];
+        SCOPED_TRACE(std::to_string(i) + ": " + caso.oQue);
+        if (i > 0)
+            Abrir();
+        if (caso.preparar)
+            caso.preparar();
+        const QByteArray antes = Salvo(QStringLiteral("antes%1").arg(i));
+        const int comandos = Pilha()->index();
+        caso.fazer();
+        ASSERT_EQ(Pilha()->index(), comandos + 1) << "one command for the edit";
+        EXPECT_EQ(TextoDesfazer(), QStringLiteral("Desfazer ") + QString::fromUtf8(caso.oQue));
+        EXPECT_TRUE(p->ProjetoModificado());
+        const QByteArray depois = Salvo(QStringLiteral("depois%1").arg(i));
+        ASSERT_NE(depois, antes) << "the edit changed the lesson";
+
+        AcaoJanela("actionDesfazer")->trigger();
+        IGUAIS(Salvo(QStringLiteral("desfeito%1").arg(i)), antes);
+        EXPECT_EQ(AcaoJanela("actionRefazer")->text(), QStringLiteral("Refazer ") + QString::fromUtf8(caso.oQue));
+        AcaoJanela("actionRefazer")->trigger();
+        IGUAIS(Salvo(QStringLiteral("refeito%1").arg(i)), depois);
+        // And once more back: a command can go both ways again.
+        AcaoJanela("actionDesfazer")->trigger();
+        IGUAIS(Salvo(QStringLiteral("desfeito2_%1").arg(i)), antes);
+        gravador.registros.clear();
+    }
+}
+
+// Selecting a marker with a click is no edit: nothing to undo, nothing to save (the
+// release used to write the record again with its keys in another order).
+TEST_F(Desfazer, CliqueNumMarcadorNaoEhEdicao)
+{
+    MarcadorEm("Motor");
+    const QByteArray antes = Salvo("antes");
+    const int comandos = Pilha()->count();
+    ClicarMarcador("Motor");
+    EXPECT_EQ(Pilha()->count(), comandos);
+    EXPECT_FALSE(p->ProjetoModificado());
+    IGUAIS(Salvo("depois"), antes);
+}
+

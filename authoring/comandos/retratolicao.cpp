@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 bool operator==(const DescricaoPasso& a, const DescricaoPasso& b)
 {
@@ -24,6 +25,41 @@ size_t TamanhoPasso(const DescricaoPasso& p)
     for (const std::string& s : p.animacoes)
         n += s.size();
     return n;
+}
+
+// Each record of a list text by the name it is for.
+std::map<std::string, std::string> PorNome(const std::string& lista)
+{
+    std::map<std::string, std::string> r;
+    size_t inicio = 0;
+    while (inicio < lista.size()) {
+        size_t fim = lista.find("\\\\", inicio);
+        if (fim == std::string::npos)
+            fim = lista.size();
+        const std::string registro = lista.substr(inicio, fim - inicio);
+        const size_t arroba = registro.find("@@");
+        r[registro.substr(0, arroba)] += registro;
+        inicio = fim + 2;
+    }
+    return r;
+}
+
+// Whether two descriptions of a step start the scene differently for the objects that
+// are in both lessons (those that came or went are made or removed by themselves).
+bool EstadosDiferem(const DescricaoPasso& a, const DescricaoPasso& b, const std::set<std::string>& ignorar)
+{
+    for (size_t k = 0; k < a.iniciais.size(); ++k) {
+        if (a.iniciais[k] == b.iniciais[k])
+            continue;
+        std::map<std::string, std::string> ra = PorNome(a.iniciais[k]), rb = PorNome(b.iniciais[k]);
+        for (const std::string& n : ignorar) {
+            ra.erase(n);
+            rb.erase(n);
+        }
+        if (ra != rb)
+            return true;
+    }
+    return false;
 }
 
 size_t TamanhoObjeto(const DescricaoObjeto& o)
@@ -68,6 +104,23 @@ bool DiferencaLicao::Calcular(const RetratoLicao& antes, const RetratoLicao& dep
         if (!visto[j])
             d.soDepois.push_back({j, depois.objetos[j].d});
 
+    // Does the scene on show start differently? Only a step at or before it can say so.
+    const int mostrado = std::max(antes.passoAtual, depois.passoAtual);
+    if (int(p) <= mostrado) {
+        if (d.passosAntes.size() != d.passosDepois.size()) {
+            d.estadosMudaram = true;
+        } else {
+            std::set<std::string> ignorar;
+            for (const Lugar& l : d.soAntes)
+                ignorar.insert(l.d.nome);
+            for (const Lugar& l : d.soDepois)
+                ignorar.insert(l.d.nome);
+            for (size_t k = 0; k < d.passosAntes.size() && int(p + k) <= mostrado && !d.estadosMudaram; ++k)
+                d.estadosMudaram = EstadosDiferem(d.passosAntes[k], d.passosDepois[k], ignorar);
+        }
+    }
+    d.estadosMudaram = d.estadosMudaram || !d.mudados.empty() || antes.passoAtual != depois.passoAtual;
+
     d.fundoMudou = antes.corFundo != depois.corFundo || antes.ceu != depois.ceu;
     d.corAntes = antes.corFundo;
     d.corDepois = depois.corFundo;
@@ -96,7 +149,7 @@ void DiferencaLicao::Aplicar(LicaoEditavel& licao, bool antes) const
         licao.DefinirFundo(antes ? corAntes : corDepois, antes ? ceuAntes : ceuDepois);
     licao.TrocarPassos(inicio, int(antes ? passosDepois.size() : passosAntes.size()),
                        antes ? passosAntes : passosDepois);
-    licao.Restaurado(antes ? passoAntes : passoDepois, MudouObjetos());
+    licao.Restaurado(antes ? passoAntes : passoDepois, MudouObjetos(), estadosMudaram);
 }
 
 size_t DiferencaLicao::Tamanho() const

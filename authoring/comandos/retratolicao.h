@@ -37,8 +37,9 @@ public:
     // Name, parent and description of an object that stays.
     virtual void MudarObjeto(const std::string& nomeAtual, const DescricaoObjeto& d) = 0;
     virtual void DefinirFundo(const Ogre::ColourValue& cor, bool ceu) = 0;
-    // Everything is back: show the step, refresh what depends on the objects.
-    virtual void Restaurado(int passo, bool objetosMudaram) = 0;
+    // Everything is back: show the step (applied again when `aplicar`: its start or an
+    // earlier one changed), refresh what depends on the objects.
+    virtual void Restaurado(int passo, bool objetosMudaram, bool aplicar) = 0;
 };
 
 // What an edit changed, in both directions: the run of steps between the first and the
@@ -64,6 +65,9 @@ private:
     std::vector<Lugar> soAntes, soDepois;
     std::vector<std::pair<DescricaoObjeto, DescricaoObjeto>> mudados;
     bool fundoMudou = false;
+    // The steps changed where the scene shows them: the initial states of objects that
+    // stay, at or before the step on show, or the steps themselves came or went there.
+    bool estadosMudaram = false;
     Ogre::ColourValue corAntes, corDepois;
     bool ceuAntes = false, ceuDepois = false;
     int passoAntes = -1, passoDepois = -1;

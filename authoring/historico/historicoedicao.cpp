@@ -22,20 +22,20 @@ QString T(const char* texto) { return QCoreApplication::translate("HistoricoEdic
 QString TextoTipo(const QString& tipo)
 {
     if (tipo == QLatin1String("TRANSLACAO"))
-        return T("Mover");
+        return T("mover");
     if (tipo == QLatin1String("ROTACAO"))
-        return T("Girar");
+        return T("girar");
     if (tipo == QLatin1String("ESCALAMENTO"))
-        return T("Escalar");
+        return T("escalar");
     if (tipo == QLatin1String("SELECAO"))
-        return T("Seleção");
+        return T("seleção");
     if (tipo == QLatin1String("CAMERA"))
-        return T("Câmera");
+        return T("câmera");
     if (tipo == QLatin1String("CONTORNO"))
-        return T("Contorno");
+        return T("contorno");
     if (tipo == QLatin1String("TRANSPARENCIA"))
-        return T("Transparência");
-    return T("Pose do esqueleto");
+        return T("transparência");
+    return T("pose do esqueleto");
 }
 } // namespace
 

@@ -253,7 +253,7 @@ void FormManipulacao::EditarTransformacao(int eixo)
     if (!Mudou(valor, ultimo[eixo]) || (eixo == 3 && operacao != 2))
         return;
     const std::vector<ObjetoCena*> s = Selecao(cena);
-    // Moves and turns are recorded; typed scales are not.
+    // Each typed value is one edit: a move, a turn or a scale.
     auto registrar = [this](bool abrir) {
         if (!historico)
             return;
@@ -261,6 +261,8 @@ void FormManipulacao::EditarTransformacao(int eixo)
             historico->RegistrarTranslacao(abrir);
         else if (operacao == 2)
             historico->RegistrarRotacao(abrir);
+        else if (operacao == 3)
+            historico->RegistrarEscala(abrir);
     };
     registrar(true);
     for (ObjetoCena* o : s) {

@@ -227,7 +227,7 @@ void WidgetProjeto::DefinirFundo(const Ogre::ColourValue& cor, bool ceu)
         cena->MostrarCeu(ceu);
 }
 
-void WidgetProjeto::Restaurado(int passo, bool objetosMudaram)
+void WidgetProjeto::Restaurado(int passo, bool objetosMudaram, bool aplicar)
 {
     if (objetosMudaram) {
         // Rows may name objects that went or came back: every table is made again.
@@ -237,7 +237,15 @@ void WidgetProjeto::Restaurado(int passo, bool objetosMudaram)
             pivo->LimparSelecao(true, true);
         cena->AtualizarPainelObjetos();
     }
-    if (controlador && controlador->NumeroPassos() > 0)
-        MostrarPasso(std::clamp(passo, 0, controlador->NumeroPassos() - 1));
+    if (controlador && controlador->NumeroPassos() > 0) {
+        passo = std::clamp(passo, 0, controlador->NumeroPassos() - 1);
+        // Applying the steps again would also undo the author's unsaved moves: only when
+        // the scene's start changed.
+        if (aplicar || passo != controlador->IndicePassoAtual())
+            MostrarPasso(passo);
+        else
+            AtualizarPainelPasso(passo);
+        AgendarMiniaturas();
+    }
     AtualizarAcoes();
 }

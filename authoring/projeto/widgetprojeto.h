@@ -173,7 +173,7 @@ public:
     void PorObjeto(const DescricaoObjeto& d, size_t indice) override;
     void MudarObjeto(const std::string& nomeAtual, const DescricaoObjeto& d) override;
     void DefinirFundo(const Ogre::ColourValue& cor, bool ceu) override;
-    void Restaurado(int passo, bool objetosMudaram) override;
+    void Restaurado(int passo, bool objetosMudaram, bool aplicar) override;
     bool LinhaTempoEditada() const { return linhaTempoEditada; }
 
     void DefinirModo(int m);

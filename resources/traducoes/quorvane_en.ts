@@ -26,6 +26,14 @@
         <source>peças</source>
         <translation>parts</translation>
     </message>
+    <message>
+        <source>renomear objeto</source>
+        <translation>rename object</translation>
+    </message>
+    <message>
+        <source>mudar grupo</source>
+        <translation>change group</translation>
+    </message>
 </context>
 <context>
     <name>BarraAluno</name>
@@ -1028,6 +1036,41 @@ settings boxes</translation>
     </message>
 </context>
 <context>
+    <name>HistoricoEdicao</name>
+    <message>
+        <source>mover</source>
+        <translation>move</translation>
+    </message>
+    <message>
+        <source>girar</source>
+        <translation>rotate</translation>
+    </message>
+    <message>
+        <source>escalar</source>
+        <translation>scale</translation>
+    </message>
+    <message>
+        <source>seleção</source>
+        <translation>selection</translation>
+    </message>
+    <message>
+        <source>câmera</source>
+        <translation>camera</translation>
+    </message>
+    <message>
+        <source>contorno</source>
+        <translation>contour</translation>
+    </message>
+    <message>
+        <source>transparência</source>
+        <translation>transparency</translation>
+    </message>
+    <message>
+        <source>pose do esqueleto</source>
+        <translation>skeleton pose</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>não há uma pasta temporária</source>
@@ -1074,6 +1117,10 @@ settings boxes</translation>
         <translation>Demonstration popup</translation>
     </message>
     <message>
+        <source>mudar grupo</source>
+        <translation>change group</translation>
+    </message>
+    <message>
         <source>Vídeo salvo em %1</source>
         <translation>Video saved in %1</translation>
     </message>
@@ -1088,6 +1135,10 @@ settings boxes</translation>
     <message>
         <source>Abrir recente</source>
         <translation>Open recent</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Navegação</source>
@@ -1410,12 +1461,48 @@ Do you want to restore it?</translation>
         <translation>Background colour</translation>
     </message>
     <message>
+        <source>mudar cor de fundo</source>
+        <translation>change background colour</translation>
+    </message>
+    <message>
+        <source>exibir céu</source>
+        <translation>show sky</translation>
+    </message>
+    <message>
+        <source>esconder céu</source>
+        <translation>hide sky</translation>
+    </message>
+    <message>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
         <source>Não existe o material Ceu1, portanto o céu não será aplicado.</source>
         <translation>The material Ceu1 does not exist, so the sky will not be shown.</translation>
+    </message>
+    <message>
+        <source>Desfazer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Desfazer %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>Refazer</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Refazer %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>adicionar marcador</source>
+        <translation>add marker</translation>
+    </message>
+    <message>
+        <source>editar marcador</source>
+        <translation>edit marker</translation>
     </message>
     <message>
         <source>Remoção de marcador.</source>
@@ -1434,6 +1521,10 @@ or only those belonging to a selected object?</translation>
     <message>
         <source>Somente da seleção</source>
         <translation>Selection only</translation>
+    </message>
+    <message>
+        <source>editar descrição</source>
+        <translation>edit description</translation>
     </message>
     <message>
         <source>Editar Descrição</source>
@@ -1728,16 +1819,8 @@ Do you want to remove the selected objects all the same?</translation>
         <translation>Clear the object selection</translation>
     </message>
     <message>
-        <source>Desfazer</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
         <source>Desfazer - Ctrl+Z</source>
         <translation>Undo - Ctrl+Z</translation>
-    </message>
-    <message>
-        <source>Refazer</source>
-        <translation>Redo</translation>
     </message>
     <message>
         <source>Refazer - Ctrl+Y</source>
@@ -2228,6 +2311,10 @@ The open project was not changed.</translation>
 </translation>
     </message>
     <message>
+        <source>adicionar lista de objetos</source>
+        <translation>add object list</translation>
+    </message>
+    <message>
         <source>Adicionar lista de objetos</source>
         <translation>Add object list</translation>
     </message>
@@ -2258,12 +2345,64 @@ The open project was not changed.</translation>
         <translation>Do you want to replace the existing object?</translation>
     </message>
     <message>
+        <source>usar cenário final anterior</source>
+        <translation>use previous final scene</translation>
+    </message>
+    <message>
+        <source>salvar estado como inicial</source>
+        <translation>save state as initial</translation>
+    </message>
+    <message>
+        <source>colar passo</source>
+        <translation>paste step</translation>
+    </message>
+    <message>
+        <source>inverter passo</source>
+        <translation>invert step</translation>
+    </message>
+    <message>
+        <source>editar linha do tempo</source>
+        <translation>edit timeline</translation>
+    </message>
+    <message>
+        <source>editar marcador</source>
+        <translation>edit marker</translation>
+    </message>
+    <message>
+        <source>adicionar marcador</source>
+        <translation>add marker</translation>
+    </message>
+    <message>
+        <source>remover marcador</source>
+        <translation>remove marker</translation>
+    </message>
+    <message>
+        <source>renomear objeto</source>
+        <translation>rename object</translation>
+    </message>
+    <message>
         <source>0 segundos</source>
         <translation>0 seconds</translation>
     </message>
     <message>
         <source> segundos</source>
         <translation> seconds</translation>
+    </message>
+    <message>
+        <source>remover objeto</source>
+        <translation>remove object</translation>
+    </message>
+    <message>
+        <source>inserir agrupador</source>
+        <translation>insert group</translation>
+    </message>
+    <message>
+        <source>inserir partícula</source>
+        <translation>insert particle system</translation>
+    </message>
+    <message>
+        <source>inserir peça</source>
+        <translation>insert part</translation>
     </message>
     <message>
         <source>Aluno</source>
@@ -2298,6 +2437,14 @@ The open project was not changed.</translation>
         <translation>Keep values</translation>
     </message>
     <message>
+        <source>inserir passo</source>
+        <translation>insert step</translation>
+    </message>
+    <message>
+        <source>remover passo</source>
+        <translation>remove step</translation>
+    </message>
+    <message>
         <source>Nome do passo</source>
         <translation>Step name</translation>
     </message>
@@ -2308,6 +2455,18 @@ The open project was not changed.</translation>
     <message>
         <source>O nome tem caracteres que o projeto não guarda.</source>
         <translation>The name has characters the project cannot hold.</translation>
+    </message>
+    <message>
+        <source>renomear passo</source>
+        <translation>rename step</translation>
+    </message>
+    <message>
+        <source>mudar duração</source>
+        <translation>change duration</translation>
+    </message>
+    <message>
+        <source>mudar transição</source>
+        <translation>change transition</translation>
     </message>
     <message>
         <source>Transição Fade</source>

@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUndoStack>
+#include <array>
 #include <functional>
 
 namespace {
@@ -328,3 +329,219 @@ TEST_F(Desfazer, CliqueNumMarcadorNaoEhEdicao)
     IGUAIS(Salvo("depois"), antes);
 }
 
+
+// Thirty edits of every sort, in the order an author might make them, undone one by one
+// to the start: the lesson is the opened file again, byte for byte. Redone, it is the
+// edited lesson again.
+TEST_F(Desfazer, TrintaEdicoesDesfeitasAteOArquivoAberto)
+{
+    QFile arquivo(QStringLiteral(QUORVANE_LICAO));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray aberto = arquivo.readAll();
+    ASSERT_EQ(Salvo(QStringLiteral("aberto")), aberto) << "the demo saves as it was written";
+    const int passos = c->NumeroPassos();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        IrAoPasso(1 + i);
+        NovoPasso(QStringLiteral("Novo %1").arg(i));
+        DigitarNoCampo("doubleSpinBoxTempo", QString::number(6 + i));
+        MarcadorEm("Motor");
+        ClicarMarcador("Motor");
+        LinhaTempo* linha = p->TabelaAtual()->ProcurarLinha("Motor");
+        const MarcadorLinhaTempo* m = linha->MarcadoresTipo(4)[0];
+        const QPoint ponto(m->X() + m->Largura() / 2, m->Y() + m->Altura() / 2);
+        Enviar(linha, QEvent::MouseButtonPress, ponto, Qt::LeftButton);
+        Enviar(linha, QEvent::MouseMove, ponto + QPoint(30, 0), Qt::LeftButton);
+        Enviar(linha, QEvent::MouseButtonRelease, ponto + QPoint(30, 0), Qt::NoButton);
+        Selecionar("Rotor");
+        AcaoJanela("actionPivoMover")->trigger();
+        DigitarNoCampo("doubleSpinBoxX", QString::number(2 + i));
+        AcaoJanela("actionSalvarEstadoInicial")->trigger();
+        AcaoJanela("actionAdicionarAgrupador")->trigger();
+        Selecionar(std::array{"Bujao", "Ponteiro", "Acoplamento"}[size_t(i)]);
+        gravador.escolhas << 0;
+        AcaoJanela("actionRemoverObjeto")->trigger();
+        IrAoPasso(6 + i);
+        AcaoJanela("actionInverterPasso")->trigger();
+        gravador.textos << p->ListaPassos()->item(2)->text();
+        gravador.respostas << QMessageBox::Yes;
+        AcaoJanela("actionColarPasso")->trigger();
+        gravador.escolhas << 0;
+        AcaoJanela("actionRemoverPasso")->trigger();
+        if (i == 2)
+            AcaoJanela("actionExibirCeu")->trigger();
+        AcaoJanela("actionDesfazer")->trigger();
+        AcaoJanela("actionDesfazer")->trigger();
+        AcaoJanela("actionRefazer")->trigger();
+    }
+    // New edits after undoing: what was undone is gone from the history.
+    for (int i = 0; i < 4; ++i) {
+        gravador.cores << QColor(10 * i, 20, 200);
+        AcaoJanela("actionMudarCorFundo")->trigger();
+    }
+    const int feitos = Pilha()->index();
+    ASSERT_GE(feitos, 30);
+    EXPECT_EQ(Pilha()->count(), feitos);
+    const QByteArray editado = Salvo(QStringLiteral("editado"));
+    while (Pilha()->canUndo())
+        AcaoJanela("actionDesfazer")->trigger();
+    IGUAIS(Salvo(QStringLiteral("desfeito")), aberto);
+    EXPECT_EQ(c->NumeroPassos(), passos);
+    EXPECT_EQ(p->ListaPassos()->count(), passos);
+    while (Pilha()->canRedo())
+        AcaoJanela("actionRefazer")->trigger();
+    IGUAIS(Salvo(QStringLiteral("refeito")), editado);
+}
+
+// The modified flag follows the saved place in the history: undoing back to it clears
+// the flag, redoing away sets it; scene edits alone change nothing saved; saving keeps
+// the history, New and Open clear it.
+TEST_F(Desfazer, ModificadoSegueOLugarSalvo)
+{
+    EXPECT_FALSE(p->ProjetoModificado());
+    EXPECT_FALSE(AcaoJanela("actionDesfazer")->isEnabled());
+    NovoPasso(QStringLiteral("Um"));
+    EXPECT_TRUE(p->ProjetoModificado());
+    AcaoJanela("actionDesfazer")->trigger();
+    EXPECT_FALSE(p->ProjetoModificado()) << "back where the file was opened";
+    AcaoJanela("actionRefazer")->trigger();
+    EXPECT_TRUE(p->ProjetoModificado());
+
+    Salvo(QStringLiteral("salvo"));
+    EXPECT_FALSE(p->ProjetoModificado());
+    EXPECT_TRUE(Pilha()->canUndo()) << "saving keeps the history";
+    AcaoJanela("actionDesfazer")->trigger();
+    EXPECT_TRUE(p->ProjetoModificado()) << "the saved lesson has the step";
+    AcaoJanela("actionRefazer")->trigger();
+    EXPECT_FALSE(p->ProjetoModificado());
+
+    // A part moved by a typed value: one command, not a change of the saved lesson.
+    Selecionar("Rotor");
+    AcaoJanela("actionPivoMover")->trigger();
+    const Ogre::Vector3 antes = cena->ObjetoPorNome("Rotor")->No()->_getDerivedPosition();
+    DigitarNoCampo("doubleSpinBoxX", "5");
+    EXPECT_EQ(cena->ObjetoPorNome("Rotor")->No()->_getDerivedPosition().x, 5);
+    EXPECT_EQ(TextoDesfazer(), QStringLiteral("Desfazer mover"));
+    EXPECT_FALSE(p->ProjetoModificado());
+    AcaoJanela("actionDesfazer")->trigger();
+    EXPECT_EQ(cena->ObjetoPorNome("Rotor")->No()->_getDerivedPosition(), antes);
+    EXPECT_EQ(TextoDesfazer(), QStringLiteral("Desfazer inserir passo"));
+    // A typed scale is one too.
+    AcaoJanela("actionPivoEscalar")->trigger();
+    DigitarNoCampo("doubleSpinBoxZ", "3");
+    EXPECT_EQ(TextoDesfazer(), QStringLiteral("Desfazer escalar"));
+    AcaoJanela("actionDesfazer")->trigger();
+    EXPECT_EQ(cena->ObjetoPorNome("Rotor")->No()->getScale().z, 1);
+
+    // Changes the history cannot undo leave the lesson modified whatever is undone after.
+    NovoPasso(QStringLiteral("Dois"));
+    p->DefinirModificado(true);
+    AcaoJanela("actionDesfazer")->trigger();
+    EXPECT_TRUE(p->ProjetoModificado());
+
+    Abrir();
+    EXPECT_FALSE(Pilha()->canUndo()) << "opening starts a new history";
+    NovoPasso(QStringLiteral("Tres"));
+    p->DefinirModificado(false);
+    Janela()->on_actionNovoProjeto_triggered();
+    EXPECT_FALSE(Pilha()->canUndo()) << "so does a new project";
+    EXPECT_FALSE(p->ProjetoModificado());
+}
+
+// A part that answered a conditional step, removed and brought back: it answers again,
+// with its records in every step and its rows in the timelines.
+TEST_F(Desfazer, PecaRemovidaVoltaComoResposta)
+{
+    constexpr int kCondicional = 6;
+    const std::vector<std::string> resposta = c->ObterTransicao(kCondicional)->Objetos();
+    ASSERT_NE(std::find(resposta.begin(), resposta.end(), "VolanteRecalque"), resposta.end());
+    std::vector<bool> tinhaLinha;
+    for (int i = 0; i < c->NumeroPassos(); ++i)
+        tinhaLinha.push_back(p->TabelaPasso(i)->ProcurarLinha("VolanteRecalque") != nullptr);
+    ASSERT_TRUE(std::count(tinhaLinha.begin(), tinhaLinha.end(), true) > 0);
+    const std::string inicial = Inicial(kCondicional, Posicao, "VolanteRecalque");
+
+    Selecionar("VolanteRecalque");
+    gravador.escolhas << 0;
+    AcaoJanela("actionRemoverObjeto")->trigger();
+    ASSERT_EQ(cena->ObjetoPorNome("VolanteRecalque"), nullptr);
+    EXPECT_EQ(Inicial(kCondicional, Posicao, "VolanteRecalque"), "-");
+
+    AcaoJanela("actionDesfazer")->trigger();
+    ASSERT_NE(cena->ObjetoPorNome("VolanteRecalque"), nullptr);
+    EXPECT_EQ(c->ObterTransicao(kCondicional)->Objetos(), resposta);
+    EXPECT_EQ(Inicial(kCondicional, Posicao, "VolanteRecalque"), inicial);
+    for (int i = 0; i < c->NumeroPassos(); ++i)
+        EXPECT_EQ(p->TabelaPasso(i)->ProcurarLinha("VolanteRecalque") != nullptr, tinhaLinha[size_t(i)]) << i;
+    EXPECT_NE(Janela()->Objetos()->Arvore()->Item("VolanteRecalque"), nullptr) << "in the object tree";
+
+    // Played as a learner would: a click on it answers the step.
+    p->MostrarPasso(kCondicional);
+    EXPECT_TRUE(c->ObterTransicao(kCondicional)->ContemObjeto("VolanteRecalque"));
+}
+
+// The Edit menu, its keys, the toolbar's tips, and the history's depth.
+TEST_F(Desfazer, MenuEditarTeclasEProfundidade)
+{
+    QMenu* menu = Filho<QMenu>("menuEditar");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(NomesAcoes(menu), QStringList({"actionDesfazer", "actionRefazer"}));
+    EXPECT_EQ(Janela()->menuBar()->actions().at(1)->menu(), menu) << "after Arquivo";
+    EXPECT_EQ(AcaoJanela("actionDesfazer")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_EQ(AcaoJanela("actionRefazer")->shortcuts(),
+              QList<QKeySequence>({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+    EXPECT_EQ(AcaoJanela("actionDesfazer")->text(), QStringLiteral("Desfazer"));
+
+    IrAoPasso(2);
+    const std::string rotulo = p->RotuloPasso(2);
+    gravador.textos << "Outro";
+    DuploClique(p->ListaPassos()->viewport(),
+                p->ListaPassos()->visualItemRect(p->ListaPassos()->item(2)).center());
+    EXPECT_EQ(AcaoJanela("actionDesfazer")->toolTip(), QStringLiteral("Desfazer renomear passo - Ctrl+Z"));
+    // The keys, as the author presses them over the window.
+    Janela()->activateWindow();
+    ASSERT_TRUE(EsperarAte([] { return QApplication::activeWindow() == Janela(); }, 3000));
+    p->ListaPassos()->setFocus();
+    QTest::keyClick(p->ListaPassos(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(p->RotuloPasso(2), rotulo);
+    EXPECT_EQ(AcaoJanela("actionRefazer")->toolTip(), QStringLiteral("Refazer renomear passo - Ctrl+Y"));
+    QTest::keyClick(p->ListaPassos(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(p->RotuloPasso(2), "Outro");
+
+    // In a text field Ctrl+Z is the field's own.
+    auto* campo = Janela()->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBoxTempo"));
+    const int comandos = Pilha()->index();
+    campo->setFocus();
+    campo->selectAll();
+    QTest::keyClicks(campo, QStringLiteral("4"));
+    QTest::keyClick(campo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Pilha()->index(), comandos);
+    EXPECT_EQ(p->RotuloPasso(2), "Outro");
+
+    // The depth: the oldest commands go.
+    p->DefinirLimiteHistorico(3);
+    for (int i = 0; i < 5; ++i)
+        NovoPasso(QStringLiteral("P%1").arg(i));
+    EXPECT_EQ(Pilha()->count(), 3);
+    p->DefinirLimiteHistorico(100);
+}
+
+// A hundred edits of the demo lesson: what the history keeps stays small.
+TEST_F(Desfazer, CemEdicoesCabemEmPoucaMemoria)
+{
+    for (int i = 0; i < 100; ++i) {
+        if (i % 4 == 0)
+            MarcadorEm("Motor");
+        else if (i % 4 == 1)
+            DigitarNoCampo("doubleSpinBoxTempo", QString::number(5 + i / 10.0));
+        else if (i % 4 == 2)
+            NovoPasso(QStringLiteral("P%1").arg(i));
+        else
+            p->AdicionarAgrupador();
+    }
+    EXPECT_EQ(Pilha()->count(), 100);
+    const size_t bytes = p->TamanhoHistorico();
+    RecordProperty("bytes_historico_100_edicoes", std::to_string(bytes));
+    std::printf("history of 100 edits of the demo lesson: %zu bytes\n", bytes);
+    EXPECT_LT(bytes, size_t(8) << 20);
+}

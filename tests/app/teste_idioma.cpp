@@ -24,7 +24,7 @@ QStringList TitulosMenus(QMenuBar* barra)
 
 TEST(Ingles, MenusComandosEJanelas)
 {
-    EXPECT_EQ(TitulosMenus(Janela()->menuBar()), (QStringList{"File", "Navigation", "Tools", "View", "Settings", "Help"}));
+    EXPECT_EQ(TitulosMenus(Janela()->menuBar()), (QStringList{"File", "Edit", "Navigation", "Tools", "View", "Settings", "Help"}));
     EXPECT_EQ(Filho<QMenu>("menuAbrirRecente")->title(), "Open recent");
     EXPECT_EQ(Filho<QMenu>("menuModoVisualizacao")->title(), "Viewing mode");
     EXPECT_EQ(Filho<QDockWidget>("dockWidgetLinhaTempo")->windowTitle(), "Timeline");
@@ -63,7 +63,7 @@ TEST(Ingles, BarraDeMenusNaTela)
 
     QMenuBar referencia;
     referencia.setFont(barra->font());
-    for (const char* t : {"File", "Navigation", "Tools", "View", "Settings", "Help"})
+    for (const char* t : {"File", "Edit", "Navigation", "Tools", "View", "Settings", "Help"})
         referencia.addMenu(QString::fromLatin1(t));
     referencia.resize(barra->size());
     const QImage esperada = referencia.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -73,7 +73,7 @@ TEST(Ingles, BarraDeMenusNaTela)
     // And not the one the Portuguese titles draw.
     QMenuBar portugues;
     portugues.setFont(barra->font());
-    for (const char* t : {"Arquivo", "Navegação", "Ferramentas", "Exibir", "Configurações", "Ajuda"})
+    for (const char* t : {"Arquivo", "Editar", "Navegação", "Ferramentas", "Exibir", "Configurações", "Ajuda"})
         portugues.addMenu(QString::fromUtf8(t));
     portugues.resize(barra->size());
     EXPECT_NE(mostrada, portugues.grab().toImage().convertToFormat(QImage::Format_RGB32));

@@ -89,8 +89,9 @@ const LinhaAcao kTabela[] = {
     {"actionSalvarRelatorioAvaliacao", "Salvar relatório de avaliação", "", "", "", "menuFerramentas", ""},
     {"actionEditarMarcador", "Editar Marcador", "Ctrl+Ins", ":/MediaQt/icon_kzt_0060.png", "d", "toolBarAnimacaoProjeto", ""},
     {"actionRetirarSelecaoObjetos", "Retirar seleção dos objetos", "", "", "", "menuNavegacao", ""},
-    {"actionDesfazer", "Desfazer", "Ctrl+Z", ":/MediaQt/kzt_desfazer.png", "", "toolBarUndoRedo", "Desfazer - Ctrl+Z"},
-    {"actionRefazer", "Refazer", "Ctrl+Y", ":/MediaQt/kzt_refazer.png", "", "toolBarUndoRedo", "Refazer - Ctrl+Y"},
+    // Nothing to undo or redo in a new project.
+    {"actionDesfazer", "Desfazer", "Ctrl+Z", ":/MediaQt/kzt_desfazer.png", "d", "toolBarUndoRedo menuEditar", "Desfazer - Ctrl+Z"},
+    {"actionRefazer", "Refazer", "Ctrl+Y", ":/MediaQt/kzt_refazer.png", "d", "toolBarUndoRedo menuEditar", "Refazer - Ctrl+Y"},
     {"actionMarcadorSomNarracao", "Marcador  Narração", "", ":/MediaQt/icon_kzt_0065.png", "", "toolBarAnimacaoProjeto", ""},
     {"actionMarcadorSomObjeto", "Marcador Som de Objeto", "", ":/MediaQt/icon_kzt_0064.png", "d", "toolBarAnimacaoProjeto", ""},
     {"actionGravaVideo", "Gravar Video", "", ":/MediaQt/icon_kzt_0067.png", "c", "toolBarReproducao", ""},
@@ -200,7 +201,7 @@ TEST(Menus, OrdemEConteudo)
     QStringList barra;
     for (QAction* a : Janela()->menuBar()->actions())
         barra << a->menu()->objectName() + ":" + a->menu()->title();
-    EXPECT_EQ(barra, QStringList({"menuArquivo:Arquivo", QString::fromUtf8("menuNavegacao:Navegação"),
+    EXPECT_EQ(barra, QStringList({"menuArquivo:Arquivo", "menuEditar:Editar", QString::fromUtf8("menuNavegacao:Navegação"),
                                   "menuFerramentas:Ferramentas", "menuExibir:Exibir",
                                   QString::fromUtf8("menuConfiguracoes:Configurações"), "menuAjuda:Ajuda"}));
 
@@ -209,6 +210,7 @@ TEST(Menus, OrdemEConteudo)
                          "actionRemoverObjeto", "-", "actionNovoProjeto", "actionAdicionarListaObjetos",
                          "actionAbrirProjeto", "menuAbrirRecente", "actionSalvarProjeto", "actionSalvarProjetoComo",
                          "actionExportarPacote", "actionSair"}},
+        {"menuEditar", {"actionDesfazer", "actionRefazer"}},
         {"menuNavegacao", {"actionPlayPause", "actionPlayPauseSemCamera", "actionPassoAnterior",
                            "actionPassoSeguinte", "-", "actionAndar", "actionPivoMover",
                            "actionPivoRotacionar", "actionPivoEscalar", "actionAproximarCamera", "-",

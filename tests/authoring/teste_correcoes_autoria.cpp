@@ -57,19 +57,22 @@ TEST_F(Correcoes, HistoricoNoLimiteNaoCaiEDesfazCerto)
 {
     HistoricoEdicao* h = Janela()->Historico();
     ASSERT_TRUE(pivo->Selecao().empty());
-    for (int i = 1; i <= 20; ++i)
+    // A history of twenty: the twenty-fifth change leaves the last twenty.
+    p->DefinirLimiteHistorico(20);
+    for (int i = 1; i <= 25; ++i)
         DigitarNoCampo("doubleSpinBoxCameraX", QString::number(i));
     ASSERT_EQ(h->Entradas().size(), 20u);
+    EXPECT_TRUE(h->Entradas().front().valoresAntes.first().startsWith("POSICAO_CAMERA&&5 ")) << "the oldest went";
     AcaoJanela("actionDesfazer")->trigger();
-    EXPECT_FLOAT_EQ(camera->NoCamera()->getPosition().x, 19.0f);
+    EXPECT_FLOAT_EQ(camera->NoCamera()->getPosition().x, 24.0f);
     // Framing nothing: no move, and no record left open.
     AcaoJanela("actionAproximarCamera")->trigger();
     EXPECT_EQ(h->Entradas().size(), 20u);
     DigitarNoCampo("doubleSpinBoxCameraX", "33");
-    EXPECT_EQ(h->Entradas().size(), 19u) << "twenty, one undone, a new one: nineteen";
-    EXPECT_EQ(h->Cursor(), 18);
+    EXPECT_EQ(h->Entradas().size(), 20u) << "twenty, one undone and dropped, a new one: twenty";
+    EXPECT_EQ(h->Cursor(), 19);
     AcaoJanela("actionDesfazer")->trigger();
-    EXPECT_FLOAT_EQ(camera->NoCamera()->getPosition().x, 19.0f);
+    EXPECT_FLOAT_EQ(camera->NoCamera()->getPosition().x, 24.0f);
     AcaoJanela("actionRefazer")->trigger();
     EXPECT_FLOAT_EQ(camera->NoCamera()->getPosition().x, 33.0f);
 
@@ -82,6 +85,7 @@ TEST_F(Correcoes, HistoricoNoLimiteNaoCaiEDesfazCerto)
     EXPECT_FLOAT_EQ(camera->NoCamera()->getPosition().x, 42.0f);
     ASSERT_GE(h->Cursor(), 0);
     EXPECT_LT(h->Cursor(), int(h->Entradas().size()));
+    p->DefinirLimiteHistorico(HistoricoEdicao::kLimite);
 }
 
 TEST_F(Correcoes, DesfazerPoseAtualizaOPainel)

@@ -2,7 +2,9 @@
 // typed values, picks, camera keys and the framing move, with Ctrl+Z and Ctrl+Y.
 #include "authoring/historico/historicoedicao.h"
 #include "authoring/objetos/formabrirmesh.h"
+#include "authoring/objetos/arvoreobjetos.h"
 #include "authoring/objetos/formmanipulacao.h"
+#include "authoring/objetos/painelobjetos.h"
 #include "tests/app/dialogos_teste.h"
 #include "tests/authoring/projeto_teste.h"
 #include "tests/scene/quadros_teste.h"
@@ -80,7 +82,7 @@ TEST_F(Historico, TresMudancasTresDesfazerUmRefazer)
         DigitarNoCampo("doubleSpinBoxX", x);
     ASSERT_EQ(h->Entradas().size(), 3u);
     EXPECT_EQ(h->Cursor(), 2);
-    // Redo right after recording: the newest after-state again, nothing new.
+    // Redo right after recording: nothing to redo.
     Refazer();
     EXPECT_EQ(X(a), 3);
     EXPECT_EQ(h->Cursor(), 2);
@@ -88,15 +90,15 @@ TEST_F(Historico, TresMudancasTresDesfazerUmRefazer)
         Desfazer();
         EXPECT_EQ(X(a), esperado);
     }
-    EXPECT_EQ(h->Cursor(), 0);
+    EXPECT_EQ(h->Cursor(), -1);
     Refazer();
     EXPECT_EQ(X(a), 1) << "the first move is in effect again";
     EXPECT_EQ(h->Cursor(), 0);
-    // Back, and a fourth undo: the oldest before-state again.
+    // Back, and one undo more than there is: nothing moves.
     Desfazer();
     Desfazer();
     EXPECT_EQ(X(a), 0);
-    EXPECT_EQ(h->Cursor(), 0);
+    EXPECT_EQ(h->Cursor(), -1);
 }
 
 TEST_F(Historico, NovaMudancaDepoisDeDesfazerDescartaODesfeito)
@@ -118,8 +120,9 @@ TEST_F(Historico, NovaMudancaDepoisDeDesfazerDescartaODesfeito)
     EXPECT_EQ(X(a), 0);
 }
 
-TEST_F(Historico, LimiteDeVinteEntradas)
+TEST_F(Historico, LimiteDoHistorico)
 {
+    p->DefinirLimiteHistorico(20);
     ObjetoCena* a = Peca("A");
     pivo->Selecionar(a, false, true, true);
     AcaoJanela("actionPivoMover")->trigger();
@@ -128,13 +131,14 @@ TEST_F(Historico, LimiteDeVinteEntradas)
     ASSERT_EQ(h->Entradas().size(), 20u);
     EXPECT_EQ(h->Entradas().front().valoresAntes.first(), "1 0 0") << "the oldest change went";
     EXPECT_EQ(h->Cursor(), 19);
-    // At the limit, one undo and a new change leave nineteen.
+    // At the limit, one undo and a new change: the undone one goes, the new one comes.
     Desfazer();
     DigitarNoCampo("doubleSpinBoxX", "50");
-    EXPECT_EQ(h->Entradas().size(), 19u);
-    EXPECT_EQ(h->Cursor(), 18);
+    EXPECT_EQ(h->Entradas().size(), 20u);
+    EXPECT_EQ(h->Cursor(), 19);
     Desfazer();
     EXPECT_EQ(X(a), 20);
+    p->DefinirLimiteHistorico(HistoricoEdicao::kLimite);
 }
 
 TEST_F(Historico, CliqueNoVazioGravadoComoSelecao)
@@ -164,19 +168,23 @@ TEST_F(Historico, CliqueNoVazioGravadoComoSelecao)
     EXPECT_EQ(h->Cursor(), 1);
 }
 
-TEST_F(Historico, EscalaDigitadaNaoGravaNada)
+TEST_F(Historico, EscalaDigitadaEhUmaEdicao)
 {
     ObjetoCena* a = Peca("A");
     pivo->Selecionar(a, false, true, true);
     AcaoJanela("actionPivoMover")->trigger();
     DigitarNoCampo("doubleSpinBoxX", "4");
     AcaoJanela("actionPivoEscalar")->trigger();
+    const Ogre::Real escala = a->No()->getScale().z;
     DigitarNoCampo("doubleSpinBoxZ", "3");
     EXPECT_EQ(a->No()->getScale().z, 3);
-    EXPECT_EQ(h->Entradas().size(), 1u);
+    ASSERT_EQ(h->Entradas().size(), 2u);
+    EXPECT_EQ(h->Entradas()[1].tipo.first(), "ESCALAMENTO");
     Desfazer();
-    EXPECT_EQ(X(a), 0) << "the change before is undone";
-    EXPECT_EQ(a->No()->getScale().z, 3);
+    EXPECT_EQ(a->No()->getScale().z, escala);
+    EXPECT_EQ(X(a), 4);
+    Desfazer();
+    EXPECT_EQ(X(a), 0);
 }
 
 TEST_F(Historico, CameraPorTeclasVoltaOlhandoAFrente)
@@ -204,19 +212,19 @@ TEST_F(Historico, TranspContornoSkeletonECamaraDoPainel)
     QMetaObject::invokeMethod(Janela()->Manipulacao(), "on_comboBoxContorno_activated", Q_ARG(int, 2));
     DigitarNoCampo("doubleSpinBoxSkeleton", "1");
     DigitarNoCampo("doubleSpinBoxCameraY", "20");
-    ASSERT_EQ(h->Entradas().size(), 4u);
-    EXPECT_EQ(h->Entradas()[2].valoresDepois.first(), QString::fromLatin1("NOME_SKELETON&&\xA8\xA8POSICAO_SKELETON&&0"));
+    // The pose of a mesh with no animation chosen stays as it was: nothing to undo.
+    ASSERT_EQ(h->Entradas().size(), 3u);
+    EXPECT_EQ(h->Entradas()[1].tipo.first(), "CONTORNO");
     Desfazer();
     EXPECT_NEAR(camera->NoCamera()->_getDerivedPosition().y, 0, 1e-3);
     EXPECT_NEAR(Campo("doubleSpinBoxCameraY"), 0, 1e-3);
-    Desfazer();
     Desfazer();
     EXPECT_FALSE(b->Contorno());
     EXPECT_EQ(Janela()->Manipulacao()->findChild<QComboBox*>("comboBoxContorno")->currentIndex(), 0);
     Desfazer();
     EXPECT_NEAR(b->ObterTransparencia(), 0, 1e-3);
     EXPECT_NEAR(Campo("doubleSpinBoxTransparencia"), 0, 1e-3);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         Refazer();
     EXPECT_NEAR(b->ObterTransparencia(), 0.6, 1e-3);
     EXPECT_TRUE(b->Contorno());
@@ -224,19 +232,26 @@ TEST_F(Historico, TranspContornoSkeletonECamaraDoPainel)
     EXPECT_NEAR(camera->NoCamera()->_getDerivedPosition().y, 20, 1e-3);
 }
 
-TEST_F(Historico, ObjetoRenomeadoEPulado)
+TEST_F(Historico, ObjetoRenomeadoVoltaAntesDaMudancaAnterior)
 {
     ObjetoCena* a = Peca("A");
     pivo->Selecionar(a, false, true, true);
     AcaoJanela("actionPivoMover")->trigger();
     DigitarNoCampo("doubleSpinBoxX", "3");
-    a->DefinirNome("Outro");
-    p->RenomearObjeto("A", "Outro");
+    // Renamed in the object tree.
+    ArvoreObjetos* arvore = Janela()->Objetos()->Arvore();
+    QTreeWidgetItem* item = arvore->Item("A");
+    ASSERT_NE(item, nullptr);
+    arvore->ItemDuploClique(item, 0);
+    item->setText(0, "Outro");
+    ASSERT_EQ(a->Nome(), "Outro");
     Desfazer();
-    EXPECT_EQ(X(a), 3) << "the entry names the old name: nothing moves";
+    EXPECT_EQ(a->Nome(), "A") << "the rename is undone first";
+    Desfazer();
+    EXPECT_EQ(X(a), 0) << "then the move, whose entry names A";
 }
 
-TEST_F(Historico, ComandosQueMudamObjetosLimpam)
+TEST_F(Historico, ComandosQueMudamObjetosEntramNoHistorico)
 {
     ObjetoCena* a = Peca("A");
     pivo->Selecionar(a, false, true, true);
@@ -251,16 +266,20 @@ TEST_F(Historico, ComandosQueMudamObjetosLimpam)
         d->accept();
     });
     AcaoJanela("actionAdicionarMesh")->trigger();
-    EXPECT_TRUE(h->Entradas().empty());
-    EXPECT_EQ(h->Cursor(), -1);
+    ASSERT_NE(cena->ObjetoPorNome("CaixaGrupo.mesh"), nullptr);
+    EXPECT_EQ(h->Entradas().size(), 1u) << "the move stays";
+    EXPECT_EQ(h->Cursor(), 1);
     Desfazer();
+    EXPECT_EQ(cena->ObjetoPorNome("CaixaGrupo.mesh"), nullptr);
+    Desfazer();
+    EXPECT_EQ(X(a), 0);
+    Refazer();
     Refazer();
     EXPECT_EQ(X(a), 3);
-    // Nothing to undo or redo: nothing happens and nothing is said.
+    EXPECT_NE(cena->ObjetoPorNome("CaixaGrupo.mesh"), nullptr);
+    // Nothing left to redo: nothing happens and nothing is said.
+    Refazer();
     EXPECT_TRUE(gravador.registros.isEmpty());
-    DigitarNoCampo("doubleSpinBoxX", "4");
-    AcaoJanela("actionAdicionarAgrupador")->trigger();
-    EXPECT_TRUE(h->Entradas().empty());
 }
 
 TEST_F(Historico, EnquadrarFechaSeuRegistroNoFimDoMovimento)
@@ -269,10 +288,11 @@ TEST_F(Historico, EnquadrarFechaSeuRegistroNoFimDoMovimento)
     pivo->Selecionar(a, false, true, true);
     const Ogre::Vector3 antes = camera->NoCamera()->_getDerivedPosition();
     AcaoJanela("actionAproximarCamera")->trigger();
-    ASSERT_EQ(h->Entradas().size(), 1u);
-    EXPECT_TRUE(h->Entradas()[0].nomesDepois.isEmpty()) << "open while the camera moves";
+    EXPECT_TRUE(h->Aberta().has_value()) << "open while the camera moves";
+    EXPECT_TRUE(h->Entradas().empty());
     Quadros(30, 0.05f);
-    EXPECT_FALSE(h->Entradas()[0].nomesDepois.isEmpty()) << "closed when the move ended";
+    EXPECT_FALSE(h->Aberta().has_value());
+    ASSERT_EQ(h->Entradas().size(), 1u) << "closed when the move ended";
     const Ogre::Vector3 depois = camera->NoCamera()->_getDerivedPosition();
     ASSERT_GT(depois.distance(antes), 1);
     Desfazer();

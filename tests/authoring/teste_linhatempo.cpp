@@ -453,7 +453,7 @@ TEST(ConjuntoLinhaTempo, DestaqueECliquesPeloPainel)
     QTest::mouseClick(banco, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     EXPECT_EQ(projeto.limpezas, 1);
     EXPECT_EQ(projeto.destaques, (std::vector<std::pair<std::string, bool>>{{"banco", true}}));
-    EXPECT_EQ(projeto.reconstrucoes, 1) << "a click rewrites the times";
+    EXPECT_EQ(projeto.reconstrucoes, 0) << "a click that moves nothing writes nothing";
     EXPECT_EQ(projeto.acoes, 1);
     banco->DefinirDestaque(true);
     QTest::mouseClick(banco, Qt::LeftButton, Qt::ControlModifier, QPoint(3, 3));

@@ -245,6 +245,8 @@ void WidgetProjeto::Restaurado(int passo, bool objetosMudaram, bool aplicar)
             MostrarPasso(passo);
         else
             AtualizarPainelPasso(passo);
+        // A table made again shows the step at its start, as the scene does.
+        DefinirTempoAtual(0);
         AgendarMiniaturas();
     }
     AtualizarAcoes();

@@ -181,14 +181,7 @@ void WidgetProjeto::PorObjeto(const DescricaoObjeto& d, size_t indice)
         return;
     // Its parent, when it is already back; MudarObjeto puts the others in place after.
     const std::string pai = !d.pai.empty() && cena->ObjetoPorNome(d.pai) ? d.pai : std::string();
-    const std::string tipo = Maiusculas(d.tipo);
-    ObjetoCena* o = nullptr;
-    if (tipo == "MESH")
-        o = cena->AdicionarMesh(d.nome, d.mesh, pai, d.descricao, d.posicao, d.orientacao, false);
-    else if (tipo == "GRUPO")
-        o = cena->AdicionarGrupo(d.nome, pai, d.descricao, d.posicao, d.orientacao, false);
-    else
-        o = cena->AdicionarParticula(d.nome, d.particula, pai, d.descricao, d.posicao, d.orientacao, false);
+    ObjetoCena* o = NovoObjetoDescrito(d, pai);
     if (!o)
         return;
     // `indice` counts the lesson's objects only (the scene also holds the pivot's arrows).

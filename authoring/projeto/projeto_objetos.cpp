@@ -118,19 +118,24 @@ ObjetoCena* WidgetProjeto::CriarObjetoDeElemento(const DescricaoObjeto& e, const
         if (it != todos.end())
             CriarObjetoDeElemento(*it, todos, semPai, profundidade + 1);
     }
-    const std::string tipo = Maiusculas(e.tipo);
-    ObjetoCena* o = nullptr;
-    if (tipo == "MESH")
-        o = cena->AdicionarMesh(e.nome, e.mesh, pai, e.descricao, e.posicao, e.orientacao, false);
-    else if (tipo == "GRUPO")
-        o = cena->AdicionarGrupo(e.nome, pai, e.descricao, e.posicao, e.orientacao, false);
-    else if (tipo == "PARTICULA")
-        o = cena->AdicionarParticula(e.nome, e.particula, pai, e.descricao, e.posicao, e.orientacao, false);
+    ObjetoCena* o = NovoObjetoDescrito(e, pai);
     if (o && controlador) {
         controlador->AdicionarRegistrosPadrao(o->Nome(), e.posicao, e.orientacao);
         modificado = true;
     }
     return o;
+}
+
+ObjetoCena* WidgetProjeto::NovoObjetoDescrito(const DescricaoObjeto& e, const std::string& pai)
+{
+    const std::string tipo = Maiusculas(e.tipo);
+    if (tipo == "MESH")
+        return cena->AdicionarMesh(e.nome, e.mesh, pai, e.descricao, e.posicao, e.orientacao, false);
+    if (tipo == "GRUPO")
+        return cena->AdicionarGrupo(e.nome, pai, e.descricao, e.posicao, e.orientacao, false);
+    if (tipo == "PARTICULA")
+        return cena->AdicionarParticula(e.nome, e.particula, pai, e.descricao, e.posicao, e.orientacao, false);
+    return nullptr;
 }
 
 void WidgetProjeto::RemoverObjetoDoProjeto(const std::string& nome)

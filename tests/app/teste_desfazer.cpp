@@ -85,10 +85,11 @@ protected:
     // A click on a part's first transparency marker, as the author selects it.
     void ClicarMarcador(const char* nome)
     {
+        QApplication::processEvents();  // the rows laid out as shown
         LinhaTempo* linha = p->TabelaAtual()->ProcurarLinha(nome);
         ASSERT_NE(linha, nullptr);
         const MarcadorLinhaTempo* m = linha->MarcadoresTipo(4)[0];
-        const QPoint ponto(m->X() + m->Largura() / 2, m->Y() + m->Altura() / 2);
+        const QPoint ponto(m->X() + 1, m->Y() + m->Altura() / 2);  // inside the part a click picks
         Enviar(linha, QEvent::MouseButtonPress, ponto, Qt::LeftButton);
         Enviar(linha, QEvent::MouseButtonRelease, ponto, Qt::NoButton);
     }
@@ -199,9 +200,10 @@ TEST_F(Desfazer, CadaEdicaoDesfeitaERefeitaIgualAoSalvo)
         {"editar linha do tempo", [this] { MarcadorEm("Motor"); },
          [this] {
              // A marker dragged along its row with the mouse.
+             QApplication::processEvents();
              LinhaTempo* linha = p->TabelaAtual()->ProcurarLinha("Motor");
              const MarcadorLinhaTempo* m = linha->MarcadoresTipo(4)[0];
-             const QPoint inicio(m->X() + m->Largura() / 2, m->Y() + m->Altura() / 2);
+             const QPoint inicio(m->X() + 1, m->Y() + m->Altura() / 2);
              Enviar(linha, QEvent::MouseButtonPress, inicio, Qt::LeftButton);
              Enviar(linha, QEvent::MouseMove, inicio + QPoint(40, 0), Qt::LeftButton);
              Enviar(linha, QEvent::MouseButtonRelease, inicio + QPoint(40, 0), Qt::NoButton);
@@ -347,9 +349,10 @@ TEST_F(Desfazer, TrintaEdicoesDesfeitasAteOArquivoAberto)
         DigitarNoCampo("doubleSpinBoxTempo", QString::number(6 + i));
         MarcadorEm("Motor");
         ClicarMarcador("Motor");
+        QApplication::processEvents();
         LinhaTempo* linha = p->TabelaAtual()->ProcurarLinha("Motor");
         const MarcadorLinhaTempo* m = linha->MarcadoresTipo(4)[0];
-        const QPoint ponto(m->X() + m->Largura() / 2, m->Y() + m->Altura() / 2);
+        const QPoint ponto(m->X() + 1, m->Y() + m->Altura() / 2);  // inside the part a click picks
         Enviar(linha, QEvent::MouseButtonPress, ponto, Qt::LeftButton);
         Enviar(linha, QEvent::MouseMove, ponto + QPoint(30, 0), Qt::LeftButton);
         Enviar(linha, QEvent::MouseButtonRelease, ponto + QPoint(30, 0), Qt::NoButton);

@@ -562,18 +562,23 @@ TEST_F(Dialogos, EditarPelaLinhaDoTempo)
     Peca("A", Ogre::Vector3::ZERO);
     p->AdicionarMarcadorPainel(4, "A", "DELAY_TRANSPARENCIA&&1" + S + "TEMPO_TRANSPARENCIA&&2" + S +
                                            "VALOR_DESEJADO_TRANSPARENCIA&&0.25", false);
+    // The new row laid out at its size, as the author sees it, before its markers are aimed at.
+    QApplication::processEvents();
     LinhaTempo* linha = p->TabelaAtual()->ProcurarLinha("A");
     ASSERT_NE(linha, nullptr);
     MarcadorLinhaTempo* m = linha->MarcadoresTipo(4)[0];
-    const QPoint ponto(m->X() + m->Largura() / 2, m->Y() + m->Altura() / 2);
+    const QPoint ponto(m->X() + 1, m->Y() + m->Altura() / 2);  // inside the part a click picks
     double carregado = -1;
-    Respostas r([&](QDialog* d, int) {
-        carregado = Em<QDoubleSpinBox>(d, "doubleSpinBoxValor")->value();
-        Digitar(Em<QDoubleSpinBox>(d, "doubleSpinBoxValor"), "75");
-        Ok(d);
-    });
-    DuploClique(linha, ponto);
-    QTRY_COMPARE_WITH_TIMEOUT(r.vezes, 1, 3000);
+    {
+        // Answers this dialog only: it goes before the next one opens.
+        Respostas r([&](QDialog* d, int) {
+            carregado = Em<QDoubleSpinBox>(d, "doubleSpinBoxValor")->value();
+            Digitar(Em<QDoubleSpinBox>(d, "doubleSpinBoxValor"), "75");
+            Ok(d);
+        });
+        DuploClique(linha, ponto);
+        ASSERT_TRUE(EsperarAte([&] { return r.vezes == 1; }, 3000)) << "the double click opens the dialog";
+    }
     EXPECT_DOUBLE_EQ(carregado, 25);
     EXPECT_EQ(Propriedades::ObterValor(Entrada(Transparencia, "A"), "VALOR_DESEJADO_TRANSPARENCIA"), "0.75");
 

@@ -49,6 +49,9 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -460,6 +463,33 @@ void InterfacePrincipal::ConstruirInterface()
     }
     novaAcao(menuFerramentas, "actionVerificarLicao", M("Verificar lição"));
     menuArquivo->insertAction(Acao("actionSair"), novaAcao(menuArquivo, "actionExportarPacote", M("Exportar pacote da lição...")));
+    // Real models in: after the parts' own commands.
+    QAction* importar = novaAcao(menuArquivo, "actionImportarModelo", M("Importar modelo 3D..."));
+    {
+        // The part's icon with an arrow coming in.
+        QPixmap figura(QStringLiteral(":/MediaQt/icon_kzt_0039.png"));
+        if (!figura.isNull()) {
+            QPainter pintor(&figura);
+            pintor.setRenderHint(QPainter::Antialiasing);
+            const qreal w = figura.width(), h = figura.height();
+            QPainterPath seta;
+            seta.moveTo(w * 0.05, h * 0.05);
+            seta.lineTo(w * 0.45, h * 0.05);
+            seta.lineTo(w * 0.45, h * 0.30);
+            seta.lineTo(w * 0.58, h * 0.30);
+            seta.lineTo(w * 0.25, h * 0.60);
+            seta.lineTo(w * -0.08, h * 0.30);
+            seta.lineTo(w * 0.05, h * 0.30);
+            seta.closeSubpath();
+            pintor.setPen(QPen(Qt::white, w * 0.04));
+            pintor.setBrush(QColor(230, 120, 20));
+            pintor.drawPath(seta);
+        }
+        importar->setIcon(QIcon(figura));
+    }
+    importar->setToolTip(T("Importar modelo 3D (glTF, OBJ, FBX, STL, COLLADA...)"));
+    menuArquivo->removeAction(importar);
+    menuArquivo->insertAction(Acao("actionRemoverObjeto"), importar);
     exibirGuias->setCheckable(true);
     exibirGuias->setChecked(Preferencias().value(QStringLiteral("vista/guias"), true).toBool());
     menuExibirToolBar = novoMenu(menuExibir, "menuExibirToolBar", M("Barra de ferramentas"));
@@ -497,8 +527,8 @@ void InterfacePrincipal::ConstruirInterface()
                                   {"actionPlayPause", "actionPlayProgramado", "actionPlayPauseSemCamera",
                                    "actionGravaVideo"});
     toolBarObjetos = NovaBarra("toolBarObjetos", M("Objetos"),
-                               {"actionAdicionarMesh", "actionAdicionarAgrupador", "actionAdicionarParticula",
-                                "actionRemoverObjeto"});
+                               {"actionAdicionarMesh", "actionImportarModelo", "actionAdicionarAgrupador",
+                                "actionAdicionarParticula", "actionRemoverObjeto"});
     addToolBarBreak(Qt::TopToolBarArea);
     toolBarArquivo = NovaBarra("toolBarArquivo", M("Arquivo"),
                                {"actionNovoProjeto", "actionAbrirProjeto", "actionSalvarProjeto",
@@ -600,6 +630,7 @@ void InterfacePrincipal::AplicarModo(ModoAplicacao m)
     mostrar(toolBarAjuda);
 
     Acao("actionAdicionarMesh")->setEnabled(false);
+    Acao("actionImportarModelo")->setEnabled(false);
 
     for (QDockWidget* d : {dockWidgetPainelObjetos, dockWidgetLinhaTempo, dockWidgetManipulacao,
                            dockWidgetConfiguracaoPasso, dockWidgetProjeto})

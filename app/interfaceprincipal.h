@@ -33,6 +33,8 @@ class FormAbrirMesh;
 class FormListaParticula;
 class FormEditarDescricao;
 class HistoricoEdicao;
+class QMimeData;
+struct OpcoesImportacao;
 class Autosalvamento;
 class GuiasCena;
 struct DocumentoLicao;
@@ -85,6 +87,12 @@ public:
     // n steps, the current one c (from 0), and what the scene and the timeline hold.
     // The Edit menu's texts and tips name what undo and redo would do.
     void AtualizarDesfazer();
+    // 3D models into the lesson: the options asked once, each file imported into the
+    // lesson's media folder and its parts added; false when none was.
+    bool ImportarModelos(const QStringList& arquivos);
+    // Where a lesson's imported models live: "<lesson>_media" beside it, or the user's
+    // own folder while the lesson has no file.
+    static QString PastaMidia(const QString& licao);
     void AtualizarAcoes(int numeroPassos, int passoAtual, bool temPivo, int objetosSelecionados,
                         bool marcadorSelecionado);
     void AtualizarTitulo(const QString& a, const QString& b);
@@ -177,6 +185,7 @@ public slots:
     void on_actionRemoverMarcador_triggered();
     // Edit history.
     void on_actionDesfazer_triggered();
+    void on_actionImportarModelo_triggered();
     void on_actionRefazer_triggered();
     // View.
     void on_actionAproximarCamera_triggered();
@@ -212,6 +221,12 @@ private:
     void AbrirRecente(const QString& arquivo);
     // An unpacked package's resources as a resource group of their own (its name), and its end.
     static QString RegistrarPacote(const QString& pasta, const QString& recursos);
+    // An imported model's folder, and every one of a lesson's, known to the engine.
+    static void RegistrarModelo(const QString& pasta);
+    static void RegistrarMidiaDaLicao(const QString& licao);
+    bool OpcoesImportacaoDialogo(OpcoesImportacao& opcoes);
+    // The model files a drag brings (all of them readable), or none.
+    QStringList ModelosArrastados(const QMimeData* dados) const;
     static void LargarPacote(const QString& grupo);
     // The lesson check of the lesson as it is now.
     std::vector<Problema> VerificarLicao() const;

@@ -10,7 +10,7 @@ namespace PastasLembradas {
 namespace {
 QString Chave(Tipo tipo)
 {
-    static const char* const nomes[] = {"licoes", "imagens", "videos", "relatorios", "listas", "aplicativos"};
+    static const char* const nomes[] = {"licoes", "imagens", "videos", "relatorios", "listas", "aplicativos", "modelos"};
     return QStringLiteral("pastas/") + QLatin1String(nomes[int(tipo)]);
 }
 } // namespace

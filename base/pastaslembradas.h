@@ -9,7 +9,7 @@ class QWidget;
 // found where they were left, whatever the program's own folder.
 namespace PastasLembradas {
 
-enum class Tipo { Licoes, Imagens, Videos, Relatorios, ListasObjetos, Aplicativos };
+enum class Tipo { Licoes, Imagens, Videos, Relatorios, ListasObjetos, Aplicativos, Modelos };
 
 // Where a dialog of this kind starts: the remembered folder (when it still exists) with
 // `padrao`'s file name, or `padrao` itself.

@@ -17,6 +17,7 @@ PACOTES=(
   libopenal-dev libsndfile1-dev
   # lesson packages (.kzp)
   libzip-dev
+  libassimp-dev
   # run time: Qt's X11 and off-screen platforms, OpenGL in software, the in-scene font
   qt6-qpa-plugins libgl1-mesa-dri libglx-mesa0 fonts-dejavu-core
   # tests and benchmarks: a virtual X server and the tools the display tests use

@@ -21,6 +21,7 @@ const Camada camadas[] = {
     {"scene", 2},
     {"verificacao", 3},
     {"playback", 3},
+    {"importacao", 3},
     {"authoring", 4},
     {"video", 4},
     {"pacote", 4},

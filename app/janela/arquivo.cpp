@@ -61,12 +61,18 @@ QString LicaoArrastada(const QMimeData* dados)
 
 void InterfacePrincipal::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (!LicaoArrastada(e->mimeData()).isEmpty())
+    if (!LicaoArrastada(e->mimeData()).isEmpty() || !ModelosArrastados(e->mimeData()).isEmpty())
         e->acceptProposedAction();
 }
 
 void InterfacePrincipal::dropEvent(QDropEvent* e)
 {
+    // Models join the lesson open; a lesson replaces it.
+    if (const QStringList modelos = ModelosArrastados(e->mimeData()); !modelos.isEmpty()) {
+        e->acceptProposedAction();
+        QTimer::singleShot(0, this, [this, modelos] { ImportarModelos(modelos); });
+        return;
+    }
     const QString arquivo = LicaoArrastada(e->mimeData());
     if (arquivo.isEmpty())
         return;
@@ -214,6 +220,9 @@ bool InterfacePrincipal::CarregarLicao(const QString& arquivo)
         licao = a.licao;
         recursos = a.recursos;
     }
+    // The lesson's imported models, wherever the lesson and its folder were moved to.
+    if (!pacote)
+        RegistrarMidiaDaLicao(licao);
     Carregando(true);
     const QString aberto = projeto->AbrirProjeto(licao);
     Carregando(false);

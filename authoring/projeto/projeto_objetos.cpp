@@ -2,6 +2,8 @@
 #include "authoring/projeto/widgetprojeto.h"
 #include "authoring/projeto/widgetprojeto_comum.h"
 
+#include "importacao/importadormodelo.h"
+
 #include "authoring/linhatempo/conjuntolinhatempo.h"
 #include "authoring/linhatempo/linhatempo.h"
 #include "authoring/linhatempo/marcadorlinhatempo.h"
@@ -267,6 +269,39 @@ void WidgetProjeto::AdicionarMeshes(const QStringList& caminhos)
                 pecas.push_back(o);
         camera->Enquadrar(pecas, 0);
     }
+}
+
+ObjetoCena* WidgetProjeto::AdicionarModelo(const ModeloImportado& modelo)
+{
+    if (!cena || modelo.pecas.empty())
+        return nullptr;
+    const Edicao edicao(this, tr("importar modelo"));
+    // Names no object of the lesson has yet.
+    auto livre = [this](const std::string& base) {
+        std::string nome = base;
+        for (int n = 2; cena->ObjetoPorNome(nome); ++n)
+            nome = base + "_" + std::to_string(n);
+        return nome;
+    };
+    ObjetoCena* grupo = cena->AdicionarGrupo(livre(modelo.nome), "", "", Ogre::Vector3::ZERO,
+                                             Ogre::Quaternion::IDENTITY, false);
+    if (controlador)
+        controlador->AdicionarRegistrosPadrao(grupo->Nome());
+    std::vector<ObjetoCena*> pecas;
+    for (const PecaImportada& p : modelo.pecas) {
+        ObjetoCena* o = cena->AdicionarMesh(livre(p.nome), p.malha, grupo->Nome(), "", p.posicao, p.orientacao, false);
+        if (!o)
+            continue;
+        pecas.push_back(o);
+        if (controlador)
+            controlador->AdicionarRegistrosPadrao(o->Nome(), p.posicao, p.orientacao);
+    }
+    cena->AtualizarPainelObjetos();
+    if (CameraCena* camera = cena->CameraPadrao(); camera && !pecas.empty())
+        camera->Enquadrar(pecas, 0);
+    modificado = true;
+    AtualizarAcoes();
+    return grupo;
 }
 
 void WidgetProjeto::Posicionar(ObjetoCena* o, Ogre::AxisAlignedBox& ocupado)

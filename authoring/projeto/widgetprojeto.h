@@ -45,6 +45,7 @@ class QProgressBar;
 class QRadioButton;
 class QStackedWidget;
 struct DescricaoObjeto;
+struct ModeloImportado;
 
 // The authoring front of a project: the step list with a picture of each step, the
 // current step's configuration, one timeline table per step, and every operation
@@ -134,6 +135,9 @@ public:
 
     // Objects.
     void AdicionarMeshes(const QStringList& caminhos);
+    // An imported model's parts, under a group named after it, placed as the model places
+    // them; their meshes must be known to the engine already. The group, or null.
+    ObjetoCena* AdicionarModelo(const ModeloImportado& modelo);
     ObjetoCena* AdicionarAgrupador();
     ObjetoCena* AdicionarParticula(const std::string& modelo);
     void RemoverObjetosSelecionados();

@@ -1185,6 +1185,14 @@ settings boxes</translation>
         <translation>Export lesson package...</translation>
     </message>
     <message>
+        <source>Importar modelo 3D...</source>
+        <translation>Import 3D model...</translation>
+    </message>
+    <message>
+        <source>Importar modelo 3D (glTF, OBJ, FBX, STL, COLLADA...)</source>
+        <translation>Import 3D model (glTF, OBJ, FBX, STL, COLLADA...)</translation>
+    </message>
+    <message>
         <source>Barra de ferramentas</source>
         <translation>Toolbars</translation>
     </message>
@@ -1495,6 +1503,68 @@ Do you want to restore it?</translation>
     <message>
         <source>Refazer %1</source>
         <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>Importar modelo 3D</source>
+        <translation>Import 3D model</translation>
+    </message>
+    <message>
+        <source>Metros</source>
+        <translation>Metres</translation>
+    </message>
+    <message>
+        <source>Centímetros</source>
+        <translation>Centimetres</translation>
+    </message>
+    <message>
+        <source>Milímetros</source>
+        <translation>Millimetres</translation>
+    </message>
+    <message>
+        <source>Polegadas</source>
+        <translation>Inches</translation>
+    </message>
+    <message>
+        <source>Y para cima</source>
+        <translation>Y up</translation>
+    </message>
+    <message>
+        <source>Z para cima</source>
+        <translation>Z up</translation>
+    </message>
+    <message>
+        <source>Uma peça por nó</source>
+        <translation>One part per node</translation>
+    </message>
+    <message>
+        <source>Juntar tudo numa peça</source>
+        <translation>Merge into one part</translation>
+    </message>
+    <message>
+        <source>Unidade do arquivo:</source>
+        <translation>Unit of the file:</translation>
+    </message>
+    <message>
+        <source>Eixo vertical:</source>
+        <translation>Up axis:</translation>
+    </message>
+    <message>
+        <source>Peças:</source>
+        <translation>Parts:</translation>
+    </message>
+    <message>
+        <source>Importando %1</source>
+        <translation>Importing %1</translation>
+    </message>
+    <message>
+        <source>O modelo não foi importado: %1.</source>
+        <translation>The model was not imported: %1.</translation>
+    </message>
+    <message>
+        <source>O modelo &quot;%1&quot; foi importado com avisos:
+%2</source>
+        <translation>The model &quot;%1&quot; was imported with warnings:
+%2</translation>
     </message>
     <message>
         <source>adicionar marcador</source>
@@ -2403,6 +2473,10 @@ The open project was not changed.</translation>
     <message>
         <source>inserir peça</source>
         <translation>insert part</translation>
+    </message>
+    <message>
+        <source>importar modelo</source>
+        <translation>import model</translation>
     </message>
     <message>
         <source>Aluno</source>

@@ -75,6 +75,9 @@ const LinhaAcao kTabela[] = {
     {"actionExibirGuias", "Grade e eixos", "", "", "ck", "menuExibir", ""},
     {"actionVerificarLicao", "Verificar lição", "", "", "", "menuFerramentas", ""},
     {"actionExportarPacote", "Exportar pacote da lição...", "", "", "", "menuArquivo", ""},
+    // Its icon is drawn: the part's with an arrow coming in.
+    {"actionImportarModelo", "Importar modelo 3D...", "", "estilo", "", "menuArquivo toolBarObjetos",
+     "Importar modelo 3D (glTF, OBJ, FBX, STL, COLLADA...)"},
     {"actionAutosalvamento", "Salvamento automático...", "", "", "", "menuConfiguracoes", ""},
     {"actionIdioma", "Idioma...", "", "", "", "menuConfiguracoes", ""},
     // The learner's side; "estilo": the toolkit's own icon.
@@ -207,7 +210,7 @@ TEST(Menus, OrdemEConteudo)
 
     const std::pair<const char*, QStringList> menus[] = {
         {"menuArquivo", {"actionAdicionarMesh", "actionAdicionarAgrupador", "actionAdicionarParticula",
-                         "actionRemoverObjeto", "-", "actionNovoProjeto", "actionAdicionarListaObjetos",
+                         "actionImportarModelo", "actionRemoverObjeto", "-", "actionNovoProjeto", "actionAdicionarListaObjetos",
                          "actionAbrirProjeto", "menuAbrirRecente", "actionSalvarProjeto", "actionSalvarProjetoComo",
                          "actionExportarPacote", "actionSair"}},
         {"menuEditar", {"actionDesfazer", "actionRefazer"}},

@@ -1,0 +1,166 @@
+// The main window's commands. Importing 3D models: the options, the progress, the
+// lesson's media folder, and models dropped on the window.
+#include "app/interfaceprincipal.h"
+
+#include "authoring/projeto/widgetprojeto.h"
+#include "base/mensagens.h"
+#include "base/pastaslembradas.h"
+#include "base/preferencias.h"
+#include "importacao/importadormodelo.h"
+
+#include <OgreException.h>
+#include <OgreLogManager.h>
+#include <OgreResourceGroupManager.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace {
+// Interface texts live in the "MainWindow" translation context.
+QString T(const char* texto) { return QCoreApplication::translate("MainWindow", texto); }
+
+QComboBox* Escolha(QWidget* pai, const char* nome, const QStringList& itens, int atual)
+{
+    auto* c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->addItems(itens);
+    c->setCurrentIndex(std::clamp(atual, 0, int(itens.size()) - 1));
+    return c;
+}
+} // namespace
+
+QString InterfacePrincipal::PastaMidia(const QString& licao)
+{
+    if (licao.isEmpty())
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("importados"));
+    const QFileInfo f(licao);
+    return f.absoluteDir().filePath(f.completeBaseName() + QStringLiteral("_media"));
+}
+
+void InterfacePrincipal::RegistrarModelo(const QString& pasta)
+{
+    auto& grupos = Ogre::ResourceGroupManager::getSingleton();
+    const QString caminho = QDir(pasta).absolutePath();
+    const std::string grupo =
+        "Midia_" + QCryptographicHash::hash(caminho.toUtf8(), QCryptographicHash::Md5).toHex().left(12).toStdString();
+    if (grupos.resourceGroupExists(grupo))
+        return;
+    grupos.createResourceGroup(grupo);
+    grupos.addResourceLocation(QFile::encodeName(caminho).toStdString(), "FileSystem", grupo);
+    try {
+        grupos.initialiseResourceGroup(grupo);
+    } catch (const Ogre::Exception& e) {
+        Ogre::LogManager::getSingleton().logMessage("Midia: " + e.getDescription());
+    }
+}
+
+void InterfacePrincipal::RegistrarMidiaDaLicao(const QString& licao)
+{
+    const QDir midia(PastaMidia(licao));
+    for (const QString& modelo : midia.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (!modelo.startsWith(QLatin1Char('.')))
+            RegistrarModelo(midia.filePath(modelo));
+}
+
+bool InterfacePrincipal::OpcoesImportacaoDialogo(OpcoesImportacao& opcoes)
+{
+    QSettings s = Preferencias();
+    QDialog d(this);
+    d.setObjectName(QStringLiteral("dialogImportarModelo"));
+    d.setWindowTitle(T("Importar modelo 3D"));
+    auto* forma = new QFormLayout(&d);
+    QComboBox* unidade = Escolha(&d, "comboBoxUnidade",
+                                 {T("Metros"), T("Centímetros"), T("Milímetros"), T("Polegadas")},
+                                 s.value(QStringLiteral("importacao/unidade"), 0).toInt());
+    QComboBox* eixo = Escolha(&d, "comboBoxEixo", {T("Y para cima"), T("Z para cima")},
+                              s.value(QStringLiteral("importacao/zParaCima"), false).toBool() ? 1 : 0);
+    QComboBox* pecas = Escolha(&d, "comboBoxPecas", {T("Uma peça por nó"), T("Juntar tudo numa peça")},
+                               s.value(QStringLiteral("importacao/umaPecaPorNo"), true).toBool() ? 0 : 1);
+    forma->addRow(T("Unidade do arquivo:"), unidade);
+    forma->addRow(T("Eixo vertical:"), eixo);
+    forma->addRow(T("Peças:"), pecas);
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    botoes->setObjectName(QStringLiteral("buttonBox"));
+    connect(botoes, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    forma->addRow(botoes);
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    opcoes.unidade = OpcoesImportacao::Unidade(unidade->currentIndex());
+    opcoes.zParaCima = eixo->currentIndex() == 1;
+    opcoes.umaPecaPorNo = pecas->currentIndex() == 0;
+    s.setValue(QStringLiteral("importacao/unidade"), unidade->currentIndex());
+    s.setValue(QStringLiteral("importacao/zParaCima"), opcoes.zParaCima);
+    s.setValue(QStringLiteral("importacao/umaPecaPorNo"), opcoes.umaPecaPorNo);
+    return true;
+}
+
+bool InterfacePrincipal::ImportarModelos(const QStringList& arquivos)
+{
+    OpcoesImportacao opcoes;
+    if (arquivos.isEmpty() || !OpcoesImportacaoDialogo(opcoes))
+        return false;
+    bool algum = false;
+    for (const QString& arquivo : arquivos) {
+        QProgressDialog progresso(T("Importando %1").arg(QFileInfo(arquivo).fileName()), T("Cancelar"), 0, 0, this);
+        progresso.setObjectName(QStringLiteral("progressoImportacao"));
+        progresso.setWindowModality(Qt::WindowModal);
+        progresso.setMinimumDuration(500);
+        auto continuar = [&progresso](int feito, int total) {
+            progresso.setMaximum(total);
+            progresso.setValue(feito);
+            QApplication::processEvents();
+            return !progresso.wasCanceled();
+        };
+        ModeloImportado modelo;
+        QString erro;
+        const bool ok = ImportadorModelo::Importar(arquivo, PastaMidia(arquivoProjeto), opcoes, modelo, &erro, continuar);
+        progresso.reset();
+        if (!ok) {
+            Mensagens::Aviso(T("Importar modelo 3D"), T("O modelo não foi importado: %1.").arg(erro));
+            continue;
+        }
+        RegistrarModelo(modelo.pasta);
+        projeto->AdicionarModelo(modelo);
+        algum = true;
+        statusBar()->showMessage(modelo.Resumo() + (modelo.avisos.isEmpty() ? QString() : QStringLiteral(" (") + modelo.avisos.join(QStringLiteral("; ")) + QLatin1Char(')')),
+                                 10000);
+        if (!modelo.avisos.isEmpty())
+            Mensagens::Aviso(T("Importar modelo 3D"),
+                             T("O modelo \"%1\" foi importado com avisos:\n%2").arg(arquivo, modelo.avisos.join(QLatin1Char('\n'))));
+    }
+    AtualizarAcoes();
+    return algum;
+}
+
+void InterfacePrincipal::on_actionImportarModelo_triggered()
+{
+    const QString arquivo = PastasLembradas::Abrir(this, PastasLembradas::Tipo::Modelos, T("Importar modelo 3D"),
+                                                   QString(), ImportadorModelo::Filtro());
+    if (!arquivo.isEmpty())
+        ImportarModelos({arquivo});
+}
+
+QStringList InterfacePrincipal::ModelosArrastados(const QMimeData* dados) const
+{
+    QStringList r;
+    if (modo != ModoAutoria || !dados || !dados->hasUrls())
+        return r;
+    for (const QUrl& url : dados->urls()) {
+        if (!url.isLocalFile() || !ImportadorModelo::Suportado(url.toLocalFile()))
+            return {};
+        r << url.toLocalFile();
+    }
+    return r;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+// 3D models of the common formats (glTF, OBJ, FBX, STL, COLLADA, PLY, 3DS, whatever the
+// Open Asset Import Library reads) made into the engine's own resources: one .mesh per
+// part, a .material script and the textures, in a folder of their own.
+
+#include <OgreQuaternion.h>
+#include <OgreVector.h>
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct OpcoesImportacao {
+    // The model's unit: CAD files are usually in millimetres.
+    enum Unidade { Metros, Centimetros, Milimetros, Polegadas };
+    Unidade unidade = Metros;
+    bool zParaCima = false;
+    // One part per node of the model, or everything merged into one part.
+    bool umaPecaPorNo = true;
+
+    double Escala() const;
+};
+
+struct PecaImportada {
+    std::string nome;   // unique, a valid element name
+    std::string malha;  // the .mesh file's name
+    Ogre::Vector3 posicao = Ogre::Vector3::ZERO;
+    Ogre::Quaternion orientacao = Ogre::Quaternion::IDENTITY;
+    size_t triangulos = 0;
+};
+
+struct ModeloImportado {
+    std::string nome;    // the model's name (its file's), a valid element name
+    QString pasta;       // where its resources were written
+    std::vector<PecaImportada> pecas;
+    size_t triangulos = 0;
+    int materiais = 0;
+    int texturas = 0;
+    int animacoes = 0;
+    QStringList avisos;
+    // One line: parts, triangles, materials, textures, animations, warnings.
+    QString Resumo() const;
+};
+
+namespace ImportadorModelo {
+
+// The file dialog's filter, from the library's own list of formats.
+QString Filtro();
+// Whether the library reads a file of this name.
+bool Suportado(const QString& arquivo);
+
+// Reads `arquivo` and writes its parts into a new folder under `pastaMidia` (made when
+// missing), named after the model. Everything is written into a temporary folder first
+// and moved into place at the end: on failure or when `continuar` says no, nothing stays
+// and `erro` says why (naming the file). Needs the engine's buffer manager.
+bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImportacao& opcoes,
+              ModeloImportado& modelo, QString* erro, const std::function<bool(int, int)>& continuar = {});
+
+// The bare read with the post-processing Importar uses, for comparison: triangles, or -1.
+long long TriangulosLidos(const QString& arquivo, const OpcoesImportacao& opcoes);
+
+} // namespace ImportadorModelo

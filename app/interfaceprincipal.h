@@ -93,6 +93,11 @@ public:
     // Where a lesson's imported models live: "<lesson>_media" beside it, or the user's
     // own folder while the lesson has no file.
     static QString PastaMidia(const QString& licao);
+    // An imported model's folder, and every one of a lesson's, known to the engine.
+    static void RegistrarModelo(const QString& pasta);
+    static void RegistrarMidiaDaLicao(const QString& licao);
+    // The import options last chosen (the defaults before any).
+    static OpcoesImportacao OpcoesLembradas();
     void AtualizarAcoes(int numeroPassos, int passoAtual, bool temPivo, int objetosSelecionados,
                         bool marcadorSelecionado);
     void AtualizarTitulo(const QString& a, const QString& b);
@@ -221,9 +226,6 @@ private:
     void AbrirRecente(const QString& arquivo);
     // An unpacked package's resources as a resource group of their own (its name), and its end.
     static QString RegistrarPacote(const QString& pasta, const QString& recursos);
-    // An imported model's folder, and every one of a lesson's, known to the engine.
-    static void RegistrarModelo(const QString& pasta);
-    static void RegistrarMidiaDaLicao(const QString& licao);
     bool OpcoesImportacaoDialogo(OpcoesImportacao& opcoes);
     // The model files a drag brings (all of them readable), or none.
     QStringList ModelosArrastados(const QMimeData* dados) const;

@@ -1,4 +1,5 @@
 #include "app/comandopacote.h"
+#include "app/comandoimportar.h"
 #include "app/comandoverificar.h"
 #include "app/comandovideo.h"
 #include "app/configuracao.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
     // A video made with no one at the screen: no splash, no window shown.
     if (QCoreApplication::arguments().contains(QStringLiteral("--video")))
         return ExecutarComandoVideo(QCoreApplication::arguments().mid(1));
+    if (QCoreApplication::arguments().contains(QStringLiteral("--importar")))
+        return ExecutarComandoImportar(QCoreApplication::arguments().mid(1));
 
     const ConfiguracaoInicial config = LerConfiguracao();
 

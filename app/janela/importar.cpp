@@ -73,20 +73,29 @@ void InterfacePrincipal::RegistrarMidiaDaLicao(const QString& licao)
             RegistrarModelo(midia.filePath(modelo));
 }
 
+OpcoesImportacao InterfacePrincipal::OpcoesLembradas()
+{
+    const QSettings s = Preferencias();
+    OpcoesImportacao o;
+    o.unidade = OpcoesImportacao::Unidade(std::clamp(s.value(QStringLiteral("importacao/unidade"), 0).toInt(), 0, 3));
+    o.zParaCima = s.value(QStringLiteral("importacao/zParaCima"), false).toBool();
+    o.umaPecaPorNo = s.value(QStringLiteral("importacao/umaPecaPorNo"), true).toBool();
+    return o;
+}
+
 bool InterfacePrincipal::OpcoesImportacaoDialogo(OpcoesImportacao& opcoes)
 {
     QSettings s = Preferencias();
+    const OpcoesImportacao lembradas = OpcoesLembradas();
     QDialog d(this);
     d.setObjectName(QStringLiteral("dialogImportarModelo"));
     d.setWindowTitle(T("Importar modelo 3D"));
     auto* forma = new QFormLayout(&d);
     QComboBox* unidade = Escolha(&d, "comboBoxUnidade",
-                                 {T("Metros"), T("Centímetros"), T("Milímetros"), T("Polegadas")},
-                                 s.value(QStringLiteral("importacao/unidade"), 0).toInt());
-    QComboBox* eixo = Escolha(&d, "comboBoxEixo", {T("Y para cima"), T("Z para cima")},
-                              s.value(QStringLiteral("importacao/zParaCima"), false).toBool() ? 1 : 0);
+                                 {T("Metros"), T("Centímetros"), T("Milímetros"), T("Polegadas")}, int(lembradas.unidade));
+    QComboBox* eixo = Escolha(&d, "comboBoxEixo", {T("Y para cima"), T("Z para cima")}, lembradas.zParaCima ? 1 : 0);
     QComboBox* pecas = Escolha(&d, "comboBoxPecas", {T("Uma peça por nó"), T("Juntar tudo numa peça")},
-                               s.value(QStringLiteral("importacao/umaPecaPorNo"), true).toBool() ? 0 : 1);
+                               lembradas.umaPecaPorNo ? 0 : 1);
     forma->addRow(T("Unidade do arquivo:"), unidade);
     forma->addRow(T("Eixo vertical:"), eixo);
     forma->addRow(T("Peças:"), pecas);

@@ -178,6 +178,39 @@
     </message>
 </context>
 <context>
+    <name>ComandoImportar</name>
+    <message>
+        <source>uso: quorvane --importar modelo lição.kzt
+</source>
+        <translation>usage: quorvane --importar model lesson.kzt
+</translation>
+    </message>
+    <message>
+        <source>quorvane --importar: a lição &quot;%1&quot; não pôde ser lida.
+</source>
+        <translation>quorvane --importar: the lesson &quot;%1&quot; could not be read.
+</translation>
+    </message>
+    <message>
+        <source>quorvane --importar: o modelo não foi importado: %1.
+</source>
+        <translation>quorvane --importar: the model was not imported: %1.
+</translation>
+    </message>
+    <message>
+        <source>quorvane --importar: a lição &quot;%1&quot; não foi salva.
+</source>
+        <translation>quorvane --importar: the lesson &quot;%1&quot; was not saved.
+</translation>
+    </message>
+    <message>
+        <source>aviso: %1
+</source>
+        <translation>warning: %1
+</translation>
+    </message>
+</context>
+<context>
     <name>ComandoPacote</name>
     <message>
         <source>Uso: quorvane --pacote lição.kzt pacote.kzp

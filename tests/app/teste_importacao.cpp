@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QUndoStack>
 #include <QSettings>
 #include <cmath>
@@ -270,4 +271,31 @@ TEST_F(Importacao, ArquivoRuimECancelarNaoMudamNada)
     EXPECT_EQ(int(cena->Objetos().size()), objetos);
     EXPECT_EQ(p->TextoProjeto(licao), antes);
     EXPECT_TRUE(Midia().isEmpty()) << Midia().join(", ").toStdString();
+}
+
+// The command line, on the real program: a new lesson made with the model, and a model
+// that cannot be read leaving nothing behind.
+TEST_F(Importacao, ComandoImportarSemJanela)
+{
+    PastaTeste saida;
+    const QString nova = saida.Caminho("nova.kzt");
+    auto rodar = [&](const QString& modelo, QString* texto) {
+        QProcess programa;
+        programa.setWorkingDirectory(QStringLiteral(QUORVANE_DIR_EXECUCAO));
+        programa.start(QStringLiteral(QUORVANE_PROGRAMA), {"--importar", modelo, nova});
+        EXPECT_TRUE(programa.waitForFinished(-1));
+        *texto = QString::fromLocal8Bit(programa.readAllStandardOutput() + programa.readAllStandardError());
+        return programa.exitCode();
+    };
+    QString texto;
+    EXPECT_EQ(rodar(modelos.Caminho("nada.obj"), &texto), 1);
+    EXPECT_TRUE(texto.contains(QStringLiteral("o arquivo não existe"))) << texto.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(nova));
+    EXPECT_FALSE(QFileInfo::exists(saida.Caminho("nova_media/caixas")));
+
+    ASSERT_EQ(rodar(modelos.Caminho("caixas.obj"), &texto), 0) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("caixas: 2 peça(s), 14 triângulo(s)"))) << texto.toStdString();
+    ASSERT_TRUE(Janela()->AbrirArquivoProjeto(nova));
+    EXPECT_EQ(Triangulos(cena->ObjetoPorNome("Vermelha")), 12u);
+    EXPECT_NE(cena->ObjetoPorNome("Azul"), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "app/comandoimportar.h"
 
+#include "app/comandoverificar.h"
 #include "app/configuracao.h"
 #include "app/interfaceprincipal.h"
 #include "authoring/projeto/widgetprojeto.h"
@@ -8,16 +9,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <cstdio>
 
 namespace {
 QString T(const char* texto) { return QCoreApplication::translate("ComandoImportar", texto); }
-
-void Escrever(FILE* f, const QString& texto)
-{
-    std::fputs(texto.toLocal8Bit().constData(), f);
-    std::fflush(f);
-}
 } // namespace
 
 int ExecutarComandoImportar(const QStringList& argumentos)

@@ -1,5 +1,7 @@
 #include "authoring/comandos/retratolicao.h"
 
+#include "project/propriedades.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -27,20 +29,12 @@ size_t TamanhoPasso(const DescricaoPasso& p)
     return n;
 }
 
-// Each record of a list text by the name it is for.
+// Each record of a list text by the name it is for, cut as the step's lists read them.
 std::map<std::string, std::string> PorNome(const std::string& lista)
 {
     std::map<std::string, std::string> r;
-    size_t inicio = 0;
-    while (inicio < lista.size()) {
-        size_t fim = lista.find("\\\\", inicio);
-        if (fim == std::string::npos)
-            fim = lista.size();
-        const std::string registro = lista.substr(inicio, fim - inicio);
-        const size_t arroba = registro.find("@@");
-        r[registro.substr(0, arroba)] += registro;
-        inicio = fim + 2;
-    }
+    for (const std::string& registro : Propriedades::Dividir(lista, "\\"))
+        r[registro.substr(0, registro.find('@'))] += registro;
     return r;
 }
 

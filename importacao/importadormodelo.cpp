@@ -10,17 +10,25 @@
 #include <OgreMeshManager.h>
 #include <OgreMeshSerializer.h>
 #include <OgreResourceGroupManager.h>
+#include <OgreSkeleton.h>
+#include <OgreSkeletonManager.h>
+#include <OgreSkeletonSerializer.h>
+#include <OgreAnimation.h>
+#include <OgreBone.h>
+#include <OgreKeyFrame.h>
 #include <OgreSubMesh.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <assimp/Importer.hpp>
+#include <assimp/ProgressHandler.hpp>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
@@ -69,11 +77,29 @@ struct Sub {
     std::vector<float> vertices;  // 8 per vertex
     std::vector<uint32_t> indices;
     std::string material;
+    std::vector<Ogre::VertexBoneAssignment> ossos;
 };
 
-void Acrescentar(Sub& s, const aiMesh* m, const Ogre::Affine3& posicao, const Ogre::Matrix3& normal)
+// `osso` gives a bone's handle in the part's skeleton, or -1.
+void Acrescentar(Sub& s, const aiMesh* m, const Ogre::Affine3& posicao, const Ogre::Matrix3& normal,
+                 const std::function<int(const aiBone*)>& osso = {})
 {
     const uint32_t base = uint32_t(s.vertices.size() / 8);
+    if (osso)
+        for (unsigned b = 0; b < m->mNumBones; ++b) {
+            const int handle = osso(m->mBones[b]);
+            if (handle < 0)
+                continue;
+            for (unsigned w = 0; w < m->mBones[b]->mNumWeights; ++w) {
+                const aiVertexWeight& peso = m->mBones[b]->mWeights[w];
+                Ogre::VertexBoneAssignment a;
+                a.vertexIndex = base + peso.mVertexId;
+                a.boneIndex = Ogre::ushort(handle);
+                a.weight = peso.mWeight;
+                if (a.weight > 0)
+                    s.ossos.push_back(a);
+            }
+        }
     for (unsigned v = 0; v < m->mNumVertices; ++v) {
         const Ogre::Vector3 p = posicao * Ogre::Vector3(m->mVertices[v].x, m->mVertices[v].y, m->mVertices[v].z);
         Ogre::Vector3 n = m->HasNormals() ? normal * Ogre::Vector3(m->mNormals[v].x, m->mNormals[v].y, m->mNormals[v].z)
@@ -96,8 +122,10 @@ void GrupoRecursos()
         grupos.createResourceGroup(kGrupoRecursos);
 }
 
-// The sub-meshes as an engine mesh, written to `caminho`.
-void EscreverMalha(const std::string& nome, const std::vector<Sub>& subs, const QString& caminho)
+// The sub-meshes as an engine mesh, written to `caminho`, linked to `esqueleto` (a
+// skeleton resource of the import's group) when there is one.
+void EscreverMalha(const std::string& nome, const std::vector<Sub>& subs, const QString& caminho,
+                   const std::string& esqueleto = {})
 {
     GrupoRecursos();
     Ogre::MeshManager& malhas = Ogre::MeshManager::getSingleton();
@@ -145,12 +173,16 @@ void EscreverMalha(const std::string& nome, const std::vector<Sub>& subs, const 
             provisorios.push_back(material);
         }
         sub->setMaterial(material);
+        for (const Ogre::VertexBoneAssignment& a : s.ossos)
+            sub->addBoneAssignment(a);
         for (size_t v = 0; v < n; ++v) {
             const Ogre::Vector3 p(s.vertices[v * 8], s.vertices[v * 8 + 1], s.vertices[v * 8 + 2]);
             caixa.merge(p);
             raio = std::max(raio, p.length());
         }
     }
+    if (!esqueleto.empty())
+        malha->setSkeletonName(esqueleto);
     malha->_setBounds(caixa, false);
     malha->_setBoundingSphereRadius(raio);
     Ogre::MeshSerializer().exportMesh(malha.get(), QFile::encodeName(caminho).toStdString());
@@ -160,6 +192,216 @@ void EscreverMalha(const std::string& nome, const std::vector<Sub>& subs, const 
 }
 
 std::string Numero(float v) { return QString::number(double(v), 'g', 6).toStdString(); }
+
+void Decompor(const Ogre::Affine3& m, Ogre::Vector3& posicao, Ogre::Vector3& escala, Ogre::Quaternion& orientacao)
+{
+    m.decomposition(posicao, escala, orientacao);
+}
+
+// A key list's value at `t` (in ticks): linear between keys, the ends held.
+template <class Chave, class Valor, class Misturar>
+Valor Amostra(const Chave* chaves, unsigned n, double t, const Valor& reserva, Misturar misturar)
+{
+    if (n == 0)
+        return reserva;
+    if (t <= chaves[0].mTime)
+        return chaves[0].mValue;
+    const Chave* fim = chaves + n;
+    const Chave* depois = std::lower_bound(chaves, fim, t, [](const Chave& c, double v) { return c.mTime < v; });
+    if (depois == fim)
+        return chaves[n - 1].mValue;
+    const Chave* antes = depois - 1;
+    const double passo = depois->mTime - antes->mTime;
+    return misturar(antes->mValue, depois->mValue, float(passo > 0 ? (t - antes->mTime) / passo : 0));
+}
+
+// A skinned part's skeleton: the nodes its bones name and their ancestors as bones, the
+// file's bind pose as the binding pose, every animation of the file as one of its own.
+// The part's space is its node's place in the world without the scale (which is in the
+// vertices): a vertex lands where the file puts it, the bone's world times its offset.
+class Esqueleto {
+public:
+    Esqueleto(const aiScene* cena, const std::map<const aiNode*, Ogre::Affine3>& mundo, const aiNode* no)
+        : cena(cena), mundo(mundo)
+    {
+        Ogre::Vector3 posicao, escala;
+        Ogre::Quaternion orientacao;
+        Decompor(mundo.at(no), posicao, escala, orientacao);
+        daParte = Ogre::Affine3(posicao, orientacao).inverse();
+        escalaParte = Ogre::Affine3::getScale(escala);
+        std::set<const aiNode*> usados;
+        for (unsigned i = 0; i < no->mNumMeshes; ++i) {
+            const aiMesh* m = cena->mMeshes[no->mMeshes[i]];
+            for (unsigned b = 0; b < m->mNumBones; ++b) {
+                const aiNode* osso = cena->mRootNode->FindNode(m->mBones[b]->mName);
+                if (!osso)
+                    continue;
+                deslocamento.emplace(osso, Matriz(m->mBones[b]->mOffsetMatrix));
+                for (const aiNode* n = osso; n && n != cena->mRootNode; n = n->mParent)
+                    usados.insert(n);
+            }
+        }
+        // Parents before children, as the tree has them.
+        std::vector<const aiNode*> pendentes{cena->mRootNode};
+        while (!pendentes.empty()) {
+            const aiNode* n = pendentes.back();
+            pendentes.pop_back();
+            if (usados.count(n)) {
+                handle.emplace(n, int(ossos.size()));
+                ossos.push_back(n);
+            }
+            for (unsigned i = n->mNumChildren; i-- > 0;)
+                pendentes.push_back(n->mChildren[i]);
+        }
+    }
+
+    bool Vazio() const { return ossos.empty(); }
+
+    int Handle(const aiBone* b) const
+    {
+        const aiNode* n = cena->mRootNode->FindNode(b->mName);
+        const auto i = n ? handle.find(n) : handle.end();
+        return i == handle.end() ? -1 : i->second;
+    }
+
+    // Made in the import's resource group and written to `caminho`; the animation names.
+    std::vector<std::string> Escrever(const std::string& nome, const std::string& grupo, const QString& caminho)
+    {
+        Ogre::SkeletonManager& esqueletos = Ogre::SkeletonManager::getSingleton();
+        if (esqueletos.resourceExists(nome, grupo))
+            esqueletos.remove(nome, grupo);
+        esqueleto = esqueletos.create(nome, grupo, true);
+        std::vector<Ogre::Affine3> ligacao(ossos.size());
+        std::set<std::string> nomes;
+        for (size_t k = 0; k < ossos.size(); ++k) {
+            const aiNode* n = ossos[k];
+            const auto d = deslocamento.find(n);
+            ligacao[k] = d != deslocamento.end() ? escalaParte * d->second.inverse() : daParte * mundo.at(n);
+            Ogre::Bone* osso = esqueleto->createBone(Unico(NomeValido(n->mName.C_Str(), "Osso"), nomes), Ogre::ushort(k));
+            const auto pai = handle.find(n->mParent);
+            const Ogre::Affine3 local = pai == handle.end() ? ligacao[k] : ligacao[pai->second].inverse() * ligacao[k];
+            Ogre::Vector3 posicao, escala;
+            Ogre::Quaternion orientacao;
+            Decompor(local, posicao, escala, orientacao);
+            osso->setPosition(posicao);
+            osso->setOrientation(orientacao);
+            osso->setScale(escala);
+            if (pai != handle.end())
+                esqueleto->getBone(Ogre::ushort(pai->second))->addChild(osso);
+        }
+        esqueleto->setBindingPose();
+        std::vector<std::string> animacoes;
+        std::set<std::string> nomesAnimacoes;
+        for (unsigned a = 0; a < cena->mNumAnimations; ++a) {
+            std::string nomeAnimacao = QString::fromUtf8(cena->mAnimations[a]->mName.C_Str()).toLatin1().toStdString();
+            if (nomeAnimacao.empty())
+                nomeAnimacao = "Animacao" + std::to_string(a + 1);
+            nomeAnimacao = Unico(nomeAnimacao, nomesAnimacoes);
+            Animar(cena->mAnimations[a], nomeAnimacao);
+            animacoes.push_back(nomeAnimacao);
+        }
+        Ogre::SkeletonSerializer().exportSkeleton(esqueleto.get(), QFile::encodeName(caminho).toStdString());
+        return animacoes;
+    }
+
+    ~Esqueleto()
+    {
+        if (esqueleto)
+            Ogre::SkeletonManager::getSingleton().remove(esqueleto);
+    }
+
+private:
+    // A bone's place in its parent bone at `t`: the node's own where it has a parent
+    // bone; the top ones also carry what stands above them, into the part's space.
+    Ogre::Affine3 Local(size_t k, const aiNodeAnim* canal, double t) const
+    {
+        const aiNode* n = ossos[k];
+        Ogre::Affine3 local = Matriz(n->mTransformation);
+        if (canal) {
+            Ogre::Vector3 posicao, escala;
+            Ogre::Quaternion orientacao;
+            Decompor(local, posicao, escala, orientacao);
+            const auto lerp = [](const aiVector3D& a, const aiVector3D& b, float f) { return a + (b - a) * f; };
+            const aiVector3D p = Amostra(canal->mPositionKeys, canal->mNumPositionKeys, t,
+                                         aiVector3D(posicao.x, posicao.y, posicao.z), lerp);
+            const aiVector3D e = Amostra(canal->mScalingKeys, canal->mNumScalingKeys, t,
+                                         aiVector3D(escala.x, escala.y, escala.z), lerp);
+            const aiQuaternion q = Amostra(canal->mRotationKeys, canal->mNumRotationKeys, t,
+                                           aiQuaternion(orientacao.w, orientacao.x, orientacao.y, orientacao.z),
+                                           [](const aiQuaternion& a, const aiQuaternion& b, float f) {
+                                               aiQuaternion r;
+                                               aiQuaternion::Interpolate(r, a, b, f);
+                                               return r;
+                                           });
+            local = Ogre::Affine3(Ogre::Vector3(p.x, p.y, p.z), Ogre::Quaternion(q.w, q.x, q.y, q.z),
+                                  Ogre::Vector3(e.x, e.y, e.z));
+        }
+        if (!handle.count(n->mParent))
+            local = daParte * mundo.at(n->mParent) * local;
+        return local;
+    }
+
+    void Animar(const aiAnimation* animacao, const std::string& nome)
+    {
+        const double porSegundo = animacao->mTicksPerSecond > 0 ? animacao->mTicksPerSecond : 25.0;
+        const double duracao = std::max(animacao->mDuration, 0.0);
+        Ogre::Animation* a = esqueleto->createAnimation(nome, Ogre::Real(std::max(duracao / porSegundo, 1e-3)));
+        for (size_t k = 0; k < ossos.size(); ++k) {
+            const aiNodeAnim* canal = nullptr;
+            for (unsigned c = 0; c < animacao->mNumChannels && !canal; ++c)
+                if (animacao->mChannels[c]->mNodeName == ossos[k]->mName)
+                    canal = animacao->mChannels[c];
+            std::set<double> tempos{0.0};
+            if (canal) {
+                for (unsigned i = 0; i < canal->mNumPositionKeys; ++i)
+                    tempos.insert(canal->mPositionKeys[i].mTime);
+                for (unsigned i = 0; i < canal->mNumRotationKeys; ++i)
+                    tempos.insert(canal->mRotationKeys[i].mTime);
+                for (unsigned i = 0; i < canal->mNumScalingKeys; ++i)
+                    tempos.insert(canal->mScalingKeys[i].mTime);
+            }
+            Ogre::Bone* osso = esqueleto->getBone(Ogre::ushort(k));
+            const Ogre::Vector3 p0 = osso->getInitialPosition(), e0 = osso->getInitialScale();
+            const Ogre::Quaternion q0 = osso->getInitialOrientation();
+            Ogre::NodeAnimationTrack* trilha = a->createNodeTrack(Ogre::ushort(k), osso);
+            for (double t : tempos) {
+                if (t < 0 || t > duracao)
+                    continue;
+                Ogre::Vector3 posicao, escala;
+                Ogre::Quaternion orientacao;
+                Decompor(Local(k, canal, t), posicao, escala, orientacao);
+                Ogre::TransformKeyFrame* chave = trilha->createNodeKeyFrame(Ogre::Real(t / porSegundo));
+                chave->setTranslate(posicao - p0);
+                chave->setRotation(q0.Inverse() * orientacao);
+                chave->setScale(escala / e0);
+            }
+        }
+    }
+
+    const aiScene* cena;
+    const std::map<const aiNode*, Ogre::Affine3>& mundo;
+    Ogre::Affine3 daParte;      // the world into the part's space
+    Ogre::Affine3 escalaParte;  // the scale the vertices carry
+    std::map<const aiNode*, Ogre::Affine3> deslocamento;
+    std::vector<const aiNode*> ossos;
+    std::map<const aiNode*, int> handle;
+    Ogre::SkeletonPtr esqueleto;
+};
+
+// Reading's share of the progress, and its Cancel.
+class ProgressoLeitura : public Assimp::ProgressHandler {
+public:
+    explicit ProgressoLeitura(const std::function<bool(int, int)>& continuar) : continuar(continuar) {}
+    bool Update(float fracao) override
+    {
+        cancelado = cancelado || (continuar && !continuar(int(std::clamp(fracao, 0.0f, 1.0f) * 400), 1000));
+        return !cancelado;
+    }
+    bool cancelado = false;
+
+private:
+    const std::function<bool(int, int)>& continuar;
+};
 
 } // namespace
 
@@ -173,11 +415,16 @@ double OpcoesImportacao::Escala() const
     }
 }
 
+int ModeloImportado::Pecas() const
+{
+    return int(std::count_if(pecas.begin(), pecas.end(), [](const PecaImportada& p) { return !p.Grupo(); }));
+}
+
 QString ModeloImportado::Resumo() const
 {
     return QStringLiteral("%1: %2 peça(s), %3 triângulo(s), %4 material(is), %5 textura(s), %6 animação(ões), %7 aviso(s)")
         .arg(QString::fromLatin1(nome.c_str()))
-        .arg(pecas.size())
+        .arg(Pecas())
         .arg(qulonglong(triangulos))
         .arg(materiais)
         .arg(texturas)
@@ -230,7 +477,11 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
         return falha(QStringLiteral("o arquivo não existe"));
     Assimp::Importer leitor;
     Configurar(leitor);
+    auto* progresso = new ProgressoLeitura(continuar);  // the reader owns it
+    leitor.SetProgressHandler(progresso);
     const aiScene* cena = leitor.ReadFile(QFile::encodeName(arquivo).toStdString(), kPosProcessamento);
+    if (progresso->cancelado)
+        return falha(QStringLiteral("importação cancelada"));
     if (!cena || !cena->mRootNode || (cena->mFlags & AI_SCENE_FLAGS_INCOMPLETE))
         return falha(QStringLiteral("o formato não foi lido (%1)").arg(QString::fromUtf8(leitor.GetErrorString())));
     if (cena->mNumMeshes == 0)
@@ -309,98 +560,163 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
         if (!f.open(QIODevice::WriteOnly) || f.write(script.data(), qint64(script.size())) != qint64(script.size()))
             return falha(QStringLiteral("o script de materiais não pôde ser escrito"));
     }
-    modelo.animacoes = int(cena->mNumAnimations);
-    if (cena->mNumAnimations > 0)
-        modelo.avisos << QStringLiteral("%1 animação(ões) do arquivo não foram importadas").arg(cena->mNumAnimations);
 
     // The model's unit and up axis, for the whole tree.
     Ogre::Affine3 raiz = Ogre::Affine3::getScale(Ogre::Vector3(Ogre::Real(opcoes.Escala())));
     if (opcoes.zParaCima)
         raiz = raiz * Ogre::Affine3(Ogre::Vector3::ZERO, Ogre::Quaternion(Ogre::Degree(-90), Ogre::Vector3::UNIT_X));
 
-    struct No {
-        const aiNode* no;
-        Ogre::Affine3 mundo;
-    };
-    std::vector<No> pendentes{{cena->mRootNode, raiz * Matriz(cena->mRootNode->mTransformation)}};
-    std::vector<No> comMalhas;
-    while (!pendentes.empty()) {
-        const No n = pendentes.back();
-        pendentes.pop_back();
-        if (n.no->mNumMeshes > 0)
-            comMalhas.push_back(n);
-        for (unsigned i = n.no->mNumChildren; i-- > 0;)
-            pendentes.push_back({n.no->mChildren[i], n.mundo * Matriz(n.no->mChildren[i]->mTransformation)});
+    // Every node's place in the world, and whether a mesh hangs from it or below it.
+    std::map<const aiNode*, Ogre::Affine3> mundo;
+    std::map<const aiNode*, bool> temMalha;
+    std::vector<const aiNode*> ordem;  // parents first
+    {
+        std::vector<const aiNode*> pendentes{cena->mRootNode};
+        while (!pendentes.empty()) {
+            const aiNode* n = pendentes.back();
+            pendentes.pop_back();
+            mundo[n] = (n->mParent ? mundo.at(n->mParent) : raiz) * Matriz(n->mTransformation);
+            ordem.push_back(n);
+            for (unsigned i = n->mNumChildren; i-- > 0;)
+                pendentes.push_back(n->mChildren[i]);
+        }
+        for (auto i = ordem.rbegin(); i != ordem.rend(); ++i) {
+            bool tem = (*i)->mNumMeshes > 0;
+            for (unsigned c = 0; c < (*i)->mNumChildren; ++c)
+                tem = tem || temMalha[(*i)->mChildren[c]];
+            temMalha[*i] = tem;
+        }
     }
+    int comMalhas = 0;
+    for (const aiNode* n : ordem)
+        comMalhas += n->mNumMeshes > 0;
+    bool pele = false;
+    for (unsigned i = 0; i < cena->mNumMeshes; ++i)
+        pele = pele || cena->mMeshes[i]->HasBones();
 
     std::set<std::string> nomesPecas;
-    auto escrever = [&](const std::string& nomePeca, std::vector<Sub>& subs, const Ogre::Vector3& posicao,
-                        const Ogre::Quaternion& orientacao) -> bool {
-        PecaImportada p;
-        p.nome = nomePeca;
-        p.malha = Unico(modelo.nome + "_" + nomePeca + ".mesh", nomesArquivos);
-        p.posicao = posicao;
-        p.orientacao = orientacao;
+    int feitos = 0;
+    auto escrever = [&](PecaImportada p, std::vector<Sub>& subs, Esqueleto* esqueleto) -> bool {
+        if (continuar && !continuar(400 + 600 * feitos++ / std::max(comMalhas, 1), 1000))
+            return falha(QStringLiteral("importação cancelada"));
         for (const Sub& s : subs)
             p.triangulos += s.indices.size() / 3;
         if (p.triangulos == 0)
             return true;
+        p.malha = Unico(modelo.nome + "_" + p.nome + ".mesh", nomesArquivos);
         try {
-            EscreverMalha(p.malha, subs, destino.filePath(QString::fromStdString(p.malha)));
+            std::string nomeEsqueleto;
+            if (esqueleto) {
+                nomeEsqueleto = Unico(modelo.nome + "_" + p.nome + ".skeleton", nomesArquivos);
+                p.animacoes = esqueleto->Escrever(nomeEsqueleto, kGrupoRecursos,
+                                                  destino.filePath(QString::fromStdString(nomeEsqueleto)));
+            }
+            EscreverMalha(p.malha, subs, destino.filePath(QString::fromStdString(p.malha)), nomeEsqueleto);
         } catch (const Ogre::Exception& e) {
-            if (erro)
-                *erro = QStringLiteral("\"%1\": a malha não pôde ser escrita (%2)").arg(arquivo, Texto(e.getDescription()));
-            return false;
+            return falha(QStringLiteral("a malha não pôde ser escrita (%1)").arg(Texto(e.getDescription())));
         }
+        modelo.animacoes = std::max(modelo.animacoes, int(p.animacoes.size()));
         modelo.triangulos += p.triangulos;
         modelo.pecas.push_back(std::move(p));
         return true;
     };
+    auto porMaterial = [&](std::map<unsigned, Sub>& subs, const aiMesh* m) -> Sub& {
+        Sub& s = subs[m->mMaterialIndex];
+        s.material = materiais.at(m->mMaterialIndex);
+        return s;
+    };
+    auto emLista = [](std::map<unsigned, Sub>& subs) {
+        std::vector<Sub> r;
+        for (auto& [indice, s] : subs)
+            r.push_back(std::move(s));
+        return r;
+    };
 
     if (opcoes.umaPecaPorNo) {
-        for (size_t k = 0; k < comMalhas.size(); ++k) {
-            if (continuar && !continuar(int(k), int(comMalhas.size())))
-                return falha(QStringLiteral("importação cancelada"));
-            const No& n = comMalhas[k];
-            // The part stands where the node does; its scale goes into the vertices.
+        // Each node with a mesh a part; each node holding others a group, where the node
+        // stands (its scale goes into what it holds). The root stands for the model.
+        struct Lugar {
+            std::string grupo;
+            Ogre::Vector3 posicao = Ogre::Vector3::ZERO;
+            Ogre::Quaternion orientacao = Ogre::Quaternion::IDENTITY;
+        };
+        std::map<const aiNode*, Lugar> lugar{{nullptr, {}}};
+        for (const aiNode* n : ordem) {
+            if (!temMalha.at(n))
+                continue;
+            const Lugar& dono = lugar.at(n == cena->mRootNode ? nullptr : n->mParent);
             Ogre::Vector3 posicao, escala;
             Ogre::Quaternion orientacao;
-            n.mundo.decomposition(posicao, escala, orientacao);
+            Decompor(mundo.at(n), posicao, escala, orientacao);
+            const Ogre::Vector3 noGrupo = dono.orientacao.Inverse() * (posicao - dono.posicao);
+            const Ogre::Quaternion orientacaoNoGrupo = dono.orientacao.Inverse() * orientacao;
+            const std::string nome = NomeValido(n->mName.C_Str(), modelo.nome + "_Peca");
+            bool filhos = false;
+            for (unsigned c = 0; c < n->mNumChildren; ++c)
+                filhos = filhos || temMalha.at(n->mChildren[c]);
+            Lugar& proprio = lugar[n];
+            proprio = dono;
+            std::string paiDaMalha = dono.grupo;
+            if (filhos && n != cena->mRootNode) {
+                PecaImportada g;
+                g.nome = Unico(nome, nomesPecas);
+                g.pai = dono.grupo;
+                g.posicao = noGrupo;
+                g.orientacao = orientacaoNoGrupo;
+                proprio = {g.nome, posicao, orientacao};
+                paiDaMalha = g.nome;
+                modelo.pecas.push_back(std::move(g));
+            }
+            if (n->mNumMeshes == 0)
+                continue;
+            PecaImportada p;
+            p.nome = Unico(paiDaMalha == dono.grupo ? nome : nome + "_peca", nomesPecas);
+            p.pai = paiDaMalha;
+            if (paiDaMalha == dono.grupo) {
+                p.posicao = noGrupo;
+                p.orientacao = orientacaoNoGrupo;
+            }
+            std::unique_ptr<Esqueleto> esqueleto;
+            for (unsigned i = 0; i < n->mNumMeshes && !esqueleto; ++i)
+                if (cena->mMeshes[n->mMeshes[i]]->HasBones())
+                    esqueleto = std::make_unique<Esqueleto>(cena, mundo, n);
+            if (esqueleto && esqueleto->Vazio())
+                esqueleto.reset();
+            std::function<int(const aiBone*)> osso;
+            if (esqueleto)
+                osso = [&esqueleto](const aiBone* b) { return esqueleto->Handle(b); };
             const Ogre::Affine3 noVertice = Ogre::Affine3::getScale(escala);
             const Ogre::Matrix3 naNormal = Ogre::Matrix3(1 / escala.x, 0, 0, 0, 1 / escala.y, 0, 0, 0, 1 / escala.z);
-            std::map<unsigned, Sub> porMaterial;
-            for (unsigned i = 0; i < n.no->mNumMeshes; ++i) {
-                const aiMesh* m = cena->mMeshes[n.no->mMeshes[i]];
-                Sub& s = porMaterial[m->mMaterialIndex];
-                s.material = materiais.at(m->mMaterialIndex);
-                Acrescentar(s, m, noVertice, naNormal);
+            std::map<unsigned, Sub> subs;
+            for (unsigned i = 0; i < n->mNumMeshes; ++i) {
+                const aiMesh* m = cena->mMeshes[n->mMeshes[i]];
+                Acrescentar(porMaterial(subs, m), m, noVertice, naNormal, osso);
             }
-            std::vector<Sub> subs;
-            for (auto& [indice, s] : porMaterial)
-                subs.push_back(std::move(s));
-            const std::string nome =
-                Unico(NomeValido(n.no->mName.C_Str(), modelo.nome + "_Peca"), nomesPecas);
-            if (!escrever(nome, subs, posicao, orientacao))
+            std::vector<Sub> lista = emLista(subs);
+            if (!escrever(std::move(p), lista, esqueleto.get()))
                 return false;
         }
+        if (cena->mNumAnimations > 0 && modelo.animacoes == 0)
+            modelo.avisos << QStringLiteral("%1 animação(ões) de nós sem esqueleto não foram importadas")
+                                 .arg(cena->mNumAnimations);
     } else {
-        std::map<unsigned, Sub> porMaterial;
-        for (const No& n : comMalhas) {
-            const Ogre::Matrix3 naNormal = n.mundo.linear().Inverse().Transpose();
-            for (unsigned i = 0; i < n.no->mNumMeshes; ++i) {
-                const aiMesh* m = cena->mMeshes[n.no->mMeshes[i]];
-                Sub& s = porMaterial[m->mMaterialIndex];
-                s.material = materiais.at(m->mMaterialIndex);
-                Acrescentar(s, m, n.mundo, naNormal);
+        std::map<unsigned, Sub> subs;
+        for (const aiNode* n : ordem) {
+            const Ogre::Matrix3 naNormal = mundo.at(n).linear().Inverse().Transpose();
+            for (unsigned i = 0; i < n->mNumMeshes; ++i) {
+                const aiMesh* m = cena->mMeshes[n->mMeshes[i]];
+                Acrescentar(porMaterial(subs, m), m, mundo.at(n), naNormal);
             }
         }
-        std::vector<Sub> subs;
-        for (auto& [indice, s] : porMaterial)
-            subs.push_back(std::move(s));
-        if (!escrever(modelo.nome, subs, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY))
+        PecaImportada p;
+        p.nome = modelo.nome;
+        std::vector<Sub> lista = emLista(subs);
+        if (!escrever(std::move(p), lista, nullptr))
             return false;
+        if (cena->mNumAnimations > 0 || pele)
+            modelo.avisos << QStringLiteral("as animações só são importadas com uma peça por nó");
     }
-    if (modelo.pecas.empty())
+    if (modelo.Pecas() == 0)
         return falha(QStringLiteral("o modelo não tem triângulos"));
 
     // Into place, under a name no other import took.

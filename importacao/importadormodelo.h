@@ -24,23 +24,30 @@ struct OpcoesImportacao {
     double Escala() const;
 };
 
+// A node of the model: a part (with its mesh) or a group (a node that holds others).
 struct PecaImportada {
     std::string nome;   // unique, a valid element name
-    std::string malha;  // the .mesh file's name
+    std::string malha;  // the .mesh file's name; empty for a group
+    std::string pai;    // the group it belongs to (an earlier entry); empty: the model's own
+    // In its group: a group stands where its node does, without the node's scale.
     Ogre::Vector3 posicao = Ogre::Vector3::ZERO;
     Ogre::Quaternion orientacao = Ogre::Quaternion::IDENTITY;
     size_t triangulos = 0;
+    std::vector<std::string> animacoes;  // of its skeleton, when the part is skinned
+
+    bool Grupo() const { return malha.empty(); }
 };
 
 struct ModeloImportado {
     std::string nome;    // the model's name (its file's), a valid element name
     QString pasta;       // where its resources were written
-    std::vector<PecaImportada> pecas;
+    std::vector<PecaImportada> pecas;  // groups before what they hold
     size_t triangulos = 0;
     int materiais = 0;
     int texturas = 0;
     int animacoes = 0;
     QStringList avisos;
+    int Pecas() const;
     // One line: parts, triangles, materials, textures, animations, warnings.
     QString Resumo() const;
 };
@@ -52,10 +59,12 @@ QString Filtro();
 // Whether the library reads a file of this name.
 bool Suportado(const QString& arquivo);
 
-// Reads `arquivo` and writes its parts into a new folder under `pastaMidia` (made when
+// Reads `arquivo` and writes its parts (and each skinned part's skeleton, with every
+// animation of the file) into a new folder under `pastaMidia` (made when
 // missing), named after the model. Everything is written into a temporary folder first
 // and moved into place at the end: on failure or when `continuar` says no, nothing stays
-// and `erro` says why (naming the file). Needs the engine's buffer manager.
+// and `erro` says why (naming the file). `continuar` hears the progress in thousandths,
+// reading included. Needs the engine's buffer manager.
 bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImportacao& opcoes,
               ModeloImportado& modelo, QString* erro, const std::function<bool(int, int)>& continuar = {});
 

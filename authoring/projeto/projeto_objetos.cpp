@@ -36,6 +36,7 @@
 #include "scene/painelogreqt.h"
 #include "scene/pivomanipulacao.h"
 
+#include <map>
 #include <OgreSceneNode.h>
 #include <OgreStringConverter.h>
 #include <QApplication>
@@ -273,7 +274,7 @@ void WidgetProjeto::AdicionarMeshes(const QStringList& caminhos)
 
 ObjetoCena* WidgetProjeto::AdicionarModelo(const ModeloImportado& modelo)
 {
-    if (!cena || modelo.pecas.empty())
+    if (!cena || modelo.Pecas() == 0)
         return nullptr;
     const Edicao edicao(this, tr("importar modelo"));
     // Names no object of the lesson has yet.
@@ -288,11 +289,18 @@ ObjetoCena* WidgetProjeto::AdicionarModelo(const ModeloImportado& modelo)
     if (controlador)
         controlador->AdicionarRegistrosPadrao(grupo->Nome());
     std::vector<ObjetoCena*> pecas;
+    std::map<std::string, std::string> nomes{{"", grupo->Nome()}};  // the model's names in the lesson
     for (const PecaImportada& p : modelo.pecas) {
-        ObjetoCena* o = cena->AdicionarMesh(livre(p.nome), p.malha, grupo->Nome(), "", p.posicao, p.orientacao, false);
+        const auto pai = nomes.find(p.pai);
+        const std::string dono = pai == nomes.end() ? grupo->Nome() : pai->second;
+        ObjetoCena* o = p.Grupo()
+                            ? cena->AdicionarGrupo(livre(p.nome), dono, "", p.posicao, p.orientacao, false)
+                            : cena->AdicionarMesh(livre(p.nome), p.malha, dono, "", p.posicao, p.orientacao, false);
         if (!o)
             continue;
-        pecas.push_back(o);
+        nomes[p.nome] = o->Nome();
+        if (!p.Grupo())
+            pecas.push_back(o);
         if (controlador)
             controlador->AdicionarRegistrosPadrao(o->Nome(), p.posicao, p.orientacao);
     }

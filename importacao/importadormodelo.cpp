@@ -267,6 +267,7 @@ public:
     // Made in the import's resource group and written to `caminho`; the animation names.
     std::vector<std::string> Escrever(const std::string& nome, const std::string& grupo, const QString& caminho)
     {
+        GrupoRecursos();
         Ogre::SkeletonManager& esqueletos = Ogre::SkeletonManager::getSingleton();
         if (esqueletos.resourceExists(nome, grupo))
             esqueletos.remove(nome, grupo);
@@ -293,10 +294,9 @@ public:
         std::vector<std::string> animacoes;
         std::set<std::string> nomesAnimacoes;
         for (unsigned a = 0; a < cena->mNumAnimations; ++a) {
-            std::string nomeAnimacao = QString::fromUtf8(cena->mAnimations[a]->mName.C_Str()).toLatin1().toStdString();
-            if (nomeAnimacao.empty())
-                nomeAnimacao = "Animacao" + std::to_string(a + 1);
-            nomeAnimacao = Unico(nomeAnimacao, nomesAnimacoes);
+            // A marker keeps the name among its properties: an element name is safe there.
+            const std::string nomeAnimacao = Unico(
+                NomeValido(cena->mAnimations[a]->mName.C_Str(), "Animacao" + std::to_string(a + 1)), nomesAnimacoes);
             Animar(cena->mAnimations[a], nomeAnimacao);
             animacoes.push_back(nomeAnimacao);
         }
@@ -450,17 +450,32 @@ bool Suportado(const QString& arquivo)
     return leitor.IsExtensionSupported(QFileInfo(arquivo).suffix().toLower().prepend(QLatin1Char('.')).toStdString());
 }
 
-long long TriangulosLidos(const QString& arquivo, const OpcoesImportacao&)
+long long TriangulosLidos(const QString& arquivo, std::map<std::string, long long>* porNo)
 {
     Assimp::Importer leitor;
     Configurar(leitor);
     const aiScene* cena = leitor.ReadFile(QFile::encodeName(arquivo).toStdString(), kPosProcessamento);
     if (!cena)
         return -1;
+    auto triangulos = [cena](unsigned malha) {
+        long long n = 0;
+        for (unsigned f = 0; f < cena->mMeshes[malha]->mNumFaces; ++f)
+            n += cena->mMeshes[malha]->mFaces[f].mNumIndices == 3;
+        return n;
+    };
     long long n = 0;
     for (unsigned i = 0; i < cena->mNumMeshes; ++i)
-        for (unsigned f = 0; f < cena->mMeshes[i]->mNumFaces; ++f)
-            n += cena->mMeshes[i]->mFaces[f].mNumIndices == 3;
+        n += triangulos(i);
+    if (porNo) {
+        std::vector<const aiNode*> pendentes{cena->mRootNode};
+        while (!pendentes.empty()) {
+            const aiNode* no = pendentes.back();
+            pendentes.pop_back();
+            for (unsigned i = 0; i < no->mNumMeshes; ++i)
+                (*porNo)[NomeValido(no->mName.C_Str(), "")] += triangulos(no->mMeshes[i]);
+            pendentes.insert(pendentes.end(), no->mChildren, no->mChildren + no->mNumChildren);
+        }
+    }
     return n;
 }
 
@@ -635,47 +650,36 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
     if (opcoes.umaPecaPorNo) {
         // Each node with a mesh a part; each node holding others a group, where the node
         // stands (its scale goes into what it holds). The root stands for the model.
-        struct Lugar {
-            std::string grupo;
-            Ogre::Vector3 posicao = Ogre::Vector3::ZERO;
-            Ogre::Quaternion orientacao = Ogre::Quaternion::IDENTITY;
-        };
-        std::map<const aiNode*, Lugar> lugar{{nullptr, {}}};
+        std::map<const aiNode*, std::string> grupo{{nullptr, std::string()}};
         for (const aiNode* n : ordem) {
             if (!temMalha.at(n))
                 continue;
-            const Lugar& dono = lugar.at(n == cena->mRootNode ? nullptr : n->mParent);
+            const std::string dono = grupo.at(n == cena->mRootNode ? nullptr : n->mParent);
             Ogre::Vector3 posicao, escala;
             Ogre::Quaternion orientacao;
             Decompor(mundo.at(n), posicao, escala, orientacao);
-            const Ogre::Vector3 noGrupo = dono.orientacao.Inverse() * (posicao - dono.posicao);
-            const Ogre::Quaternion orientacaoNoGrupo = dono.orientacao.Inverse() * orientacao;
             const std::string nome = NomeValido(n->mName.C_Str(), modelo.nome + "_Peca");
             bool filhos = false;
             for (unsigned c = 0; c < n->mNumChildren; ++c)
                 filhos = filhos || temMalha.at(n->mChildren[c]);
-            Lugar& proprio = lugar[n];
+            std::string& proprio = grupo[n];
             proprio = dono;
-            std::string paiDaMalha = dono.grupo;
             if (filhos && n != cena->mRootNode) {
                 PecaImportada g;
                 g.nome = Unico(nome, nomesPecas);
-                g.pai = dono.grupo;
-                g.posicao = noGrupo;
-                g.orientacao = orientacaoNoGrupo;
-                proprio = {g.nome, posicao, orientacao};
-                paiDaMalha = g.nome;
+                g.pai = dono;
+                g.posicao = posicao;
+                g.orientacao = orientacao;
+                proprio = g.nome;
                 modelo.pecas.push_back(std::move(g));
             }
             if (n->mNumMeshes == 0)
                 continue;
             PecaImportada p;
-            p.nome = Unico(paiDaMalha == dono.grupo ? nome : nome + "_peca", nomesPecas);
-            p.pai = paiDaMalha;
-            if (paiDaMalha == dono.grupo) {
-                p.posicao = noGrupo;
-                p.orientacao = orientacaoNoGrupo;
-            }
+            p.nome = Unico(proprio == dono ? nome : nome + "_peca", nomesPecas);
+            p.pai = proprio;
+            p.posicao = posicao;
+            p.orientacao = orientacao;
             std::unique_ptr<Esqueleto> esqueleto;
             for (unsigned i = 0; i < n->mNumMeshes && !esqueleto; ++i)
                 if (cena->mMeshes[n->mMeshes[i]]->HasBones())

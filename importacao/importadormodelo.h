@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ struct PecaImportada {
     std::string nome;   // unique, a valid element name
     std::string malha;  // the .mesh file's name; empty for a group
     std::string pai;    // the group it belongs to (an earlier entry); empty: the model's own
-    // In its group: a group stands where its node does, without the node's scale.
+    // In the world, as the scene's objects are placed: a group stands where its node
+    // does, without the node's scale.
     Ogre::Vector3 posicao = Ogre::Vector3::ZERO;
     Ogre::Quaternion orientacao = Ogre::Quaternion::IDENTITY;
     size_t triangulos = 0;
@@ -68,7 +70,8 @@ bool Suportado(const QString& arquivo);
 bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImportacao& opcoes,
               ModeloImportado& modelo, QString* erro, const std::function<bool(int, int)>& continuar = {});
 
-// The bare read with the post-processing Importar uses, for comparison: triangles, or -1.
-long long TriangulosLidos(const QString& arquivo, const OpcoesImportacao& opcoes);
+// The bare read with the post-processing Importar uses, for comparison: triangles, or -1;
+// `porNo` gets them by node name (as the parts are named).
+long long TriangulosLidos(const QString& arquivo, std::map<std::string, long long>* porNo = nullptr);
 
 } // namespace ImportadorModelo

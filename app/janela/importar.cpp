@@ -135,7 +135,10 @@ bool InterfacePrincipal::ImportarModelos(const QStringList& arquivos)
         ModeloImportado modelo;
         QString erro;
         const bool ok = ImportadorModelo::Importar(arquivo, PastaMidia(arquivoProjeto), opcoes, modelo, &erro, continuar);
+        const bool cancelado = progresso.wasCanceled();
         progresso.reset();
+        if (cancelado)
+            break;  // the author asked: no message, and the files after it are left too
         if (!ok) {
             Mensagens::Aviso(T("Importar modelo 3D"), T("O modelo não foi importado: %1.").arg(erro));
             continue;

@@ -1,20 +1,37 @@
 // Importing 3D models through the real window's command: files of several formats
 // written here (an OBJ with two materials and a texture, a glTF with an off-centre,
-// turned and scaled hierarchy, a binary STL in millimetres), their parts in the scene,
-// their resources in the lesson's media folder, a lesson saved and opened again from
-// another folder, and files that cannot be imported leaving everything as it was.
+// turned and scaled hierarchy, a binary STL in millimetres) and at build time by the
+// library's exporter (FBX binary and ASCII, 3DS, Z-up COLLADA, PLY, a textured .glb, a
+// skinned glTF with two animations); their parts in the scene, their resources in the
+// lesson's media folder, a lesson saved and opened again from another folder, and files
+// that cannot be imported, or an import cancelled, leaving everything as it was.
 #include "importacao/importadormodelo.h"
+#include "project/nomexml.h"
 #include "scene/objetocena.h"
+#include "scene/painelogreqt.h"
 #include "tests/app/dialogos_teste.h"
 #include "tests/authoring/projeto_teste.h"
 
+#include <OgreAnimationState.h>
+#include <OgreBone.h>
 #include <OgreEntity.h>
+#include <OgreRoot.h>
+#include <OgreSkeletonInstance.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
 #include <OgreTechnique.h>
 #include <QComboBox>
+#include <assimp/Importer.hpp>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+#include <QDoubleSpinBox>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -22,6 +39,8 @@
 #include <QUndoStack>
 #include <QSettings>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <cstring>
 
 namespace {
@@ -131,19 +150,38 @@ protected:
     }
 
     // The command as an author uses it: the file chosen, the options answered.
-    bool Importar(const QString& arquivo, int unidade = 0, bool zParaCima = false, bool aceitar = true)
+    bool Importar(const QString& arquivo, int unidade = 0, bool zParaCima = false, bool aceitar = true,
+                  bool juntar = false)
     {
         gravador.arquivos << arquivo;
-        Respostas r([&](QDialog* d, int) {
+        Respostas r(Opcoes(unidade, zParaCima, aceitar, juntar));
+        const int antes = int(cena->Objetos().size());
+        AcaoJanela("actionImportarModelo")->trigger();
+        return int(cena->Objetos().size()) > antes;
+    }
+
+    static std::function<void(QDialog*, int)> Opcoes(int unidade, bool zParaCima, bool aceitar, bool juntar)
+    {
+        return [=](QDialog* d, int) {
             if (d->objectName() != QLatin1String("dialogImportarModelo"))
                 return;
             Em<QComboBox>(d, "comboBoxUnidade")->setCurrentIndex(unidade);
             Em<QComboBox>(d, "comboBoxEixo")->setCurrentIndex(zParaCima ? 1 : 0);
+            Em<QComboBox>(d, "comboBoxPecas")->setCurrentIndex(juntar ? 1 : 0);
             aceitar ? d->accept() : d->reject();
-        });
-        const int antes = int(cena->Objetos().size());
-        AcaoJanela("actionImportarModelo")->trigger();
-        return int(cena->Objetos().size()) > antes;
+        };
+    }
+
+    // The parts (not groups) under an object, at any depth.
+    std::vector<ObjetoCena*> Pecas(const ObjetoCena* grupo) const
+    {
+        std::vector<std::string> filhos;
+        grupo->Filhos(filhos);
+        std::vector<ObjetoCena*> r;
+        for (const std::string& f : filhos)
+            if (ObjetoCena* o = cena->ObjetoPorNome(f); o && o->Tipo() == ObjetoCena::Mesh)
+                r.push_back(o);
+        return r;
     }
 
     QStringList Midia() const
@@ -298,4 +336,275 @@ TEST_F(Importacao, ComandoImportarSemJanela)
     ASSERT_TRUE(Janela()->AbrirArquivoProjeto(nova));
     EXPECT_EQ(Triangulos(cena->ObjetoPorNome("Vermelha")), 12u);
     EXPECT_NE(cena->ObjetoPorNome("Azul"), nullptr);
+}
+
+namespace {
+
+const QString kModelos = QStringLiteral(QUORVANE_DIR_MODELOS);
+
+struct PecaEsperada {
+    const char* nome;  // null: the model's only part
+    std::optional<Ogre::AxisAlignedBox> caixa;  // its box in the world, when known here
+    std::optional<Ogre::ColourValue> cor;
+};
+
+struct Formato {
+    const char* arquivo;
+    std::vector<PecaEsperada> pecas;
+};
+
+// Each mesh node's box in the world as the library reads the file, by part name: the
+// nodes' transforms from the root down applied to the vertices.
+std::map<std::string, Ogre::AxisAlignedBox> CaixasDoArquivo(const QString& arquivo)
+{
+    std::map<std::string, Ogre::AxisAlignedBox> r;
+    Assimp::Importer leitor;
+    const aiScene* s = leitor.ReadFile(QFile::encodeName(arquivo).toStdString(), aiProcess_Triangulate);
+    if (!s)
+        return r;
+    std::function<void(const aiNode*, const aiMatrix4x4&)> visitar = [&](const aiNode* n, const aiMatrix4x4& pai) {
+        const aiMatrix4x4 mundo = pai * n->mTransformation;
+        for (unsigned i = 0; i < n->mNumMeshes; ++i) {
+            const aiMesh* m = s->mMeshes[n->mMeshes[i]];
+            for (unsigned v = 0; v < m->mNumVertices; ++v) {
+                const aiVector3D p = mundo * m->mVertices[v];
+                r[NomeXml::Corrigido(n->mName.C_Str())].merge(Ogre::Vector3(p.x, p.y, p.z));
+            }
+        }
+        for (unsigned i = 0; i < n->mNumChildren; ++i)
+            visitar(n->mChildren[i], mundo);
+    };
+    visitar(s->mRootNode, aiMatrix4x4());
+    return r;
+}
+
+Ogre::AxisAlignedBox Limites(const Ogre::Vector3& minimo, const Ogre::Vector3& maximo) { return {minimo, maximo}; }
+
+bool Igual(const Ogre::AxisAlignedBox& a, const Ogre::AxisAlignedBox& b)
+{
+    return a.getMinimum().positionEquals(b.getMinimum(), 1e-3f) && a.getMaximum().positionEquals(b.getMaximum(), 1e-3f);
+}
+
+const Ogre::ColourValue kVerde(0.2f, 0.7f, 0.3f), kAmarelo(0.9f, 0.8f, 0.1f);
+
+} // namespace
+
+// The exporter's files: a green box moved along x and a yellow square up and turned a
+// quarter about y, written Y up; the 3DS reader and the COLLADA file (which declares it)
+// take z as up, so there the file's z is the scene's y.
+TEST_F(Importacao, FormatosDoExportadorNoLugarDoArquivo)
+{
+    const auto corpoY = Limites({1, 0, 0}, {2, 1, 1}), tampaY = Limites({0, 2, -1}, {0, 3, 0});
+    const auto corpoZ = Limites({1, 0, -1}, {2, 1, 0}), tampaZ = Limites({0, -1, -3}, {0, 0, -2});
+    const std::vector<Formato> formatos{
+        {"pecas.fbx", {{"Corpo", corpoY, kVerde}, {"Tampa", tampaY, kAmarelo}}},
+        {"pecas_ascii.fbx", {{"Corpo", corpoY, kVerde}, {"Tampa", tampaY, kAmarelo}}},
+        {"pecas_z.dae", {{"Corpo", corpoZ, kVerde}, {"Tampa", tampaZ, kAmarelo}}},
+        // The 3DS writer keeps vertices in the world and the reader moves them to its pivots.
+        {"pecas.3ds", {{"Corpo_Corpo_0", {}, kVerde}, {"Tampa_Tampa_1", {}, kAmarelo}}},
+        {"bloco.ply", {{nullptr, Limites({0, 0, 0}, {2, 1, 3}), {}}}},
+    };
+    int n = 0;
+    for (const Formato& f : formatos) {
+        SCOPED_TRACE(f.arquivo);
+        RecomecarProjeto();
+        licao = pasta.Caminho(QStringLiteral("licao%1.kzt").arg(++n));
+        SalvarComo(licao);
+        const QString arquivo = kModelos + "/" + f.arquivo;
+        ASSERT_TRUE(Importar(arquivo));
+        EXPECT_TRUE(gravador.registros.isEmpty()) << gravador.registros.first().texto.toStdString();
+        gravador.registros.clear();
+        const ObjetoCena* grupo = cena->ObjetoPorNome(QFileInfo(arquivo).completeBaseName().toStdString());
+        ASSERT_NE(grupo, nullptr);
+        const std::vector<ObjetoCena*> pecas = Pecas(grupo);
+        ASSERT_EQ(pecas.size(), f.pecas.size());
+        std::map<std::string, long long> lidos;
+        ASSERT_GT(ImportadorModelo::TriangulosLidos(arquivo, &lidos), 0);
+        std::map<std::string, Ogre::AxisAlignedBox> caixas = CaixasDoArquivo(arquivo);
+        for (const PecaEsperada& e : f.pecas) {
+            ObjetoCena* o = e.nome ? cena->ObjetoPorNome(e.nome) : pecas[0];
+            ASSERT_NE(o, nullptr) << e.nome;
+            SCOPED_TRACE(o->Nome());
+            EXPECT_NE(std::find(pecas.begin(), pecas.end(), o), pecas.end()) << "in the model's group";
+            EXPECT_EQ((long long)(Triangulos(o)), lidos[o->Nome()]);
+            const Ogre::AxisAlignedBox caixa = o->Entidade()->getWorldBoundingBox(true);
+            EXPECT_TRUE(Igual(caixa, caixas[o->Nome()])) << caixa << " read: " << caixas[o->Nome()];
+            if (e.caixa)
+                EXPECT_TRUE(Igual(caixa, *e.caixa)) << caixa;
+            if (e.cor)
+                EXPECT_TRUE(Perto(Difusa(o), *e.cor)) << Difusa(o);
+        }
+    }
+}
+
+// Everything in one part: both materials kept as its sub-meshes, every triangle where
+// the file puts it.
+TEST_F(Importacao, JuntarNumaPeca)
+{
+    ASSERT_TRUE(Importar(kModelos + "/pecas.fbx", 0, false, true, true));
+    const std::vector<ObjetoCena*> pecas = Pecas(cena->ObjetoPorNome("pecas"));
+    ASSERT_EQ(pecas.size(), 1u);
+    EXPECT_EQ(Triangulos(pecas[0]), 14u);
+    EXPECT_EQ(pecas[0]->Entidade()->getNumSubEntities(), 2u);
+    const Ogre::AxisAlignedBox caixa = pecas[0]->Entidade()->getWorldBoundingBox(true);
+    EXPECT_TRUE(caixa.getMinimum().positionEquals(Ogre::Vector3(0, 0, -1), 1e-3f)) << caixa.getMinimum();
+    EXPECT_TRUE(caixa.getMaximum().positionEquals(Ogre::Vector3(2, 3, 1), 1e-3f)) << caixa.getMaximum();
+    EXPECT_EQ(QDir(Janela()->PastaMidia(licao)).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"pecas"});
+}
+
+// The .glb's own image: written out beside the parts, and seen in the view.
+TEST_F(Importacao, TexturaEmbutidaNaImagem)
+{
+    ASSERT_TRUE(Importar(kModelos + "/quadro.glb"));
+    EXPECT_TRUE(Midia().contains("quadro/quadro_textura0.png")) << Midia().join(", ").toStdString();
+    ObjetoCena* quadro = cena->ObjetoPorNome("Quadro");
+    ASSERT_NE(quadro, nullptr);
+    // Looked at straight on.
+    camera->PosicionarCamera(Ogre::Vector3(1, 1, 3), Ogre::Vector3(1, 1, 0));
+    const QImage imagem = painel->CapturarImagem().toImage();
+    imagem.save("importacao_textura.png");
+    int verdes = 0, magentas = 0;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x) {
+            const QColor c = imagem.pixelColor(x, y);
+            verdes += c.green() > 2 * c.red() + 40 && c.green() > 2 * c.blue() + 40;
+            magentas += c.red() > 2 * c.green() + 40 && c.blue() > 2 * c.green() + 40;
+        }
+    const int area = imagem.width() * imagem.height();
+    EXPECT_GT(verdes, area / 20) << "the stripes' green";
+    EXPECT_GT(magentas, area / 20) << "the stripes' magenta";
+}
+
+// A skinned glTF: its part on a skeleton with both animations of the file; the skeleton
+// marker lists them, and the lesson plays one. The bar's tip (0.1, 2, 0) turns a quarter
+// about the joint at y = 1 when bent, and half a turn about y at the end of "Girar".
+TEST_F(Importacao, EsqueletoComAsAnimacoesDoArquivo)
+{
+    ASSERT_TRUE(Importar(kModelos + "/boneco.gltf"));
+    EXPECT_TRUE(gravador.registros.isEmpty()) << gravador.registros.first().texto.toStdString();
+    ObjetoCena* haste = cena->ObjetoPorNome("Haste");
+    ASSERT_NE(haste, nullptr);
+    ASSERT_TRUE(haste->Entidade()->hasSkeleton());
+    EXPECT_TRUE(Midia().contains("boneco/boneco_Haste.skeleton")) << Midia().join(", ").toStdString();
+    const Ogre::Vector3 ponta(0.1f, 2, 0);
+    // Where the skin puts a vertex held by the tip's joint alone, in the world.
+    auto pontaNoMundo = [haste, &ponta] {
+        Ogre::Entity* e = haste->Entidade();
+        Ogre::SkeletonInstance* esqueleto = e->getSkeleton();
+        esqueleto->setAnimationState(*e->getAllAnimationStates());
+        std::vector<Ogre::Affine3> matrizes(esqueleto->getNumBones());
+        esqueleto->_getBoneMatrices(matrizes.data());
+        return haste->No()->_getFullTransform() * (matrizes.at(esqueleto->getBone("Ponta")->getHandle()) * ponta);
+    };
+    EXPECT_TRUE(pontaNoMundo().positionEquals(Ogre::Vector3(2.1f, 2, 0), 1e-4f)) << pontaNoMundo() << " at rest";
+
+    // "Girar" at its end, as the engine plays it: the top joint turned half about y.
+    Ogre::AnimationState* girar = haste->Entidade()->getAnimationState("Girar");
+    girar->setEnabled(true);
+    girar->setLoop(false);  // looping, the end is the start again
+    girar->setTimePosition(2);
+    EXPECT_TRUE(pontaNoMundo().positionEquals(Ogre::Vector3(1.9f, 2, 0), 1e-4f)) << pontaNoMundo();
+    girar->setTimePosition(1);
+    EXPECT_TRUE(pontaNoMundo().positionEquals(Ogre::Vector3(2, 2, -0.1f), 1e-4f)) << pontaNoMundo();
+    girar->setEnabled(false);
+
+    // The marker's dialog lists both; "Dobrar" over the first second of the step.
+    pivo->LimparSelecao(true, true);
+    pivo->Selecionar(haste, false, true, true);
+    QStringList listadas;
+    {
+        Respostas r([&](QDialog* d, int) {
+            if (d->objectName() != QLatin1String("FormSkeletonObjeto"))
+                return;
+            auto* nomes = Em<QComboBox>(d, "comboBoxNomes");
+            for (int i = 0; i < nomes->count(); ++i)
+                listadas << nomes->itemText(i);
+            nomes->setCurrentIndex(nomes->findText("Dobrar"));
+            Digitar(Em<QDoubleSpinBox>(d, "doubleSpinBoxDelay"), "0");
+            Digitar(Em<QDoubleSpinBox>(d, "doubleSpinBoxTempo"), "1");
+            Ok(d);
+        });
+        AcaoJanela("actionMarcadorSkeletonObjeto")->trigger();
+    }
+    listadas.sort();
+    EXPECT_EQ(listadas, QStringList({"Dobrar", "Girar"}));
+
+    // Played a frame at a time, a tenth of a second each: bent by the end of the second.
+    Janela()->DefinirVideo(10, Janela()->TaxaBits());
+    Janela()->PassoFixo(true);
+    AcaoJanela("actionPlayPause")->trigger();
+    ASSERT_EQ(c->EstadoReproducao(), ControladorProjeto::Tocando);
+    for (int i = 0; i < 15; ++i)
+        Ogre::Root::getSingleton().renderOneFrame();
+    AcaoJanela("actionPlayPause")->trigger();
+    Janela()->PassoFixo(false);
+    Janela()->DefinirVideo(30, Janela()->TaxaBits());
+    EXPECT_TRUE(pontaNoMundo().positionEquals(Ogre::Vector3(1, 1.1f, 0), 1e-3f)) << pontaNoMundo();
+
+    // Saved and opened again: the skeleton and its animations come back with the part.
+    c->Parar(false);
+    SalvarComo(licao);
+    RecomecarProjeto();
+    ASSERT_TRUE(Janela()->AbrirArquivoProjeto(licao));
+    haste = cena->ObjetoPorNome("Haste");
+    ASSERT_TRUE(haste && haste->Entidade()->hasSkeleton());
+    EXPECT_TRUE(haste->Entidade()->getAllAnimationStates()->hasAnimationState("Girar"));
+}
+
+// Cancel in the progress window while the file is read: nothing joins the lesson, no
+// folder stays, and no message (the author asked for it).
+TEST_F(Importacao, CancelarDuranteAImportacao)
+{
+    const QByteArray antes = p->TextoProjeto(licao);
+    const int objetos = int(cena->Objetos().size());
+    int vistas = 0;
+    QTimer cancelar;
+    QObject::connect(&cancelar, &QTimer::timeout, [&vistas] {
+        if (auto* d = Janela()->findChild<QProgressDialog*>("progressoImportacao")) {
+            ++vistas;
+            d->cancel();
+        }
+    });
+    cancelar.start(0);
+    EXPECT_FALSE(Importar(kModelos + "/boneco.gltf"));
+    cancelar.stop();
+    EXPECT_GT(vistas, 0) << "the progress window was there to cancel";
+    EXPECT_TRUE(gravador.registros.isEmpty()) << gravador.registros.first().texto.toStdString();
+    EXPECT_EQ(int(cena->Objetos().size()), objetos);
+    EXPECT_EQ(p->TextoProjeto(licao), antes);
+    EXPECT_FALSE(p->ProjetoModificado());
+    EXPECT_TRUE(Midia().isEmpty()) << Midia().join(", ").toStdString();
+}
+
+// Model files dropped on the object tree or on the 3D view are imported; anything else
+// dropped there is refused.
+TEST_F(Importacao, ArrastarParaAArvoreEParaAVista)
+{
+    QWidget* arvore = Janela()->findChild<QTreeWidget*>("treeWidgetObjetos")->viewport();
+    int n = 0;
+    for (QWidget* alvo : {arvore, static_cast<QWidget*>(painel)}) {
+        SCOPED_TRACE(alvo == arvore ? "tree" : "view");
+        QMimeData outro;
+        outro.setUrls({QUrl::fromLocalFile(modelos.Caminho("listras.png"))});
+        const QPoint ponto = alvo->rect().center();
+        QDragEnterEvent recusado(ponto, Qt::CopyAction, &outro, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(alvo, &recusado);
+        EXPECT_FALSE(recusado.isAccepted()) << "an image is no model";
+
+        QMimeData dados;
+        const QString copia = modelos.Caminho(QStringLiteral("solto%1.stl").arg(++n));
+        ASSERT_TRUE(QFile::copy(modelos.Caminho("peca_mm.stl"), copia));
+        dados.setUrls({QUrl::fromLocalFile(copia)});
+        Respostas r(Opcoes(0, false, true, false));
+        QDragEnterEvent entrar(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(alvo, &entrar);
+        ASSERT_TRUE(entrar.isAccepted());
+        QDragMoveEvent mover(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(alvo, &mover);
+        QDropEvent soltar(QPointF(ponto), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(alvo, &soltar);
+        const std::string grupo = QFileInfo(copia).completeBaseName().toStdString();
+        EXPECT_TRUE(EsperarAte([&] { return cena->ObjetoPorNome(grupo) != nullptr; }, 5000));
+        EXPECT_EQ(Pecas(cena->ObjetoPorNome(grupo)).size(), 1u);
+    }
 }

@@ -90,8 +90,8 @@ Kd 0.1 0.2 0.9
 map_Kd listras.png
 )";
 
-// One triangle, under a parent moved, turned 90 degrees about Y and scaled by 2; the
-// child is moved 1 along its parent's x.
+// Under a root moved 1 up: a parent moved, turned 90 degrees about Y and scaled by 2,
+// holding a triangle moved 1 along its x and the same triangle where it stands.
 QByteArray Gltf()
 {
     const float posicoes[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
@@ -99,8 +99,9 @@ QByteArray Gltf()
     QByteArray dados(reinterpret_cast<const char*>(posicoes), sizeof posicoes);
     dados.append(reinterpret_cast<const char*>(indices), sizeof indices);
     return QByteArray(R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],
-"nodes":[{"name":"Pai","translation":[5,0,-3],"rotation":[0,0.7071068,0,0.7071068],"scale":[2,2,2],"children":[1]},
-{"name":"Filho","translation":[1,0,0],"mesh":0}],
+"nodes":[{"name":"Raiz","translation":[0,1,0],"children":[1]},
+{"name":"Pai","translation":[5,0,-3],"rotation":[0,0.7071068,0,0.7071068],"scale":[2,2,2],"children":[2,3]},
+{"name":"Filho","translation":[1,0,0],"mesh":0},{"name":"Irmao","mesh":0}],
 "meshes":[{"primitives":[{"attributes":{"POSITION":0},"indices":1}]}],
 "buffers":[{"byteLength":44,"uri":"data:application/octet-stream;base64,)") +
            dados.toBase64() + QByteArray(R"("}],
@@ -266,14 +267,32 @@ TEST_F(Importacao, GltfHierarquiaNoLugarDoArquivo)
 {
     ASSERT_TRUE(Importar(modelos.Caminho("arvore.gltf")));
     ObjetoCena* filho = cena->ObjetoPorNome("Filho");
-    ASSERT_NE(filho, nullptr);
-    // The child's origin: parent translation + R(90° about y) * (2 * (1, 0, 0)) = (5, 0, -5).
-    EXPECT_TRUE(filho->No()->_getDerivedPosition().positionEquals(Ogre::Vector3(5, 0, -5), 1e-4f))
+    ObjetoCena* pai = cena->ObjetoPorNome("Pai");
+    ASSERT_TRUE(filho && pai && cena->ObjetoPorNome("Irmao"));
+    // The node that holds others is a group, in the model's group, where its node is.
+    EXPECT_EQ(pai->Tipo(), ObjetoCena::Grupo);
+    EXPECT_EQ(pai->Pai(), cena->ObjetoPorNome("arvore"));
+    EXPECT_EQ(filho->Pai(), pai);
+    EXPECT_TRUE(pai->No()->_getDerivedPosition().positionEquals(Ogre::Vector3(5, 1, -3), 1e-4f));
+    // The child's origin: root + parent translation + R(90° about y) * (2 * (1, 0, 0)) = (5, 1, -5).
+    EXPECT_TRUE(filho->No()->_getDerivedPosition().positionEquals(Ogre::Vector3(5, 1, -5), 1e-4f))
         << filho->No()->_getDerivedPosition();
-    // Its vertex (1, 0, 0) lands at (5, 0, -7) and (0, 1, 0) at (5, 2, -5).
-    const Ogre::AxisAlignedBox caixa = filho->Entidade()->getWorldBoundingBox(true);
-    EXPECT_TRUE(caixa.getMinimum().positionEquals(Ogre::Vector3(5, 0, -7), 1e-3f)) << caixa.getMinimum();
-    EXPECT_TRUE(caixa.getMaximum().positionEquals(Ogre::Vector3(5, 2, -5), 1e-3f)) << caixa.getMaximum();
+    // Its vertex (1, 0, 0) lands at (5, 1, -7) and (0, 1, 0) at (5, 3, -5).
+    auto caixaDe = [this](const char* nome) { return cena->ObjetoPorNome(nome)->Entidade()->getWorldBoundingBox(true); };
+    EXPECT_TRUE(caixaDe("Filho").getMinimum().positionEquals(Ogre::Vector3(5, 1, -7), 1e-3f)) << caixaDe("Filho");
+    EXPECT_TRUE(caixaDe("Filho").getMaximum().positionEquals(Ogre::Vector3(5, 3, -5), 1e-3f)) << caixaDe("Filho");
+    EXPECT_TRUE(caixaDe("Irmao").getMinimum().positionEquals(Ogre::Vector3(5, 1, -5), 1e-3f)) << caixaDe("Irmao");
+    EXPECT_TRUE(caixaDe("Irmao").getMaximum().positionEquals(Ogre::Vector3(5, 3, -3), 1e-3f)) << caixaDe("Irmao");
+    // Saved and opened again, everything where it was.
+    SalvarComo(licao);
+    RecomecarProjeto();
+    ASSERT_TRUE(Janela()->AbrirArquivoProjeto(licao));
+    EXPECT_TRUE(caixaDe("Filho").getMinimum().positionEquals(Ogre::Vector3(5, 1, -7), 1e-3f)) << caixaDe("Filho");
+    EXPECT_TRUE(caixaDe("Irmao").getMaximum().positionEquals(Ogre::Vector3(5, 3, -3), 1e-3f)) << caixaDe("Irmao");
+    // Moving the group moves what it holds.
+    pai = cena->ObjetoPorNome("Pai");
+    pai->DefinirPosicao(Ogre::Vector3(5, 2, -3), false);
+    EXPECT_TRUE(caixaDe("Irmao").getMinimum().positionEquals(Ogre::Vector3(5, 2, -5), 1e-3f)) << caixaDe("Irmao");
 }
 
 // Millimetres and Z up: a 100 mm triangle lying on z = 0 becomes 0.1 m standing up.

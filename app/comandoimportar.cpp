@@ -1,21 +1,37 @@
 #include "app/comandoimportar.h"
 
 #include "app/comandoverificar.h"
-#include "app/configuracao.h"
+#include "app/idioma.h"
 #include "app/interfaceprincipal.h"
-#include "authoring/projeto/widgetprojeto.h"
-#include "base/mensagens.h"
 #include "importacao/importadormodelo.h"
+#include "project/arquivoprojeto.h"
+#include "project/cenadescrita.h"
+#include "project/listapassos.h"
+#include "project/transicao.h"
+#include "verificacao/recursosogre.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
 QString T(const char* texto) { return QCoreApplication::translate("ComandoImportar", texto); }
+
+// What a new lesson of the window holds: one step of ten seconds.
+DescricaoProjeto LicaoNova(const QString& caminho)
+{
+    DescricaoProjeto d;
+    d.nome = ArquivoProjeto::NomeDoCaminho(caminho).toLatin1().toStdString();
+    d.passos.push_back({"Passo 1", 10, TransicaoNormal});
+    return d;
+}
 } // namespace
 
-int ExecutarComandoImportar(const QStringList& argumentos)
+int ExecutarComandoImportar(int argc, char** argv)
 {
+    QCoreApplication app(argc, argv);
+    Idioma::Instalar(Idioma::Atual());
+    const QStringList argumentos = QCoreApplication::arguments().mid(1);
     const qsizetype i = argumentos.indexOf(QStringLiteral("--importar"));
     if (i < 0 || i + 2 >= argumentos.size()) {
         Escrever(stderr, T("uso: quorvane --importar modelo lição.kzt\n"));
@@ -23,35 +39,55 @@ int ExecutarComandoImportar(const QStringList& argumentos)
     }
     const QString modelo = argumentos[i + 1];
     const QString licao = QFileInfo(argumentos[i + 2]).absoluteFilePath();
-    // Nothing waits for a person: what would be a message box is written out.
-    Mensagens::Gravador mensagens;
-    mensagens.aoRegistrar = [](const QString& titulo, const QString& texto) {
-        Escrever(stderr, titulo + QStringLiteral(": ") + texto + QLatin1Char('\n'));
-    };
-    try {
-        InterfacePrincipal janela(LerConfiguracao().modo);
-        if (QFileInfo(licao).isFile() && !janela.AbrirArquivoProjeto(licao)) {
-            Escrever(stderr, T("quorvane --importar: a lição \"%1\" não pôde ser lida.\n").arg(licao));
-            return 1;
-        }
-        ModeloImportado importado;
+
+    DescricaoProjeto d = LicaoNova(licao);
+    if (QFileInfo(licao).isFile()) {
         QString erro;
-        if (!ImportadorModelo::Importar(modelo, InterfacePrincipal::PastaMidia(licao),
-                                        InterfacePrincipal::OpcoesLembradas(), importado, &erro)) {
-            Escrever(stderr, T("quorvane --importar: o modelo não foi importado: %1.\n").arg(erro));
+        d = DescricaoProjeto();
+        if (ArquivoProjeto::Abrir(licao, d, &erro) != ArquivoProjeto::Resultado::Ok) {
+            Escrever(stderr, T("quorvane --importar: a lição \"%1\" não pôde ser lida: %2\n").arg(licao, erro));
             return 1;
         }
-        InterfacePrincipal::RegistrarModelo(importado.pasta);
-        janela.Projeto()->AdicionarModelo(importado);
-        if (!janela.Projeto()->SalvarProjeto(licao)) {
-            Escrever(stderr, T("quorvane --importar: a lição \"%1\" não foi salva.\n").arg(licao));
-            return 1;
-        }
-        Escrever(stdout, importado.Resumo() + QLatin1Char('\n'));
-        for (const QString& a : importado.avisos)
-            Escrever(stdout, T("aviso: %1\n").arg(a));
-        return 0;
-    } catch (const Mensagens::SaidaSolicitada& saida) {
-        return saida.codigo;
+        if (d.passos.empty())
+            d.passos = LicaoNova(licao).passos;
     }
+
+    MotorSemTela motor;
+    ModeloImportado importado;
+    QString erro;
+    if (!ImportadorModelo::Importar(modelo, InterfacePrincipal::PastaMidia(licao), InterfacePrincipal::OpcoesLembradas(),
+                                    importado, &erro)) {
+        Escrever(stderr, T("quorvane --importar: o modelo não foi importado: %1.\n").arg(erro));
+        return 1;
+    }
+
+    // The model's objects after the lesson's, each with its records in the first step.
+    const CenaDescrita cena(d.objetos);
+    ListaPassos passos(&cena);
+    ArquivoProjeto::CarregarPassos(d, passos);
+    for (const PecaImportada& p : ImportadorModelo::NaLicao(importado, [&](const std::string& n) { return cena.ExisteObjeto(n); })) {
+        DescricaoObjeto o;
+        o.marca = o.nome = p.nome;
+        o.tipo = p.Grupo() ? "GRUPO" : "MESH";
+        o.mesh = p.malha;
+        o.pai = p.pai;
+        o.posicao = p.posicao;
+        o.orientacao = p.orientacao;
+        d.objetos.push_back(o);
+        passos.AdicionarRegistrosPadrao(o.nome, o.posicao, o.orientacao);
+    }
+    std::vector<std::string> rotulos;
+    for (const DescricaoPasso& p : d.passos)
+        rotulos.push_back(p.nome);
+    ArquivoProjeto::DescreverPassos(passos, rotulos, d);
+    ArquivoProjeto::TransformacoesDoPrimeiroPasso(passos, d);
+    if (!ArquivoProjeto::Salvar(licao, d, &erro)) {
+        QDir(importado.pasta).removeRecursively();
+        Escrever(stderr, T("quorvane --importar: a lição \"%1\" não foi salva: %2\n").arg(licao, erro));
+        return 1;
+    }
+    Escrever(stdout, importado.Resumo() + QLatin1Char('\n'));
+    for (const QString& a : importado.avisos)
+        Escrever(stdout, T("aviso: %1\n").arg(a));
+    return 0;
 }

@@ -24,12 +24,14 @@ constexpr int kEsperaGerenciadorJanelas = 400;
 
 int main(int argc, char** argv)
 {
-    // The lesson check and the package need no screen.
+    // The lesson check, the package and the import need no screen.
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--verificar") == 0)
             return ExecutarComandoVerificar(argc, argv);
         else if (std::strcmp(argv[i], "--pacote") == 0)
             return ExecutarComandoPacote(argc, argv);
+        else if (std::strcmp(argv[i], "--importar") == 0)
+            return ExecutarComandoImportar(argc, argv);
     // Without any screen the toolkit would only abort: say how to run it instead.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
         std::fprintf(stderr, "Quorvane precisa de uma tela. Sem uma, rode-o numa tela virtual:\n"
@@ -43,8 +45,6 @@ int main(int argc, char** argv)
     // A video made with no one at the screen: no splash, no window shown.
     if (QCoreApplication::arguments().contains(QStringLiteral("--video")))
         return ExecutarComandoVideo(QCoreApplication::arguments().mid(1));
-    if (QCoreApplication::arguments().contains(QStringLiteral("--importar")))
-        return ExecutarComandoImportar(QCoreApplication::arguments().mid(1));
 
     const ConfiguracaoInicial config = LerConfiguracao();
 

@@ -450,6 +450,31 @@ bool Suportado(const QString& arquivo)
     return leitor.IsExtensionSupported(QFileInfo(arquivo).suffix().toLower().prepend(QLatin1Char('.')).toStdString());
 }
 
+std::vector<PecaImportada> NaLicao(const ModeloImportado& modelo,
+                                   const std::function<bool(const std::string&)>& ocupado)
+{
+    std::set<std::string> usados;
+    auto livre = [&](const std::string& base) {
+        std::string nome = base;
+        for (int n = 2; ocupado(nome) || usados.count(nome); ++n)
+            nome = base + "_" + std::to_string(n);
+        usados.insert(nome);
+        return nome;
+    };
+    std::vector<PecaImportada> r(1);
+    r[0].nome = livre(modelo.nome);
+    std::map<std::string, std::string> nomes{{"", r[0].nome}};
+    for (const PecaImportada& p : modelo.pecas) {
+        PecaImportada q = p;
+        q.nome = livre(p.nome);
+        const auto pai = nomes.find(p.pai);
+        q.pai = pai == nomes.end() ? r[0].nome : pai->second;
+        nomes[p.nome] = q.nome;
+        r.push_back(std::move(q));
+    }
+    return r;
+}
+
 long long TriangulosLidos(const QString& arquivo, std::map<std::string, long long>* porNo)
 {
     Assimp::Importer leitor;

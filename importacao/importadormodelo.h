@@ -70,6 +70,12 @@ bool Suportado(const QString& arquivo);
 bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImportacao& opcoes,
               ModeloImportado& modelo, QString* erro, const std::function<bool(int, int)>& continuar = {});
 
+// The model as it joins a lesson: its own group first (named after it, at the origin),
+// then its groups and parts, each under a name `ocupado` says no object of the lesson
+// has, their groups' names following.
+std::vector<PecaImportada> NaLicao(const ModeloImportado& modelo,
+                                   const std::function<bool(const std::string&)>& ocupado);
+
 // The bare read with the post-processing Importar uses, for comparison: triangles, or -1;
 // `porNo` gets them by node name (as the parts are named).
 long long TriangulosLidos(const QString& arquivo, std::map<std::string, long long>* porNo = nullptr);

@@ -36,7 +36,6 @@
 #include "scene/painelogreqt.h"
 #include "scene/pivomanipulacao.h"
 
-#include <map>
 #include <OgreSceneNode.h>
 #include <OgreStringConverter.h>
 #include <QApplication>
@@ -277,29 +276,17 @@ ObjetoCena* WidgetProjeto::AdicionarModelo(const ModeloImportado& modelo)
     if (!cena || modelo.Pecas() == 0)
         return nullptr;
     const Edicao edicao(this, tr("importar modelo"));
-    // Names no object of the lesson has yet.
-    auto livre = [this](const std::string& base) {
-        std::string nome = base;
-        for (int n = 2; cena->ObjetoPorNome(nome); ++n)
-            nome = base + "_" + std::to_string(n);
-        return nome;
-    };
-    ObjetoCena* grupo = cena->AdicionarGrupo(livre(modelo.nome), "", "", Ogre::Vector3::ZERO,
-                                             Ogre::Quaternion::IDENTITY, false);
-    if (controlador)
-        controlador->AdicionarRegistrosPadrao(grupo->Nome());
+    ObjetoCena* grupo = nullptr;
     std::vector<ObjetoCena*> pecas;
-    std::map<std::string, std::string> nomes{{"", grupo->Nome()}};  // the model's names in the lesson
-    for (const PecaImportada& p : modelo.pecas) {
-        const auto pai = nomes.find(p.pai);
-        const std::string dono = pai == nomes.end() ? grupo->Nome() : pai->second;
-        ObjetoCena* o = p.Grupo()
-                            ? cena->AdicionarGrupo(livre(p.nome), dono, "", p.posicao, p.orientacao, false)
-                            : cena->AdicionarMesh(livre(p.nome), p.malha, dono, "", p.posicao, p.orientacao, false);
+    for (const PecaImportada& p :
+         ImportadorModelo::NaLicao(modelo, [this](const std::string& n) { return cena->ObjetoPorNome(n) != nullptr; })) {
+        ObjetoCena* o = p.Grupo() ? cena->AdicionarGrupo(p.nome, p.pai, "", p.posicao, p.orientacao, false)
+                                  : cena->AdicionarMesh(p.nome, p.malha, p.pai, "", p.posicao, p.orientacao, false);
         if (!o)
             continue;
-        nomes[p.nome] = o->Nome();
-        if (!p.Grupo())
+        if (!grupo)
+            grupo = o;
+        else if (!p.Grupo())
             pecas.push_back(o);
         if (controlador)
             controlador->AdicionarRegistrosPadrao(o->Nome(), p.posicao, p.orientacao);

@@ -36,6 +36,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QUndoStack>
 #include <QSettings>
 #include <cmath>
@@ -330,31 +331,59 @@ TEST_F(Importacao, ArquivoRuimECancelarNaoMudamNada)
     EXPECT_TRUE(Midia().isEmpty()) << Midia().join(", ").toStdString();
 }
 
-// The command line, on the real program: a new lesson made with the model, and a model
-// that cannot be read leaving nothing behind.
-TEST_F(Importacao, ComandoImportarSemJanela)
+// The command line, on the real program and with no display at all: a model that cannot
+// be read leaving nothing behind; a new lesson made with the model, the same bytes the
+// window saves for the same import; a second import into the lesson beside the first.
+TEST_F(Importacao, ComandoImportarSemTela)
 {
     PastaTeste saida;
-    const QString nova = saida.Caminho("nova.kzt");
-    auto rodar = [&](const QString& modelo, QString* texto) {
+    auto rodar = [&](const QString& modelo, const QString& licaoCmd, QString* texto) {
         QProcess programa;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            ambiente.remove(QString::fromLatin1(v));
+        programa.setProcessEnvironment(ambiente);
         programa.setWorkingDirectory(QStringLiteral(QUORVANE_DIR_EXECUCAO));
-        programa.start(QStringLiteral(QUORVANE_PROGRAMA), {"--importar", modelo, nova});
+        programa.start(QStringLiteral(QUORVANE_PROGRAMA), {"--importar", modelo, licaoCmd});
         EXPECT_TRUE(programa.waitForFinished(-1));
         *texto = QString::fromLocal8Bit(programa.readAllStandardOutput() + programa.readAllStandardError());
         return programa.exitCode();
     };
+    const QString nova = saida.Caminho("nova.kzt");
     QString texto;
-    EXPECT_EQ(rodar(modelos.Caminho("nada.obj"), &texto), 1);
+    EXPECT_EQ(rodar(modelos.Caminho("nada.obj"), nova, &texto), 1);
     EXPECT_TRUE(texto.contains(QStringLiteral("o arquivo não existe"))) << texto.toStdString();
     EXPECT_FALSE(QFileInfo::exists(nova));
     EXPECT_FALSE(QFileInfo::exists(saida.Caminho("nova_media/caixas")));
 
-    ASSERT_EQ(rodar(modelos.Caminho("caixas.obj"), &texto), 0) << texto.toStdString();
+    // A new lesson: as the window's new lesson with the same model, byte for byte.
+    const QString comoAJanela = saida.Caminho("licao.kzt");
+    ASSERT_EQ(rodar(modelos.Caminho("caixas.obj"), comoAJanela, &texto), 0) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("caixas: 2 peça(s), 14 triângulo(s)"))) << texto.toStdString();
+    ASSERT_TRUE(Importar(modelos.Caminho("caixas.obj")));
+    SalvarComo(licao);
+    QFile a(comoAJanela), b(licao);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+
+    // Into an existing lesson: a second model joins the first, under names of its own.
+    ASSERT_EQ(rodar(modelos.Caminho("caixas.obj"), nova, &texto), 0) << texto.toStdString();
+    ASSERT_EQ(rodar(modelos.Caminho("arvore.gltf"), nova, &texto), 0) << texto.toStdString();
+    ASSERT_EQ(rodar(modelos.Caminho("caixas.obj"), nova, &texto), 0) << texto.toStdString();
+    EXPECT_EQ(QDir(saida.Caminho("nova_media")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList({"arvore", "caixas", "caixas_2"}));
+    RecomecarProjeto();
     ASSERT_TRUE(Janela()->AbrirArquivoProjeto(nova));
+    EXPECT_TRUE(gravador.registros.isEmpty()) << gravador.registros.first().texto.toStdString();
     EXPECT_EQ(Triangulos(cena->ObjetoPorNome("Vermelha")), 12u);
-    EXPECT_NE(cena->ObjetoPorNome("Azul"), nullptr);
+    EXPECT_EQ(Triangulos(cena->ObjetoPorNome("Vermelha_2")), 12u);
+    ASSERT_NE(cena->ObjetoPorNome("caixas_2"), nullptr);
+    EXPECT_EQ(cena->ObjetoPorNome("Vermelha_2")->Pai(), cena->ObjetoPorNome("caixas_2"));
+    const ObjetoCena* filho = cena->ObjetoPorNome("Filho");
+    ASSERT_NE(filho, nullptr);
+    EXPECT_EQ(filho->Pai(), cena->ObjetoPorNome("Pai"));
+    EXPECT_TRUE(filho->No()->_getDerivedPosition().positionEquals(Ogre::Vector3(5, 1, -5), 1e-4f))
+        << filho->No()->_getDerivedPosition();
 }
 
 namespace {

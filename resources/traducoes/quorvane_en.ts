@@ -186,9 +186,9 @@
 </translation>
     </message>
     <message>
-        <source>quorvane --importar: a lição &quot;%1&quot; não pôde ser lida.
+        <source>quorvane --importar: a lição &quot;%1&quot; não pôde ser lida: %2
 </source>
-        <translation>quorvane --importar: the lesson &quot;%1&quot; could not be read.
+        <translation>quorvane --importar: the lesson &quot;%1&quot; could not be read: %2
 </translation>
     </message>
     <message>
@@ -198,9 +198,9 @@
 </translation>
     </message>
     <message>
-        <source>quorvane --importar: a lição &quot;%1&quot; não foi salva.
+        <source>quorvane --importar: a lição &quot;%1&quot; não foi salva: %2
 </source>
-        <translation>quorvane --importar: the lesson &quot;%1&quot; was not saved.
+        <translation>quorvane --importar: the lesson &quot;%1&quot; was not saved: %2
 </translation>
     </message>
     <message>

@@ -356,12 +356,13 @@ TEST_F(Importacao, ComandoImportarSemTela)
     EXPECT_FALSE(QFileInfo::exists(nova));
     EXPECT_FALSE(QFileInfo::exists(saida.Caminho("nova_media/caixas")));
 
-    // A new lesson: as the window's new lesson with the same model, byte for byte.
+    // A new lesson: as the window's new lesson with the same model, byte for byte (the
+    // command takes the options the window remembers: one part per node here).
+    ASSERT_TRUE(Importar(modelos.Caminho("caixas.obj")));
+    SalvarComo(licao);
     const QString comoAJanela = saida.Caminho("licao.kzt");
     ASSERT_EQ(rodar(modelos.Caminho("caixas.obj"), comoAJanela, &texto), 0) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("caixas: 2 peça(s), 14 triângulo(s)"))) << texto.toStdString();
-    ASSERT_TRUE(Importar(modelos.Caminho("caixas.obj")));
-    SalvarComo(licao);
     QFile a(comoAJanela), b(licao);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), b.readAll());

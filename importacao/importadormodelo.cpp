@@ -17,6 +17,7 @@
 #include <OgreBone.h>
 #include <OgreKeyFrame.h>
 #include <OgreSubMesh.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -189,6 +190,23 @@ void EscreverMalha(const std::string& nome, const std::vector<Sub>& subs, const 
     malhas.remove(malha);
     for (const Ogre::MaterialPtr& m : provisorios)
         Ogre::MaterialManager::getSingleton().remove(m->getName(), kGrupoRecursos);
+}
+
+QString T(const char* texto) { return QCoreApplication::translate("ImportadorModelo", texto); }
+
+// Raw pixels (blue, green, red, alpha each) as an uncompressed 32-bit TGA, top row first.
+QByteArray Tga(const aiTexture* t)
+{
+    QByteArray b(18, '\0');
+    b[2] = 2;  // true colour, uncompressed
+    b[12] = char(t->mWidth & 0xff);
+    b[13] = char((t->mWidth >> 8) & 0xff);
+    b[14] = char(t->mHeight & 0xff);
+    b[15] = char((t->mHeight >> 8) & 0xff);
+    b[16] = 32;
+    b[17] = 0x28;  // 8 alpha bits, rows from the top
+    b.append(reinterpret_cast<const char*>(t->pcData), qsizetype(t->mWidth) * t->mHeight * 4);
+    return b;
 }
 
 std::string Numero(float v) { return QString::number(double(v), 'g', 6).toStdString(); }
@@ -422,7 +440,7 @@ int ModeloImportado::Pecas() const
 
 QString ModeloImportado::Resumo() const
 {
-    return QStringLiteral("%1: %2 peça(s), %3 triângulo(s), %4 material(is), %5 textura(s), %6 animação(ões), %7 aviso(s)")
+    return T("%1: %2 peça(s), %3 triângulo(s), %4 material(is), %5 textura(s), %6 animação(ões), %7 aviso(s)")
         .arg(QString::fromLatin1(nome.c_str()))
         .arg(Pecas())
         .arg(qulonglong(triangulos))
@@ -441,7 +459,7 @@ QString Filtro()
     leitor.GetExtensionList(lista);  // "*.3ds;*.obj;..."
     QStringList padroes = QString::fromStdString(lista).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     padroes.sort();
-    return QStringLiteral("Modelos 3D (%1)").arg(padroes.join(QLatin1Char(' ')));
+    return T("Modelos 3D (%1)").arg(padroes.join(QLatin1Char(' ')));
 }
 
 bool Suportado(const QString& arquivo)
@@ -514,23 +532,23 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
     };
     modelo = ModeloImportado();
     if (!QFileInfo(arquivo).isFile())
-        return falha(QStringLiteral("o arquivo não existe"));
+        return falha(T("o arquivo não existe"));
     Assimp::Importer leitor;
     Configurar(leitor);
     auto* progresso = new ProgressoLeitura(continuar);  // the reader owns it
     leitor.SetProgressHandler(progresso);
     const aiScene* cena = leitor.ReadFile(QFile::encodeName(arquivo).toStdString(), kPosProcessamento);
     if (progresso->cancelado)
-        return falha(QStringLiteral("importação cancelada"));
+        return falha(T("importação cancelada"));
     if (!cena || !cena->mRootNode || (cena->mFlags & AI_SCENE_FLAGS_INCOMPLETE))
-        return falha(QStringLiteral("o formato não foi lido (%1)").arg(QString::fromUtf8(leitor.GetErrorString())));
+        return falha(T("o formato não foi lido (%1)").arg(QString::fromUtf8(leitor.GetErrorString())));
     if (cena->mNumMeshes == 0)
-        return falha(QStringLiteral("o modelo não tem malhas"));
+        return falha(T("o modelo não tem malhas"));
     if (!QDir().mkpath(pastaMidia))
-        return falha(QStringLiteral("a pasta \"%1\" não pôde ser criada").arg(pastaMidia));
+        return falha(T("a pasta \"%1\" não pôde ser criada").arg(pastaMidia));
     QTemporaryDir temporaria(QDir(pastaMidia).filePath(QStringLiteral(".importando-XXXXXX")));
     if (!temporaria.isValid())
-        return falha(QStringLiteral("a pasta \"%1\" não aceita arquivos").arg(pastaMidia));
+        return falha(T("a pasta \"%1\" não aceita arquivos").arg(pastaMidia));
 
     modelo.nome = NomeValido(QFileInfo(arquivo).completeBaseName().toUtf8().toStdString(), "Modelo");
     const QDir origem = QFileInfo(arquivo).absoluteDir();
@@ -559,16 +577,16 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
             mat->GetTexture(aiTextureType_DIFFUSE, 0, &caminho) == AI_SUCCESS) {
             if (const aiTexture* embutida = cena->GetEmbeddedTexture(caminho.C_Str())) {
                 // Compressed images are written as they are; raw pixels are not carried.
-                if (embutida->mHeight == 0) {
-                    const std::string ext = embutida->achFormatHint[0] ? embutida->achFormatHint : "png";
-                    textura = Unico(modelo.nome + "_textura" + std::to_string(i) + "." + ext, nomesArquivos);
-                    QFile f(destino.filePath(QString::fromStdString(textura)));
-                    if (!f.open(QIODevice::WriteOnly) ||
-                        f.write(reinterpret_cast<const char*>(embutida->pcData), embutida->mWidth) != embutida->mWidth)
-                        return falha(QStringLiteral("a textura embutida não pôde ser escrita"));
-                } else {
-                    modelo.avisos << QStringLiteral("textura embutida sem compressão ignorada: %1").arg(Texto(materiais[i]));
-                }
+                // A compressed image is written as it is; raw pixels as an uncompressed TGA.
+                const bool comprimida = embutida->mHeight == 0;
+                const std::string ext = !comprimida ? "tga" : embutida->achFormatHint[0] ? embutida->achFormatHint : "png";
+                textura = Unico(modelo.nome + "_textura" + std::to_string(i) + "." + ext, nomesArquivos);
+                const QByteArray bytes = comprimida ? QByteArray::fromRawData(reinterpret_cast<const char*>(embutida->pcData),
+                                                                              qsizetype(embutida->mWidth))
+                                                    : Tga(embutida);
+                QFile f(destino.filePath(QString::fromStdString(textura)));
+                if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+                    return falha(T("a textura embutida não pôde ser escrita"));
             } else {
                 const QString relativo = QString::fromUtf8(caminho.C_Str()).replace(QLatin1Char('\\'), QLatin1Char('/'));
                 const QString fonte = QDir::isAbsolutePath(relativo) ? relativo : origem.filePath(relativo);
@@ -576,9 +594,9 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
                     textura = Unico(NomeValido(QFileInfo(fonte).fileName().toUtf8().toStdString(), "textura"),
                                     nomesArquivos);
                     if (!QFile::copy(fonte, destino.filePath(QString::fromStdString(textura))))
-                        return falha(QStringLiteral("a textura \"%1\" não pôde ser copiada").arg(fonte));
+                        return falha(T("a textura \"%1\" não pôde ser copiada").arg(fonte));
                 } else {
-                    modelo.avisos << QStringLiteral("textura não encontrada: %1").arg(relativo);
+                    modelo.avisos << T("textura não encontrada: %1").arg(relativo);
                 }
             }
         }
@@ -598,7 +616,7 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
     {
         QFile f(destino.filePath(QString::fromStdString(modelo.nome) + QStringLiteral(".material")));
         if (!f.open(QIODevice::WriteOnly) || f.write(script.data(), qint64(script.size())) != qint64(script.size()))
-            return falha(QStringLiteral("o script de materiais não pôde ser escrito"));
+            return falha(T("o script de materiais não pôde ser escrito"));
     }
 
     // The model's unit and up axis, for the whole tree.
@@ -638,7 +656,7 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
     int feitos = 0;
     auto escrever = [&](PecaImportada p, std::vector<Sub>& subs, Esqueleto* esqueleto) -> bool {
         if (continuar && !continuar(400 + 600 * feitos++ / std::max(comMalhas, 1), 1000))
-            return falha(QStringLiteral("importação cancelada"));
+            return falha(T("importação cancelada"));
         for (const Sub& s : subs)
             p.triangulos += s.indices.size() / 3;
         if (p.triangulos == 0)
@@ -653,7 +671,7 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
             }
             EscreverMalha(p.malha, subs, destino.filePath(QString::fromStdString(p.malha)), nomeEsqueleto);
         } catch (const Ogre::Exception& e) {
-            return falha(QStringLiteral("a malha não pôde ser escrita (%1)").arg(Texto(e.getDescription())));
+            return falha(T("a malha não pôde ser escrita (%1)").arg(Texto(e.getDescription())));
         }
         modelo.animacoes = std::max(modelo.animacoes, int(p.animacoes.size()));
         modelo.triangulos += p.triangulos;
@@ -726,7 +744,7 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
                 return false;
         }
         if (cena->mNumAnimations > 0 && modelo.animacoes == 0)
-            modelo.avisos << QStringLiteral("%1 animação(ões) de nós sem esqueleto não foram importadas")
+            modelo.avisos << T("%1 animação(ões) de nós sem esqueleto não foram importadas")
                                  .arg(cena->mNumAnimations);
     } else {
         std::map<unsigned, Sub> subs;
@@ -743,10 +761,10 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
         if (!escrever(std::move(p), lista, nullptr))
             return false;
         if (cena->mNumAnimations > 0 || pele)
-            modelo.avisos << QStringLiteral("as animações só são importadas com uma peça por nó");
+            modelo.avisos << T("as animações só são importadas com uma peça por nó");
     }
     if (modelo.Pecas() == 0)
-        return falha(QStringLiteral("o modelo não tem triângulos"));
+        return falha(T("o modelo não tem triângulos"));
 
     // Into place, under a name no other import took.
     QString final = QDir(pastaMidia).filePath(QString::fromLatin1(modelo.nome.c_str()));
@@ -755,7 +773,7 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
     temporaria.setAutoRemove(false);
     if (!QDir().rename(temporaria.path(), final)) {
         QDir(temporaria.path()).removeRecursively();
-        return falha(QStringLiteral("a pasta \"%1\" não pôde ser criada").arg(final));
+        return falha(T("a pasta \"%1\" não pôde ser criada").arg(final));
     }
     modelo.pasta = final;
     return true;

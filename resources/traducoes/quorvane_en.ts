@@ -1104,6 +1104,73 @@ settings boxes</translation>
     </message>
 </context>
 <context>
+    <name>ImportadorModelo</name>
+    <message>
+        <source>%1: %2 peça(s), %3 triângulo(s), %4 material(is), %5 textura(s), %6 animação(ões), %7 aviso(s)</source>
+        <translation>%1: %2 part(s), %3 triangle(s), %4 material(s), %5 texture(s), %6 animation(s), %7 warning(s)</translation>
+    </message>
+    <message>
+        <source>Modelos 3D (%1)</source>
+        <translation>3D models (%1)</translation>
+    </message>
+    <message>
+        <source>o arquivo não existe</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>importação cancelada</source>
+        <translation>import cancelled</translation>
+    </message>
+    <message>
+        <source>o formato não foi lido (%1)</source>
+        <translation>the format was not read (%1)</translation>
+    </message>
+    <message>
+        <source>o modelo não tem malhas</source>
+        <translation>the model has no meshes</translation>
+    </message>
+    <message>
+        <source>a pasta &quot;%1&quot; não pôde ser criada</source>
+        <translation>the folder &quot;%1&quot; could not be created</translation>
+    </message>
+    <message>
+        <source>a pasta &quot;%1&quot; não aceita arquivos</source>
+        <translation>the folder &quot;%1&quot; does not accept files</translation>
+    </message>
+    <message>
+        <source>a textura embutida não pôde ser escrita</source>
+        <translation>the embedded texture could not be written</translation>
+    </message>
+    <message>
+        <source>a textura &quot;%1&quot; não pôde ser copiada</source>
+        <translation>the texture &quot;%1&quot; could not be copied</translation>
+    </message>
+    <message>
+        <source>textura não encontrada: %1</source>
+        <translation>texture not found: %1</translation>
+    </message>
+    <message>
+        <source>o script de materiais não pôde ser escrito</source>
+        <translation>the material script could not be written</translation>
+    </message>
+    <message>
+        <source>a malha não pôde ser escrita (%1)</source>
+        <translation>the mesh could not be written (%1)</translation>
+    </message>
+    <message>
+        <source>%1 animação(ões) de nós sem esqueleto não foram importadas</source>
+        <translation>%1 animation(s) of nodes without a skeleton were not imported</translation>
+    </message>
+    <message>
+        <source>as animações só são importadas com uma peça por nó</source>
+        <translation>animations are imported only with one part per node</translation>
+    </message>
+    <message>
+        <source>o modelo não tem triângulos</source>
+        <translation>the model has no triangles</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>não há uma pasta temporária</source>

@@ -27,6 +27,7 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -58,6 +59,23 @@ std::string NomeValido(const std::string& utf8, const std::string& reserva)
     std::string nome = NomeXml::Corrigido(latin.toStdString());
     return nome.empty() ? reserva : nome;
 }
+
+// A resource's name (file, material): the engine knows files by the file system's bytes
+// and the project keeps 8-bit text, so these stay plain ASCII (accents dropped, other
+// characters '_') and mean the same bytes everywhere.
+std::string NomeArquivo(const QString& texto)
+{
+    std::string r;
+    for (const QChar c : texto.normalized(QString::NormalizationForm_D)) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        const char a = c.toLatin1();
+        r += c.unicode() < 128 && (std::isalnum(uchar(a)) || a == '_' || a == '-' || a == '.') ? a : '_';
+    }
+    return r;
+}
+
+std::string NomeArquivo(const std::string& latin1) { return NomeArquivo(QString::fromLatin1(latin1.c_str())); }
 
 std::string Unico(const std::string& base, std::set<std::string>& usados)
 {
@@ -563,7 +581,7 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
         const aiMaterial* mat = cena->mMaterials[i];
         aiString nomeLido;
         mat->Get(AI_MATKEY_NAME, nomeLido);
-        materiais[i] = Unico(modelo.nome + "/" + NomeValido(nomeLido.C_Str(), "Material" + std::to_string(i)),
+        materiais[i] = Unico(NomeArquivo(modelo.nome + "/" + NomeValido(nomeLido.C_Str(), "Material" + std::to_string(i))),
                              nomesMateriais);
         aiColor4D cor(0.8f, 0.8f, 0.8f, 1.0f);
         if (mat->Get(AI_MATKEY_BASE_COLOR, cor) != AI_SUCCESS)
@@ -580,7 +598,7 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
                 // A compressed image is written as it is; raw pixels as an uncompressed TGA.
                 const bool comprimida = embutida->mHeight == 0;
                 const std::string ext = !comprimida ? "tga" : embutida->achFormatHint[0] ? embutida->achFormatHint : "png";
-                textura = Unico(modelo.nome + "_textura" + std::to_string(i) + "." + ext, nomesArquivos);
+                textura = Unico(NomeArquivo(modelo.nome + "_textura" + std::to_string(i) + "." + ext), nomesArquivos);
                 const QByteArray bytes = comprimida ? QByteArray::fromRawData(reinterpret_cast<const char*>(embutida->pcData),
                                                                               qsizetype(embutida->mWidth))
                                                     : Tga(embutida);
@@ -591,7 +609,7 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
                 const QString relativo = QString::fromUtf8(caminho.C_Str()).replace(QLatin1Char('\\'), QLatin1Char('/'));
                 const QString fonte = QDir::isAbsolutePath(relativo) ? relativo : origem.filePath(relativo);
                 if (QFileInfo(fonte).isFile()) {
-                    textura = Unico(NomeValido(QFileInfo(fonte).fileName().toUtf8().toStdString(), "textura"),
+                    textura = Unico(NomeArquivo(QFileInfo(fonte).fileName()),
                                     nomesArquivos);
                     if (!QFile::copy(fonte, destino.filePath(QString::fromStdString(textura))))
                         return falha(T("a textura \"%1\" não pôde ser copiada").arg(fonte));
@@ -614,7 +632,7 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
     }
     modelo.materiais = int(cena->mNumMaterials);
     {
-        QFile f(destino.filePath(QString::fromStdString(modelo.nome) + QStringLiteral(".material")));
+        QFile f(destino.filePath(QString::fromStdString(NomeArquivo(modelo.nome)) + QStringLiteral(".material")));
         if (!f.open(QIODevice::WriteOnly) || f.write(script.data(), qint64(script.size())) != qint64(script.size()))
             return falha(T("o script de materiais não pôde ser escrito"));
     }
@@ -661,11 +679,11 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
             p.triangulos += s.indices.size() / 3;
         if (p.triangulos == 0)
             return true;
-        p.malha = Unico(modelo.nome + "_" + p.nome + ".mesh", nomesArquivos);
+        p.malha = Unico(NomeArquivo(modelo.nome + "_" + p.nome) + ".mesh", nomesArquivos);
         try {
             std::string nomeEsqueleto;
             if (esqueleto) {
-                nomeEsqueleto = Unico(modelo.nome + "_" + p.nome + ".skeleton", nomesArquivos);
+                nomeEsqueleto = Unico(NomeArquivo(modelo.nome + "_" + p.nome) + ".skeleton", nomesArquivos);
                 p.animacoes = esqueleto->Escrever(nomeEsqueleto, kGrupoRecursos,
                                                   destino.filePath(QString::fromStdString(nomeEsqueleto)));
             }

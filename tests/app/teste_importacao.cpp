@@ -263,6 +263,33 @@ TEST_F(Importacao, ObjComDoisMateriaisEUmaTextura)
     EXPECT_EQ(Triangulos(cena->ObjetoPorNome("Vermelha")), 12u);
 }
 
+// Accented names: the parts keep theirs (the project's 8-bit text holds them), the files
+// in the media folder get plain ones the engine finds from any lesson folder.
+TEST_F(Importacao, NomesComAcentos)
+{
+    modelos.Escrever(QString::fromUtf8("válvula.obj"), "mtllib válvula.mtl\no Peça\nv 0 0 0\nv 1 0 0\nv 0 1 0\n"
+                                                       "vt 0 0\nvt 1 0\nvt 0 1\nusemtl latão\nf 1/1 2/2 3/3\n");
+    modelos.Escrever(QString::fromUtf8("válvula.mtl"), "newmtl latão\nKd 0.8 0.6 0.2\nmap_Kd tábua.png\n");
+    ASSERT_TRUE(QFile::copy(modelos.Caminho("listras.png"), modelos.Caminho(QString::fromUtf8("tábua.png"))));
+    RecomecarProjeto();
+    licao = pasta.Caminho(QString::fromUtf8("lição.kzt"));
+    SalvarComo(licao);
+    ASSERT_TRUE(Importar(modelos.Caminho(QString::fromUtf8("válvula.obj"))));
+    EXPECT_TRUE(gravador.registros.isEmpty()) << gravador.registros.first().texto.toStdString();
+    const std::string peca = QString::fromUtf8("Peça").toLatin1().toStdString();
+    ASSERT_NE(cena->ObjetoPorNome(peca), nullptr);
+    EXPECT_EQ(Triangulos(cena->ObjetoPorNome(peca)), 1u) << "its own mesh, not the stand-in box";
+    EXPECT_EQ(Midia(), QStringList({QString::fromUtf8("válvula/tabua.png"), QString::fromUtf8("válvula/valvula.material"),
+                                    QString::fromUtf8("válvula/valvula_Peca.mesh")}));
+    SalvarComo(licao);
+    RecomecarProjeto();
+    ASSERT_TRUE(Janela()->AbrirArquivoProjeto(licao));
+    EXPECT_TRUE(gravador.registros.isEmpty()) << gravador.registros.first().texto.toStdString();
+    ASSERT_NE(cena->ObjetoPorNome(peca), nullptr);
+    EXPECT_EQ(Triangulos(cena->ObjetoPorNome(peca)), 1u);
+    EXPECT_TRUE(Perto(Difusa(cena->ObjetoPorNome(peca)), Ogre::ColourValue(0.8f, 0.6f, 0.2f)));
+}
+
 // A part's world placement is the file's: parent moved, turned and scaled, child moved.
 TEST_F(Importacao, GltfHierarquiaNoLugarDoArquivo)
 {

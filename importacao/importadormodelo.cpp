@@ -540,8 +540,34 @@ long long TriangulosLidos(const QString& arquivo, std::map<std::string, long lon
     return n;
 }
 
+namespace {
+bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, const OpcoesImportacao& opcoes,
+                         ModeloImportado& modelo, QString* erro, const std::function<bool(int, int)>& continuar);
+} // namespace
+
 bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImportacao& opcoes,
               ModeloImportado& modelo, QString* erro, const std::function<bool(int, int)>& continuar)
+{
+    // What is written so far goes with its temporary folder; the model stays empty.
+    QString motivo;
+    try {
+        return ImportarSemExcecoes(arquivo, pastaMidia, opcoes, modelo, erro, continuar);
+    } catch (const std::bad_alloc&) {
+        motivo = T("não há memória para um modelo deste tamanho");
+    } catch (const Ogre::Exception& e) {
+        motivo = Texto(e.getDescription());
+    } catch (const std::exception& e) {
+        motivo = QString::fromLocal8Bit(e.what());
+    }
+    modelo = ModeloImportado();
+    if (erro)
+        *erro = QStringLiteral("\"%1\": %2").arg(arquivo, motivo);
+    return false;
+}
+
+namespace {
+bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, const OpcoesImportacao& opcoes,
+                         ModeloImportado& modelo, QString* erro, const std::function<bool(int, int)>& continuar)
 {
     auto falha = [&](const QString& motivo) {
         if (erro)
@@ -796,5 +822,6 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
     modelo.pasta = final;
     return true;
 }
+} // namespace
 
 } // namespace ImportadorModelo

@@ -1114,6 +1114,10 @@ settings boxes</translation>
         <translation>3D models (%1)</translation>
     </message>
     <message>
+        <source>não há memória para um modelo deste tamanho</source>
+        <translation>there is not enough memory for a model of this size</translation>
+    </message>
+    <message>
         <source>o arquivo não existe</source>
         <translation>the file does not exist</translation>
     </message>

@@ -2,8 +2,9 @@
 // 5,000 triangles with normals), against the library's bare read of the same file with
 // the same post-processing. The import is everything the command does: read, convert,
 // write the .mesh files and the material script, and make the scene's objects in the
-// real window. Goal: import <= 2.5 x the bare read. Run under xvfb-run; peak memory with
-// /usr/bin/time -v and --benchmark_filter=ImportarModelo.
+// real window. Goal: import <= 2.5 x the bare read (the /200 cases). The /1000 cases are
+// a model of 5,000,000 triangles. Run under xvfb-run; peak memory with /usr/bin/time -v
+// and --benchmark_filter='ImportarModelo/200'.
 #include "authoring/projeto/widgetprojeto.h"
 #include "bench/janela_bench.h"
 #include "importacao/importadormodelo.h"
@@ -15,18 +16,21 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
 
-constexpr int kNos = 200;
 constexpr int kLado = 50;  // quads along each side of a node's grid: 2 x 50 x 50 triangles
 
-// The model, written once per run: a wavy grid per node, nodes in a 20 x 10 layout.
-QString Modelo()
+// The model of `kNos` nodes, written once per run: a wavy grid per node, 20 nodes a row.
+QString Modelo(int kNos)
 {
     static QTemporaryDir dir;
-    static const QString caminho = [] {
+    static std::map<int, QString> feitos;
+    if (const auto i = feitos.find(kNos); i != feitos.end())
+        return i->second;
+    return feitos[kNos] = [kNos] {
         const int vertices = (kLado + 1) * (kLado + 1);
         const int indices = kLado * kLado * 6;
         QByteArray dados;
@@ -73,34 +77,35 @@ QString Modelo()
                              .arg(k).arg(1.2 * (k % 20)).arg(1.2 * (k / 20))
                              .toUtf8();
         }
+        const QString base = QStringLiteral("grade%1").arg(kNos);
         QByteArray filhos;
         for (int k = 0; k < kNos; ++k)
             filhos += (k ? "," : "") + QByteArray::number(k + 1);
         const QByteArray json = R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"name":"Modelo","children":[)" +
                                 filhos + "]}," + nos + R"(],"meshes":[)" + malhas + R"(],"accessors":[)" + acessores +
                                 R"(],"bufferViews":[)" + vistas + R"(],"buffers":[{"byteLength":)" +
-                                QByteArray::number(dados.size()) + R"(,"uri":"grade.bin"}]})";
-        QFile bin(dir.filePath(QStringLiteral("grade.bin")));
-        QFile gltf(dir.filePath(QStringLiteral("grade.gltf")));
+                                QByteArray::number(dados.size()) + R"(,"uri":")" + base.toUtf8() + R"(.bin"}]})";
+        QFile bin(dir.filePath(base + QStringLiteral(".bin")));
+        QFile gltf(dir.filePath(base + QStringLiteral(".gltf")));
         if (!bin.open(QIODevice::WriteOnly) || bin.write(dados) != dados.size() || !gltf.open(QIODevice::WriteOnly) ||
             gltf.write(json) != json.size())
             return QString();
         return gltf.fileName();
     }();
-    return caminho;
 }
 
 void BM_LerModeloBiblioteca(benchmark::State& estado)
 {
-    const QString arquivo = Modelo();
+    const int nos = int(estado.range(0));
+    const QString arquivo = Modelo(nos);
     long long triangulos = 0;
     for (auto _ : estado)
         triangulos = ImportadorModelo::TriangulosLidos(arquivo);
-    if (triangulos != 2LL * kLado * kLado * kNos)
+    if (triangulos != 2LL * kLado * kLado * nos)
         estado.SkipWithError("o modelo não foi lido");
     estado.counters["triangulos"] = double(triangulos);
 }
-BENCHMARK(BM_LerModeloBiblioteca)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LerModeloBiblioteca)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ImportarModelo(benchmark::State& estado)
 {
@@ -109,7 +114,7 @@ void BM_ImportarModelo(benchmark::State& estado)
         estado.SkipWithError("sem tela: rode sob xvfb-run");
         return;
     }
-    const QString arquivo = Modelo();
+    const QString arquivo = Modelo(int(estado.range(0)));
     QTemporaryDir midia;
     size_t pecas = 0;
     for (auto _ : estado) {
@@ -135,6 +140,6 @@ void BM_ImportarModelo(benchmark::State& estado)
     }
     estado.counters["pecas"] = double(pecas);
 }
-BENCHMARK(BM_ImportarModelo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportarModelo)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

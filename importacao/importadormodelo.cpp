@@ -18,10 +18,12 @@
 #include <OgreKeyFrame.h>
 #include <OgreSubMesh.h>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <assimp/DefaultIOSystem.h>
 #include <assimp/Importer.hpp>
 #include <assimp/ProgressHandler.hpp>
 #include <assimp/postprocess.h>
@@ -424,6 +426,50 @@ private:
     Ogre::SkeletonPtr esqueleto;
 };
 
+// The files the reader opens (the model's own and those it names: buffers, material
+// libraries): what the imported resources are made of.
+class ArquivosLidos : public Assimp::DefaultIOSystem {
+public:
+    Assimp::IOStream* Open(const char* arquivo, const char* modo) override
+    {
+        Assimp::IOStream* s = DefaultIOSystem::Open(arquivo, modo);
+        if (s)
+            caminhos.insert(QFileInfo(QFile::decodeName(arquivo)).absoluteFilePath());
+        return s;
+    }
+    std::set<QString> caminhos;
+};
+
+// A material's texture file on the disk, where the model names one that is not inside it.
+QString FonteTextura(const aiScene* cena, const aiMaterial* mat, const QDir& origem, QString* relativo = nullptr)
+{
+    aiString caminho;
+    if (mat->GetTexture(aiTextureType_BASE_COLOR, 0, &caminho) != AI_SUCCESS &&
+        mat->GetTexture(aiTextureType_DIFFUSE, 0, &caminho) != AI_SUCCESS)
+        return {};
+    if (cena->GetEmbeddedTexture(caminho.C_Str()))
+        return {};
+    const QString r = QString::fromUtf8(caminho.C_Str()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (relativo)
+        *relativo = r;
+    return QDir::isAbsolutePath(r) ? r : origem.filePath(r);
+}
+
+// Resource names are the engine's for the whole session: two models (or two versions of
+// one) whose names meet must not share a mesh or a material. The mark is the content's:
+// the files read, the textures, the options; the same import twice gives the same names.
+std::string Marca(const std::set<QString>& arquivos, const OpcoesImportacao& opcoes)
+{
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    md5.addData(QByteArray::number(int(opcoes.unidade)) + (opcoes.zParaCima ? "z" : "y") + (opcoes.umaPecaPorNo ? "n" : "1"));
+    for (const QString& caminho : arquivos) {
+        QFile f(caminho);
+        if (f.open(QIODevice::ReadOnly))
+            md5.addData(&f);
+    }
+    return md5.result().toHex().left(8).toStdString();
+}
+
 // Reading's share of the progress, and its Cancel.
 class ProgressoLeitura : public Assimp::ProgressHandler {
 public:
@@ -579,8 +625,10 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
         return falha(T("o arquivo não existe"));
     Assimp::Importer leitor;
     Configurar(leitor);
-    auto* progresso = new ProgressoLeitura(continuar);  // the reader owns it
+    auto* progresso = new ProgressoLeitura(continuar);  // the reader owns these two
     leitor.SetProgressHandler(progresso);
+    auto* lidos = new ArquivosLidos;
+    leitor.SetIOHandler(lidos);
     const aiScene* cena = leitor.ReadFile(QFile::encodeName(arquivo).toStdString(), kPosProcessamento);
     if (progresso->cancelado)
         return falha(T("importação cancelada"));
@@ -597,6 +645,12 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
     modelo.nome = NomeValido(QFileInfo(arquivo).completeBaseName().toUtf8().toStdString(), "Modelo");
     const QDir origem = QFileInfo(arquivo).absoluteDir();
     const QDir destino(temporaria.path());
+    std::set<QString> fontes = lidos->caminhos;
+    fontes.insert(QFileInfo(arquivo).absoluteFilePath());
+    for (unsigned i = 0; i < cena->mNumMaterials; ++i)
+        if (const QString t = FonteTextura(cena, cena->mMaterials[i], origem); QFileInfo(t).isFile())
+            fontes.insert(QFileInfo(t).absoluteFilePath());
+    const std::string marca = "_" + Marca(fontes, opcoes);
 
     // Materials: a script of its own, the textures beside it.
     std::set<std::string> nomesArquivos;
@@ -607,8 +661,9 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
         const aiMaterial* mat = cena->mMaterials[i];
         aiString nomeLido;
         mat->Get(AI_MATKEY_NAME, nomeLido);
-        materiais[i] = Unico(NomeArquivo(modelo.nome + "/" + NomeValido(nomeLido.C_Str(), "Material" + std::to_string(i))),
-                             nomesMateriais);
+        materiais[i] = Unico(
+            NomeArquivo(modelo.nome + marca + "/" + NomeValido(nomeLido.C_Str(), "Material" + std::to_string(i))),
+            nomesMateriais);
         aiColor4D cor(0.8f, 0.8f, 0.8f, 1.0f);
         if (mat->Get(AI_MATKEY_BASE_COLOR, cor) != AI_SUCCESS)
             mat->Get(AI_MATKEY_COLOR_DIFFUSE, cor);
@@ -620,11 +675,11 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
         if (mat->GetTexture(aiTextureType_BASE_COLOR, 0, &caminho) == AI_SUCCESS ||
             mat->GetTexture(aiTextureType_DIFFUSE, 0, &caminho) == AI_SUCCESS) {
             if (const aiTexture* embutida = cena->GetEmbeddedTexture(caminho.C_Str())) {
-                // Compressed images are written as they are; raw pixels are not carried.
                 // A compressed image is written as it is; raw pixels as an uncompressed TGA.
                 const bool comprimida = embutida->mHeight == 0;
                 const std::string ext = !comprimida ? "tga" : embutida->achFormatHint[0] ? embutida->achFormatHint : "png";
-                textura = Unico(NomeArquivo(modelo.nome + "_textura" + std::to_string(i) + "." + ext), nomesArquivos);
+                textura = Unico(NomeArquivo(modelo.nome + "_textura" + std::to_string(i) + marca + "." + ext),
+                                nomesArquivos);
                 const QByteArray bytes = comprimida ? QByteArray::fromRawData(reinterpret_cast<const char*>(embutida->pcData),
                                                                               qsizetype(embutida->mWidth))
                                                     : Tga(embutida);
@@ -632,10 +687,11 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
                 if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
                     return falha(T("a textura embutida não pôde ser escrita"));
             } else {
-                const QString relativo = QString::fromUtf8(caminho.C_Str()).replace(QLatin1Char('\\'), QLatin1Char('/'));
-                const QString fonte = QDir::isAbsolutePath(relativo) ? relativo : origem.filePath(relativo);
+                QString relativo;
+                const QString fonte = FonteTextura(cena, mat, origem, &relativo);
                 if (QFileInfo(fonte).isFile()) {
-                    textura = Unico(NomeArquivo(QFileInfo(fonte).fileName()),
+                    const QFileInfo f(fonte);
+                    textura = Unico(NomeArquivo(f.completeBaseName() + QString::fromStdString(marca) + "." + f.suffix()),
                                     nomesArquivos);
                     if (!QFile::copy(fonte, destino.filePath(QString::fromStdString(textura))))
                         return falha(T("a textura \"%1\" não pôde ser copiada").arg(fonte));
@@ -658,7 +714,7 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
     }
     modelo.materiais = int(cena->mNumMaterials);
     {
-        QFile f(destino.filePath(QString::fromStdString(NomeArquivo(modelo.nome)) + QStringLiteral(".material")));
+        QFile f(destino.filePath(QString::fromStdString(NomeArquivo(modelo.nome) + marca + ".material")));
         if (!f.open(QIODevice::WriteOnly) || f.write(script.data(), qint64(script.size())) != qint64(script.size()))
             return falha(T("o script de materiais não pôde ser escrito"));
     }
@@ -705,11 +761,11 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
             p.triangulos += s.indices.size() / 3;
         if (p.triangulos == 0)
             return true;
-        p.malha = Unico(NomeArquivo(modelo.nome + "_" + p.nome) + ".mesh", nomesArquivos);
+        p.malha = Unico(NomeArquivo(modelo.nome + "_" + p.nome) + marca + ".mesh", nomesArquivos);
         try {
             std::string nomeEsqueleto;
             if (esqueleto) {
-                nomeEsqueleto = Unico(NomeArquivo(modelo.nome + "_" + p.nome) + ".skeleton", nomesArquivos);
+                nomeEsqueleto = Unico(NomeArquivo(modelo.nome + "_" + p.nome) + marca + ".skeleton", nomesArquivos);
                 p.animacoes = esqueleto->Escrever(nomeEsqueleto, kGrupoRecursos,
                                                   destino.filePath(QString::fromStdString(nomeEsqueleto)));
             }

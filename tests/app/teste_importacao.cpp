@@ -29,6 +29,7 @@
 #include <QDoubleSpinBox>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
@@ -186,13 +187,15 @@ protected:
         return r;
     }
 
+    // The media folder's files, model by model; the content's mark in their names as "#".
     QStringList Midia() const
     {
         QStringList r;
         const QDir d(Janela()->PastaMidia(licao));
+        static const QRegularExpression marca(QStringLiteral("_[0-9a-f]{8}(?=\\.)"));
         for (const QString& m : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
             for (const QString& f : QDir(d.filePath(m)).entryList(QDir::Files))
-                r << m + "/" + f;
+                r << m + "/" + QString(f).replace(marca, QStringLiteral("_#"));
         r.sort();
         return r;
     }
@@ -244,8 +247,8 @@ TEST_F(Importacao, ObjComDoisMateriaisEUmaTextura)
     EXPECT_TRUE(Perto(Difusa(azul), Ogre::ColourValue(0.1f, 0.2f, 0.9f)));
     const Ogre::Pass* passo = azul->Entidade()->getSubEntity(0)->getMaterial()->getTechnique(0)->getPass(0);
     ASSERT_EQ(passo->getNumTextureUnitStates(), 1u);
-    EXPECT_EQ(Midia(), QStringList({"caixas/caixas.material", "caixas/caixas_Azul.mesh", "caixas/caixas_Vermelha.mesh",
-                                    "caixas/listras.png"}));
+    EXPECT_EQ(Midia(), QStringList({"caixas/caixas_#.material", "caixas/caixas_Azul_#.mesh",
+                                    "caixas/caixas_Vermelha_#.mesh", "caixas/listras_#.png"}));
     EXPECT_TRUE(p->ProjetoModificado());
     EXPECT_EQ(p->Pilha()->undoText(), "importar modelo");
 
@@ -279,8 +282,8 @@ TEST_F(Importacao, NomesComAcentos)
     const std::string peca = QString::fromUtf8("Peça").toLatin1().toStdString();
     ASSERT_NE(cena->ObjetoPorNome(peca), nullptr);
     EXPECT_EQ(Triangulos(cena->ObjetoPorNome(peca)), 1u) << "its own mesh, not the stand-in box";
-    EXPECT_EQ(Midia(), QStringList({QString::fromUtf8("válvula/tabua.png"), QString::fromUtf8("válvula/valvula.material"),
-                                    QString::fromUtf8("válvula/valvula_Peca.mesh")}));
+    EXPECT_EQ(Midia(), QStringList({QString::fromUtf8("válvula/tabua_#.png"), QString::fromUtf8("válvula/valvula_#.material"),
+                                    QString::fromUtf8("válvula/valvula_Peca_#.mesh")}));
     SalvarComo(licao);
     RecomecarProjeto();
     ASSERT_TRUE(Janela()->AbrirArquivoProjeto(licao));
@@ -288,6 +291,28 @@ TEST_F(Importacao, NomesComAcentos)
     ASSERT_NE(cena->ObjetoPorNome(peca), nullptr);
     EXPECT_EQ(Triangulos(cena->ObjetoPorNome(peca)), 1u);
     EXPECT_TRUE(Perto(Difusa(cena->ObjetoPorNome(peca)), Ogre::ColourValue(0.8f, 0.6f, 0.2f)));
+}
+
+// A model changed and imported again joins beside the first with its own meshes and
+// materials: the engine's names of the two do not meet (the first keeps its colour and
+// shape, the second shows the new ones). The same file imported again shares them.
+TEST_F(Importacao, ModeloMudadoImportadoDeNovo)
+{
+    ASSERT_TRUE(Importar(modelos.Caminho("caixas.obj")));
+    modelos.Escrever("caixas.mtl", QByteArray(kMtl).replace("Kd 0.1 0.2 0.9", "Kd 0.1 0.8 0.1"));
+    modelos.Escrever("caixas.obj", QByteArray(kObj) + "f 9/1 11/3 12/4\n");
+    ASSERT_TRUE(Importar(modelos.Caminho("caixas.obj")));
+    ASSERT_TRUE(Importar(modelos.Caminho("caixas.obj")));
+    EXPECT_TRUE(gravador.registros.isEmpty()) << gravador.registros.first().texto.toStdString();
+    ASSERT_TRUE(cena->ObjetoPorNome("Azul") && cena->ObjetoPorNome("Azul_2") && cena->ObjetoPorNome("Azul_3"));
+    EXPECT_EQ(Triangulos(cena->ObjetoPorNome("Azul")), 2u);
+    EXPECT_EQ(Triangulos(cena->ObjetoPorNome("Azul_2")), 3u);
+    EXPECT_TRUE(Perto(Difusa(cena->ObjetoPorNome("Azul")), Ogre::ColourValue(0.1f, 0.2f, 0.9f)));
+    EXPECT_TRUE(Perto(Difusa(cena->ObjetoPorNome("Azul_2")), Ogre::ColourValue(0.1f, 0.8f, 0.1f)));
+    EXPECT_EQ(cena->ObjetoPorNome("Azul_2")->Entidade()->getMesh()->getName(),
+              cena->ObjetoPorNome("Azul_3")->Entidade()->getMesh()->getName());
+    EXPECT_NE(cena->ObjetoPorNome("Azul")->Entidade()->getMesh()->getName(),
+              cena->ObjetoPorNome("Azul_2")->Entidade()->getMesh()->getName());
 }
 
 // A part's world placement is the file's: parent moved, turned and scaled, child moved.
@@ -532,7 +557,7 @@ TEST_F(Importacao, JuntarNumaPeca)
 TEST_F(Importacao, TexturaEmbutidaNaImagem)
 {
     ASSERT_TRUE(Importar(kModelos + "/quadro.glb"));
-    EXPECT_TRUE(Midia().contains("quadro/quadro_textura0.png")) << Midia().join(", ").toStdString();
+    EXPECT_TRUE(Midia().contains("quadro/quadro_textura0_#.png")) << Midia().join(", ").toStdString();
     ObjetoCena* quadro = cena->ObjetoPorNome("Quadro");
     ASSERT_NE(quadro, nullptr);
     // Looked at straight on.
@@ -561,7 +586,7 @@ TEST_F(Importacao, EsqueletoComAsAnimacoesDoArquivo)
     ObjetoCena* haste = cena->ObjetoPorNome("Haste");
     ASSERT_NE(haste, nullptr);
     ASSERT_TRUE(haste->Entidade()->hasSkeleton());
-    EXPECT_TRUE(Midia().contains("boneco/boneco_Haste.skeleton")) << Midia().join(", ").toStdString();
+    EXPECT_TRUE(Midia().contains("boneco/boneco_Haste_#.skeleton")) << Midia().join(", ").toStdString();
     const Ogre::Vector3 ponta(0.1f, 2, 0);
     // Where the skin puts a vertex held by the tip's joint alone, in the world.
     auto pontaNoMundo = [haste, &ponta] {

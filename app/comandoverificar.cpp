@@ -2,6 +2,7 @@
 
 #include "verificacao/documentoslicao.h"
 #include "app/idioma.h"
+#include "app/interfaceprincipal.h"
 #include "pacote/pacotelicao.h"
 #include "project/arquivoprojeto.h"
 #include "verificacao/recursosogre.h"
@@ -76,7 +77,14 @@ int ExecutarComandoVerificar(int argc, char** argv)
     RegistrarMediaDoPrograma();
     if (!recursosPacote.isEmpty())
         RegistrarPastaRecursos(recursosPacote);
-    Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+    else
+        RegistrarPastaRecursos(InterfacePrincipal::PastaMidia(licao));  // its imported models
+    try {
+        Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+    } catch (const Ogre::Exception& e) {
+        // A script defined twice (a media folder copied by hand): the first stands.
+        Escrever(stderr, QString::fromStdString(e.getDescription()) + QLatin1Char('\n'));
+    }
     const std::vector<std::string> documentos = NomesDocumentos();
     const std::vector<Problema> problemas = VerificacaoLicao::Verificar(projeto, RecursosOgre(documentos));
 

@@ -866,6 +866,14 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
     if (modelo.Pecas() == 0)
         return falha(T("o modelo não tem triângulos"));
 
+    // The same content imported before into this folder: its files are these (the same
+    // names, the same bytes), and a second copy would define the same materials twice.
+    const QString nomeScript = QString::fromStdString(NomeArquivo(modelo.nome) + marca + ".material");
+    for (const QFileInfo& anterior : QDir(pastaMidia).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFileInfo::exists(QDir(anterior.filePath()).filePath(nomeScript))) {
+            modelo.pasta = anterior.filePath();
+            return true;
+        }
     // Into place, under a name no other import took.
     QString final = QDir(pastaMidia).filePath(QString::fromLatin1(modelo.nome.c_str()));
     for (int n = 2; QFileInfo::exists(final); ++n)

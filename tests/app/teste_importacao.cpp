@@ -6,6 +6,7 @@
 // lesson's media folder, a lesson saved and opened again from another folder, and files
 // that cannot be imported, or an import cancelled, leaving everything as it was.
 #include "importacao/importadormodelo.h"
+#include "pacote/pacotelicao.h"
 #include "project/nomexml.h"
 #include "scene/objetocena.h"
 #include "scene/painelogreqt.h"
@@ -389,17 +390,20 @@ TEST_F(Importacao, ArquivoRuimECancelarNaoMudamNada)
 TEST_F(Importacao, ComandoImportarSemTela)
 {
     PastaTeste saida;
-    auto rodar = [&](const QString& modelo, const QString& licaoCmd, QString* texto) {
+    auto comando = [&](const QStringList& argumentos, QString* texto) {
         QProcess programa;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             ambiente.remove(QString::fromLatin1(v));
         programa.setProcessEnvironment(ambiente);
         programa.setWorkingDirectory(QStringLiteral(QUORVANE_DIR_EXECUCAO));
-        programa.start(QStringLiteral(QUORVANE_PROGRAMA), {"--importar", modelo, licaoCmd});
+        programa.start(QStringLiteral(QUORVANE_PROGRAMA), argumentos);
         EXPECT_TRUE(programa.waitForFinished(-1));
         *texto = QString::fromLocal8Bit(programa.readAllStandardOutput() + programa.readAllStandardError());
         return programa.exitCode();
+    };
+    auto rodar = [&](const QString& modelo, const QString& licaoCmd, QString* texto) {
+        return comando({"--importar", modelo, licaoCmd}, texto);
     };
     const QString nova = saida.Caminho("nova.kzt");
     QString texto;
@@ -423,8 +427,20 @@ TEST_F(Importacao, ComandoImportarSemTela)
     ASSERT_EQ(rodar(modelos.Caminho("caixas.obj"), nova, &texto), 0) << texto.toStdString();
     ASSERT_EQ(rodar(modelos.Caminho("arvore.gltf"), nova, &texto), 0) << texto.toStdString();
     ASSERT_EQ(rodar(modelos.Caminho("caixas.obj"), nova, &texto), 0) << texto.toStdString();
+    // The same model again: its parts again, its files shared.
     EXPECT_EQ(QDir(saida.Caminho("nova_media")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-              QStringList({"arvore", "caixas", "caixas_2"}));
+              QStringList({"arvore", "caixas"}));
+    // The lesson's check and its package find the imported models beside it.
+    EXPECT_EQ(comando({"--verificar", nova}, &texto), 0) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("0 erro(s)")) << texto.toStdString();
+    const QString pacote = saida.Caminho("nova.kzp");
+    EXPECT_EQ(comando({"--pacote", nova, pacote}, &texto), 0) << texto.toStdString();
+    PacoteLicao::Aberto aberto;
+    QString erro;
+    ASSERT_TRUE(PacoteLicao::Abrir(pacote, aberto, &erro)) << erro.toStdString();
+    QStringList malhas = QDir(aberto.recursos).entryList({"*.mesh"});
+    EXPECT_EQ(malhas.size(), 4) << malhas.join(", ").toStdString();
+
     RecomecarProjeto();
     ASSERT_TRUE(Janela()->AbrirArquivoProjeto(nova));
     EXPECT_TRUE(gravador.registros.isEmpty()) << gravador.registros.first().texto.toStdString();

@@ -227,6 +227,10 @@ private:
     // An unpacked package's resources as a resource group of their own (its name), and its end.
     static QString RegistrarPacote(const QString& pasta, const QString& recursos);
     bool OpcoesImportacaoDialogo(OpcoesImportacao& opcoes);
+    // The imported models the lesson uses go with it to the media folder beside `novaLicao`
+    // (a Save As, or the first save of a lesson imported into before it had a file).
+    // False, with a message, when they could not be copied.
+    bool LevarModelos(const QString& novaLicao);
     // The model files a drag brings (all of them readable), or none.
     QStringList ModelosArrastados(const QMimeData* dados) const;
     static void LargarPacote(const QString& grupo);

@@ -453,7 +453,7 @@ void InterfacePrincipal::on_actionSalvarProjetoComo_triggered()
 {
     const QString arquivo = PastasLembradas::Salvar(this, PastasLembradas::Tipo::Licoes, T("Salvar"),
                                                     QStringLiteral("../KZT"), T("kzt (*.kzt)"));
-    if (arquivo.isEmpty() || !projeto->SalvarProjeto(arquivo))
+    if (arquivo.isEmpty() || !LevarModelos(arquivo) || !projeto->SalvarProjeto(arquivo))
         return;
     arquivoProjeto = arquivo;
     LicoesRecentes::Registrar(arquivo);

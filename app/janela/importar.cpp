@@ -7,6 +7,8 @@
 #include "base/pastaslembradas.h"
 #include "base/preferencias.h"
 #include "importacao/importadormodelo.h"
+#include "scene/cena.h"
+#include "scene/objetocena.h"
 
 #include <OgreException.h>
 #include <OgreLogManager.h>
@@ -24,7 +26,10 @@
 #include <QProgressDialog>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
+#include <set>
 
 namespace {
 // Interface texts live in the "MainWindow" translation context.
@@ -162,6 +167,54 @@ void InterfacePrincipal::on_actionImportarModelo_triggered()
                                                    QString(), ImportadorModelo::Filtro());
     if (!arquivo.isEmpty())
         ImportarModelos({arquivo});
+}
+
+bool InterfacePrincipal::LevarModelos(const QString& novaLicao)
+{
+    const QDir de(PastaMidia(arquivoProjeto)), para(PastaMidia(novaLicao));
+    if (!de.exists() || de.absolutePath() == para.absolutePath())
+        return true;
+    std::set<QString> usadas;
+    for (const ObjetoCena* o : CenaAtual()->Objetos())
+        if (o->Tipo() == ObjetoCena::Mesh)
+            usadas.insert(QString::fromLatin1(o->NomeMalha().c_str()));
+    for (const QFileInfo& modelo : de.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QStringList arquivos = QDir(modelo.filePath()).entryList(QDir::Files);
+        if (std::none_of(arquivos.begin(), arquivos.end(), [&](const QString& a) { return usadas.count(a) > 0; }))
+            continue;
+        // Files of a model carry the mark of their content: the same names are the same model.
+        QString final = para.filePath(modelo.fileName());
+        for (int n = 2; QFileInfo::exists(final); ++n) {
+            if (QDir(final).entryList(QDir::Files) == arquivos)
+                break;
+            final = para.filePath(modelo.fileName() + QStringLiteral("_%1").arg(n));
+        }
+        if (QFileInfo::exists(final))
+            continue;
+        QString erro;
+        if (!QDir().mkpath(para.path())) {
+            erro = T("a pasta não pôde ser criada");
+        } else {
+            QTemporaryDir levando(para.filePath(QStringLiteral(".levando-XXXXXX")));
+            for (const QString& a : arquivos)
+                if (erro.isEmpty() && !QFile::copy(QDir(modelo.filePath()).filePath(a), QDir(levando.path()).filePath(a)))
+                    erro = T("\"%1\" não pôde ser copiado").arg(a);
+            if (erro.isEmpty()) {
+                levando.setAutoRemove(false);
+                if (!QDir().rename(levando.path(), final)) {
+                    QDir(levando.path()).removeRecursively();
+                    erro = T("a pasta \"%1\" não pôde ser criada").arg(final);
+                }
+            }
+        }
+        if (!erro.isEmpty()) {
+            Mensagens::Aviso(T("Salvar"), T("A lição não foi salva: os modelos importados não puderam ser levados para \"%1\" (%2).")
+                                              .arg(para.path(), erro));
+            return false;
+        }
+        RegistrarModelo(final);
+    }
+    return true;
 }
 
 QStringList InterfacePrincipal::ModelosArrastados(const QMimeData* dados) const

@@ -1671,6 +1671,22 @@ Do you want to restore it?</translation>
 %2</translation>
     </message>
     <message>
+        <source>a pasta não pôde ser criada</source>
+        <translation>the folder could not be created</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não pôde ser copiado</source>
+        <translation>&quot;%1&quot; could not be copied</translation>
+    </message>
+    <message>
+        <source>a pasta &quot;%1&quot; não pôde ser criada</source>
+        <translation>the folder &quot;%1&quot; could not be created</translation>
+    </message>
+    <message>
+        <source>A lição não foi salva: os modelos importados não puderam ser levados para &quot;%1&quot; (%2).</source>
+        <translation>The lesson was not saved: the imported models could not be taken to &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
         <source>adicionar marcador</source>
         <translation>add marker</translation>
     </message>

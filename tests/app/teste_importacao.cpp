@@ -48,10 +48,12 @@
 
 namespace {
 
-// The settings of this program are its own: the import options it remembers stay here.
+// The settings and the user's data folder of this program are its own: the import
+// options it remembers and the models of lessons without a file stay here.
 const bool configuracao = [] {
-    static QTemporaryDir d;
+    static QTemporaryDir d, dados;
     qputenv("XDG_CONFIG_HOME", d.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", dados.path().toLocal8Bit());
     return true;
 }();
 
@@ -292,6 +294,35 @@ TEST_F(Importacao, NomesComAcentos)
     ASSERT_NE(cena->ObjetoPorNome(peca), nullptr);
     EXPECT_EQ(Triangulos(cena->ObjetoPorNome(peca)), 1u);
     EXPECT_TRUE(Perto(Difusa(cena->ObjetoPorNome(peca)), Ogre::ColourValue(0.8f, 0.6f, 0.2f)));
+}
+
+// A lesson imported into before it had a file, then saved, and saved again elsewhere:
+// each time the models it uses go into the media folder beside it, and the lesson is
+// whole there (the check, run on its own, finds every resource).
+TEST_F(Importacao, SalvarComoLevaOsModelos)
+{
+    RecomecarProjeto();
+    ASSERT_TRUE(Importar(modelos.Caminho("caixas.obj")));
+    EXPECT_TRUE(QFileInfo::exists(Janela()->PastaMidia(QString()) + "/caixas")) << "in the user's folder meanwhile";
+    auto arquivos = [](const QString& pastaModelo) { return QDir(pastaModelo).entryList(QDir::Files).size(); };
+    licao = pasta.Caminho("primeira.kzt");
+    SalvarComo(licao);
+    EXPECT_EQ(arquivos(pasta.Caminho("primeira_media/caixas")), 4);
+    PastaTeste outra;
+    const QString segunda = outra.Caminho("segunda.kzt");
+    SalvarComo(segunda);
+    EXPECT_EQ(arquivos(outra.Caminho("segunda_media/caixas")), 4);
+    SalvarComo(segunda);
+    EXPECT_EQ(QDir(outra.Caminho("segunda_media")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"caixas"})
+        << "saved again in place: nothing copied twice";
+
+    QProcess verificar;
+    verificar.setWorkingDirectory(QStringLiteral(QUORVANE_DIR_EXECUCAO));
+    verificar.start(QStringLiteral(QUORVANE_PROGRAMA), {"--verificar", segunda});
+    ASSERT_TRUE(verificar.waitForFinished(-1));
+    const QString texto = QString::fromLocal8Bit(verificar.readAllStandardOutput() + verificar.readAllStandardError());
+    EXPECT_EQ(verificar.exitCode(), 0) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("0 erro(s)")) << texto.toStdString();
 }
 
 // A model changed and imported again joins beside the first with its own meshes and

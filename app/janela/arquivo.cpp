@@ -400,6 +400,8 @@ bool InterfacePrincipal::OferecerRecuperacao()
                 .arg(nome, c.hora.toString(T("dd/MM/yyyy 'às' HH:mm")), onde),
             botoes);
         if (escolha == 0) {
+            // The copy lies elsewhere: the models are those of its lesson (or of no file yet).
+            RegistrarMidiaDaLicao(c.licao);
             if (!CarregarLicao(c.arquivo))
                 continue;
             // The copy stands in for its lesson, which saving writes again.

@@ -402,7 +402,10 @@ TEST_F(Importacao, ArquivoRuimECancelarNaoMudamNada)
     const int objetos = int(cena->Objetos().size());
     modelos.Escrever("vazio.obj", "# nada aqui\n");
     modelos.Escrever("lixo.gltf", "{ isto não é json");
-    for (const char* nome : {"vazio.obj", "lixo.gltf"}) {
+    // Faces that are no triangles: a repeated corner, a line.
+    modelos.Escrever("degenerado.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 1 2\nf 2 3 3\n");
+    modelos.Escrever("linhas.obj", "v 0 0 0\nv 1 0 0\nl 1 2\n");
+    for (const char* nome : {"vazio.obj", "lixo.gltf", "degenerado.obj", "linhas.obj"}) {
         SCOPED_TRACE(nome);
         gravador.registros.clear();
         EXPECT_FALSE(Importar(modelos.Caminho(nome)));
@@ -413,6 +416,21 @@ TEST_F(Importacao, ArquivoRuimECancelarNaoMudamNada)
     EXPECT_EQ(int(cena->Objetos().size()), objetos);
     EXPECT_EQ(p->TextoProjeto(licao), antes);
     EXPECT_TRUE(Midia().isEmpty()) << Midia().join(", ").toStdString();
+}
+
+// A texture the model names but nobody sent: the part comes with its colour, and the
+// author is told which file was missing.
+TEST_F(Importacao, TexturaQueFaltaEhAvisada)
+{
+    modelos.Escrever("sem.obj", "mtllib sem.mtl\no Placa\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl m\nf 1 2 3\n");
+    modelos.Escrever("sem.mtl", "newmtl m\nKd 0.3 0.4 0.5\nmap_Kd falta.png\n");
+    ASSERT_TRUE(Importar(modelos.Caminho("sem.obj")));
+    ASSERT_EQ(gravador.registros.size(), 1);
+    EXPECT_TRUE(gravador.registros[0].texto.contains("falta.png")) << gravador.registros[0].texto.toStdString();
+    ASSERT_NE(cena->ObjetoPorNome("Placa"), nullptr);
+    EXPECT_TRUE(Perto(Difusa(cena->ObjetoPorNome("Placa")), Ogre::ColourValue(0.3f, 0.4f, 0.5f)));
+    const Ogre::Pass* passo = cena->ObjetoPorNome("Placa")->Entidade()->getSubEntity(0)->getMaterial()->getTechnique(0)->getPass(0);
+    EXPECT_EQ(passo->getNumTextureUnitStates(), 0u) << "no unit for an image that is not there";
 }
 
 // The command line, on the real program and with no display at all: a model that cannot

@@ -1,6 +1,7 @@
 // Writes the 3D models the import tests read, in the formats authors bring: FBX (binary
 // and ASCII), 3DS, PLY, COLLADA with Z up and a textured .glb through the Open Asset
-// Import Library's own exporter, and a skinned glTF with two animations by hand.
+// Import Library's own exporter (and its own binary format, for an image kept as raw
+// pixels), and a skinned glTF with two animations by hand.
 //
 //   quorvane_gerar_modelos <folder>
 #include <QBuffer>
@@ -155,6 +156,24 @@ aiScene* Quadro()
     t->pcData = new aiTexel[(png.size() + 3) / 4];
     std::memcpy(t->pcData, png.constData(), size_t(png.size()));
     std::strcpy(t->achFormatHint, "png");
+    s->mNumTextures = 1;
+    s->mTextures = new aiTexture*[1];
+    s->mTextures[0] = t;
+    return s;
+}
+
+// The same square with its image as raw pixels inside the file (blue, green, red, alpha
+// each), which only assimp's own binary format keeps: red and blue stripes.
+aiScene* QuadroCru()
+{
+    aiScene* s = Cena({Quadrado("Quadro", 2, 0)}, {Material("Pixels", 1, 1, 1, "*0")}, No("QuadroCru", {0}));
+    auto* t = new aiTexture;
+    t->mWidth = 16;
+    t->mHeight = 16;
+    t->pcData = new aiTexel[16 * 16];
+    for (unsigned y = 0; y < 16; ++y)
+        for (unsigned x = 0; x < 16; ++x)
+            t->pcData[y * 16 + x] = (x / 4) % 2 ? aiTexel{255, 0, 0, 255} : aiTexel{0, 0, 255, 255};
     s->mNumTextures = 1;
     s->mTextures = new aiTexture*[1];
     s->mTextures[0] = t;
@@ -334,6 +353,9 @@ int main(int argc, char** argv)
     aiScene* quadro = Quadro();
     ok = Exportar(quadro, "glb2", pasta.filePath(QStringLiteral("quadro.glb"))) && ok;
     delete quadro;
+    aiScene* cru = QuadroCru();
+    ok = Exportar(cru, "assbin", pasta.filePath(QStringLiteral("quadro_cru.assbin"))) && ok;
+    delete cru;
 
     // The COLLADA file as a Z-up tool writes it: the same numbers, the up axis declared.
     QFile dae(pasta.filePath(QStringLiteral("pecas_z.dae")));

@@ -618,27 +618,47 @@ TEST_F(Importacao, JuntarNumaPeca)
     EXPECT_EQ(QDir(Janela()->PastaMidia(licao)).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"pecas"});
 }
 
-// The .glb's own image: written out beside the parts, and seen in the view.
+// An image inside the model file, compressed (the .glb's PNG) or as raw pixels (assimp's
+// own binary format): written out beside the parts, and seen in a picture of the view as
+// its two colours of stripes.
 TEST_F(Importacao, TexturaEmbutidaNaImagem)
 {
-    ASSERT_TRUE(Importar(kModelos + "/quadro.glb"));
-    EXPECT_TRUE(Midia().contains("quadro/quadro_textura0_#.png")) << Midia().join(", ").toStdString();
-    ObjetoCena* quadro = cena->ObjetoPorNome("Quadro");
-    ASSERT_NE(quadro, nullptr);
-    // Looked at straight on.
-    camera->PosicionarCamera(Ogre::Vector3(1, 1, 3), Ogre::Vector3(1, 1, 0));
-    const QImage imagem = painel->CapturarImagem().toImage();
-    imagem.save("importacao_textura.png");
-    int verdes = 0, magentas = 0;
-    for (int y = 0; y < imagem.height(); ++y)
-        for (int x = 0; x < imagem.width(); ++x) {
-            const QColor c = imagem.pixelColor(x, y);
-            verdes += c.green() > 2 * c.red() + 40 && c.green() > 2 * c.blue() + 40;
-            magentas += c.red() > 2 * c.green() + 40 && c.blue() > 2 * c.green() + 40;
-        }
-    const int area = imagem.width() * imagem.height();
-    EXPECT_GT(verdes, area / 20) << "the stripes' green";
-    EXPECT_GT(magentas, area / 20) << "the stripes' magenta";
+    using Cor = std::function<bool(const QColor&)>;
+    const Cor verde = [](const QColor& c) { return c.green() > 2 * c.red() + 40 && c.green() > 2 * c.blue() + 40; };
+    const Cor magenta = [](const QColor& c) { return c.red() > 2 * c.green() + 40 && c.blue() > 2 * c.green() + 40; };
+    const Cor vermelho = [](const QColor& c) { return c.red() > 2 * c.green() + 40 && c.red() > 2 * c.blue() + 40; };
+    const Cor azul = [](const QColor& c) { return c.blue() > 2 * c.green() + 40 && c.blue() > 2 * c.red() + 40; };
+    struct Caso {
+        const char* arquivo;
+        const char* peca;
+        const char* textura;
+        Cor listra1, listra2;
+    };
+    for (const Caso& k : {Caso{"quadro.glb", "Quadro", "quadro/quadro_textura0_#.png", verde, magenta},
+                          Caso{"quadro_cru.assbin", "QuadroCru", "quadro_cru/quadro_cru_textura0_#.tga", vermelho, azul}}) {
+        SCOPED_TRACE(k.arquivo);
+        RecomecarProjeto();
+        licao = pasta.Caminho(QStringLiteral("%1.kzt").arg(k.peca));
+        SalvarComo(licao);
+        ASSERT_TRUE(Importar(kModelos + "/" + k.arquivo));
+        EXPECT_TRUE(gravador.registros.isEmpty()) << gravador.registros.first().texto.toStdString();
+        EXPECT_TRUE(Midia().contains(k.textura)) << Midia().join(", ").toStdString();
+        ASSERT_NE(cena->ObjetoPorNome(k.peca), nullptr);
+        // Looked at straight on.
+        camera->PosicionarCamera(Ogre::Vector3(1, 1, 3), Ogre::Vector3(1, 1, 0));
+        const QImage imagem = painel->CapturarImagem().toImage();
+        imagem.save(QStringLiteral("importacao_textura_%1.png").arg(QFileInfo(k.arquivo).suffix()));
+        int primeira = 0, segunda = 0;
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x) {
+                const QColor c = imagem.pixelColor(x, y);
+                primeira += k.listra1(c);
+                segunda += k.listra2(c);
+            }
+        const int area = imagem.width() * imagem.height();
+        EXPECT_GT(primeira, area / 20) << "the first stripes' colour";
+        EXPECT_GT(segunda, area / 20) << "the second stripes' colour";
+    }
 }
 
 // A skinned glTF: its part on a skeleton with both animations of the file; the skeleton

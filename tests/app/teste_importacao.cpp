@@ -6,6 +6,7 @@
 // lesson's media folder, a lesson saved and opened again from another folder, and files
 // that cannot be imported, or an import cancelled, leaving everything as it was.
 #include "importacao/importadormodelo.h"
+#include "app/autosalvamento.h"
 #include "pacote/pacotelicao.h"
 #include "project/nomexml.h"
 #include "scene/objetocena.h"
@@ -42,6 +43,8 @@
 #include <QUndoStack>
 #include <QSettings>
 #include <cmath>
+#include <csignal>
+#include <memory>
 #include <map>
 #include <optional>
 #include <cstring>
@@ -49,11 +52,18 @@
 namespace {
 
 // The settings and the user's data folder of this program are its own: the import
-// options it remembers and the models of lessons without a file stay here.
+// options it remembers, the models of lessons without a file, the automatic copies. A
+// copy of this program started by a test inherits them.
 const bool configuracao = [] {
-    static QTemporaryDir d, dados;
-    qputenv("XDG_CONFIG_HOME", d.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", dados.path().toLocal8Bit());
+    static std::vector<std::unique_ptr<QTemporaryDir>> criadas;
+    for (const char* variavel : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+        const QByteArray propria = QByteArray("QUORVANE_TESTE_") + variavel;
+        if (!qEnvironmentVariableIsSet(propria.constData())) {
+            criadas.push_back(std::make_unique<QTemporaryDir>());
+            qputenv(propria.constData(), criadas.back()->path().toLocal8Bit());
+        }
+        qputenv(variavel, qgetenv(propria.constData()));
+    }
     return true;
 }();
 
@@ -323,6 +333,67 @@ TEST_F(Importacao, SalvarComoLevaOsModelos)
     const QString texto = QString::fromLocal8Bit(verificar.readAllStandardOutput() + verificar.readAllStandardError());
     EXPECT_EQ(verificar.exitCode(), 0) << texto.toStdString();
     EXPECT_TRUE(texto.contains("0 erro(s)")) << texto.toStdString();
+}
+
+// Started again by the test below as a program of its own: opens the lesson, changes it,
+// lets the autosave copy it at once, says so, and waits to be killed.
+TEST(ProgramaMortoComModelo, AbreMudaEEspera)
+{
+    const QString licao = qEnvironmentVariable("QUORVANE_TESTE_LICAO");
+    if (licao.isEmpty())
+        GTEST_SKIP() << "only as the program the recovery test kills";
+    Mensagens::Gravador gravador;
+    ASSERT_TRUE(Janela()->AbrirArquivoProjeto(licao));
+    gravador.textos << "Segundo passo";
+    AcaoJanela("actionAdicionarPasso")->trigger();
+    Autosalvamento::DefinirIntervalo(1);
+    Autosalvamento* a = Janela()->Autosalvar();
+    a->Reiniciar();
+    ASSERT_TRUE(EsperarAte([&] { return QFileInfo::exists(a->ArquivoAtual()); }, 600000));
+    QFile pronto(qEnvironmentVariable("QUORVANE_TESTE_PRONTO"));
+    ASSERT_TRUE(pronto.open(QIODevice::WriteOnly));
+    pronto.close();
+    for (;;)
+        QTest::qWait(1000);
+}
+
+// The automatic copy of a lesson with imported models, left by a program that died,
+// restored: the models come from the lesson's media folder, not from beside the copy.
+TEST_F(Importacao, CopiaRestauradaComOsModelos)
+{
+    // A model no other test imports: nothing of it is in the engine before.
+    modelos.Escrever("unico.obj", "o Triangulo\nv 0 0 0\nv 3 0 0\nv 0 3 0\nf 1 2 3\n");
+    PastaTeste outra;
+    const QString salva = outra.Caminho("recuperar.kzt");
+    QProcess importar;
+    importar.setWorkingDirectory(QStringLiteral(QUORVANE_DIR_EXECUCAO));
+    importar.start(QStringLiteral(QUORVANE_PROGRAMA), {"--importar", modelos.Caminho("unico.obj"), salva});
+    ASSERT_TRUE(importar.waitForFinished(-1));
+    ASSERT_EQ(importar.exitCode(), 0) << importar.readAllStandardError().toStdString();
+
+    const QString pronto = outra.Caminho("pronto");
+    QProcess outro;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("QUORVANE_TESTE_LICAO", salva);
+    ambiente.insert("QUORVANE_TESTE_PRONTO", pronto);
+    outro.setProcessEnvironment(ambiente);
+    outro.setProcessChannelMode(QProcess::ForwardedChannels);
+    outro.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ProgramaMortoComModelo.AbreMudaEEspera"});
+    ASSERT_TRUE(outro.waitForStarted());
+    ASSERT_TRUE(EsperarAte([&] { return QFileInfo::exists(pronto) || outro.state() == QProcess::NotRunning; }, 600000));
+    ASSERT_EQ(outro.state(), QProcess::Running) << "the other program ended before its copy was made";
+    ::kill(pid_t(outro.processId()), SIGKILL);
+    ASSERT_TRUE(outro.waitForFinished());
+    Autosalvamento::DefinirIntervalo(120);
+
+    gravador.registros.clear();
+    gravador.escolhas << 0;
+    ASSERT_TRUE(Janela()->OferecerRecuperacao());
+    EXPECT_EQ(gravador.registros.size(), 1) << gravador.registros.last().texto.toStdString();
+    EXPECT_EQ(Janela()->ArquivoProjeto(), salva);
+    EXPECT_EQ(c->NumeroPassos(), 2) << "the changed lesson";
+    EXPECT_EQ(Triangulos(cena->ObjetoPorNome("Triangulo")), 1u) << "its own mesh, not the stand-in box";
+    Janela()->Autosalvar()->Remover();
 }
 
 // A model changed and imported again joins beside the first with its own meshes and

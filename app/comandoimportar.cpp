@@ -2,7 +2,6 @@
 
 #include "app/comandoverificar.h"
 #include "app/idioma.h"
-#include "app/interfaceprincipal.h"
 #include "importacao/importadormodelo.h"
 #include "project/arquivoprojeto.h"
 #include "project/cenadescrita.h"
@@ -55,7 +54,7 @@ int ExecutarComandoImportar(int argc, char** argv)
     MotorSemTela motor;
     ModeloImportado importado;
     QString erro;
-    if (!ImportadorModelo::Importar(modelo, InterfacePrincipal::PastaMidia(licao), InterfacePrincipal::OpcoesLembradas(),
+    if (!ImportadorModelo::Importar(modelo, ImportadorModelo::PastaMidia(licao), OpcoesImportacao::Lembradas(),
                                     importado, &erro)) {
         Escrever(stderr, T("quorvane --importar: o modelo não foi importado: %1.\n").arg(erro));
         return 1;

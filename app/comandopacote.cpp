@@ -1,7 +1,7 @@
 #include "app/comandopacote.h"
 
 #include "app/comandoverificar.h"
-#include "app/interfaceprincipal.h"
+#include "importacao/importadormodelo.h"
 #include "pacote/pacotelicao.h"
 #include "project/arquivoprojeto.h"
 #include "verificacao/documentoslicao.h"
@@ -38,14 +38,7 @@ int ExecutarComandoPacote(int argc, char** argv)
     f.seek(0);
     const QByteArray licao = f.readAll();
     MotorSemTela motor;
-    RegistrarMediaDoPrograma();
-    RegistrarPastaRecursos(InterfacePrincipal::PastaMidia(arquivos[0]));  // its imported models
-    try {
-        Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
-    } catch (const Ogre::Exception& e) {
-        // A script defined twice (a media folder copied by hand): the first stands.
-        Escrever(stderr, QString::fromStdString(e.getDescription()) + QLatin1Char('\n'));
-    }
+    PrepararRecursos(ImportadorModelo::PastaMidia(arquivos[0]));
     const std::vector<std::string> documentos = NomesDocumentos();
     const PacoteLicao::Recursos recursos = PacoteLicao::ColetarRecursos(projeto, documentos);
     if (!PacoteLicao::Exportar(arquivos[1], licao, QString::fromLatin1(projeto.nome.c_str()), recursos, &erro)) {

@@ -2,7 +2,7 @@
 
 #include "verificacao/documentoslicao.h"
 #include "app/idioma.h"
-#include "app/interfaceprincipal.h"
+#include "importacao/importadormodelo.h"
 #include "pacote/pacotelicao.h"
 #include "project/arquivoprojeto.h"
 #include "verificacao/recursosogre.h"
@@ -24,13 +24,19 @@ void Escrever(FILE* saida, const QString& texto)
     std::fwrite(b.constData(), 1, size_t(b.size()), saida);
 }
 
-void RegistrarMediaDoPrograma()
+void PrepararRecursos(const QString& pasta)
 {
     const QString programa = QCoreApplication::applicationDirPath();
     for (const QString& c : {programa + "/../../media", programa + "/../media", QStringLiteral("../../media"),
                              QStringLiteral("../media"), QStringLiteral("./media")})
         if (RegistrarPastaRecursos(c))
-            return;
+            break;
+    RegistrarPastaRecursos(pasta);
+    try {
+        Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+    } catch (const Ogre::Exception& e) {
+        Escrever(stderr, QString::fromStdString(e.getDescription()) + QLatin1Char('\n'));
+    }
 }
 
 int ExecutarComandoVerificar(int argc, char** argv)
@@ -74,17 +80,7 @@ int ExecutarComandoVerificar(int argc, char** argv)
     }
 
     MotorSemTela motor;
-    RegistrarMediaDoPrograma();
-    if (!recursosPacote.isEmpty())
-        RegistrarPastaRecursos(recursosPacote);
-    else
-        RegistrarPastaRecursos(InterfacePrincipal::PastaMidia(licao));  // its imported models
-    try {
-        Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
-    } catch (const Ogre::Exception& e) {
-        // A script defined twice (a media folder copied by hand): the first stands.
-        Escrever(stderr, QString::fromStdString(e.getDescription()) + QLatin1Char('\n'));
-    }
+    PrepararRecursos(recursosPacote.isEmpty() ? ImportadorModelo::PastaMidia(licao) : recursosPacote);
     const std::vector<std::string> documentos = NomesDocumentos();
     const std::vector<Problema> problemas = VerificacaoLicao::Verificar(projeto, RecursosOgre(documentos));
 

@@ -90,14 +90,9 @@ public:
     // 3D models into the lesson: the options asked once, each file imported into the
     // lesson's media folder and its parts added; false when none was.
     bool ImportarModelos(const QStringList& arquivos);
-    // Where a lesson's imported models live: "<lesson>_media" beside it, or the user's
-    // own folder while the lesson has no file.
-    static QString PastaMidia(const QString& licao);
     // An imported model's folder, and every one of a lesson's, known to the engine.
     static void RegistrarModelo(const QString& pasta);
     static void RegistrarMidiaDaLicao(const QString& licao);
-    // The import options last chosen (the defaults before any).
-    static OpcoesImportacao OpcoesLembradas();
     void AtualizarAcoes(int numeroPassos, int passoAtual, bool temPivo, int objetosSelecionados,
                         bool marcadorSelecionado);
     void AtualizarTitulo(const QString& a, const QString& b);

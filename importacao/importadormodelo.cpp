@@ -1,5 +1,6 @@
 #include "importacao/importadormodelo.h"
 
+#include "base/preferencias.h"
 #include "project/nomexml.h"
 
 #include <OgreHardwareBufferManager.h>
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <assimp/DefaultIOSystem.h>
 #include <assimp/Importer.hpp>
@@ -231,11 +233,6 @@ QByteArray Tga(const aiTexture* t)
 
 std::string Numero(float v) { return QString::number(double(v), 'g', 6).toStdString(); }
 
-void Decompor(const Ogre::Affine3& m, Ogre::Vector3& posicao, Ogre::Vector3& escala, Ogre::Quaternion& orientacao)
-{
-    m.decomposition(posicao, escala, orientacao);
-}
-
 // A key list's value at `t` (in ticks): linear between keys, the ends held.
 template <class Chave, class Valor, class Misturar>
 Valor Amostra(const Chave* chaves, unsigned n, double t, const Valor& reserva, Misturar misturar)
@@ -264,7 +261,7 @@ public:
     {
         Ogre::Vector3 posicao, escala;
         Ogre::Quaternion orientacao;
-        Decompor(mundo.at(no), posicao, escala, orientacao);
+        mundo.at(no).decomposition(posicao, escala, orientacao);
         daParte = Ogre::Affine3(posicao, orientacao).inverse();
         escalaParte = Ogre::Affine3::getScale(escala);
         std::set<const aiNode*> usados;
@@ -321,7 +318,7 @@ public:
             const Ogre::Affine3 local = pai == handle.end() ? ligacao[k] : ligacao[pai->second].inverse() * ligacao[k];
             Ogre::Vector3 posicao, escala;
             Ogre::Quaternion orientacao;
-            Decompor(local, posicao, escala, orientacao);
+            local.decomposition(posicao, escala, orientacao);
             osso->setPosition(posicao);
             osso->setOrientation(orientacao);
             osso->setScale(escala);
@@ -358,7 +355,7 @@ private:
         if (canal) {
             Ogre::Vector3 posicao, escala;
             Ogre::Quaternion orientacao;
-            Decompor(local, posicao, escala, orientacao);
+            local.decomposition(posicao, escala, orientacao);
             const auto lerp = [](const aiVector3D& a, const aiVector3D& b, float f) { return a + (b - a) * f; };
             const aiVector3D p = Amostra(canal->mPositionKeys, canal->mNumPositionKeys, t,
                                          aiVector3D(posicao.x, posicao.y, posicao.z), lerp);
@@ -407,7 +404,7 @@ private:
                     continue;
                 Ogre::Vector3 posicao, escala;
                 Ogre::Quaternion orientacao;
-                Decompor(Local(k, canal, t), posicao, escala, orientacao);
+                Local(k, canal, t).decomposition(posicao, escala, orientacao);
                 Ogre::TransformKeyFrame* chave = trilha->createNodeKeyFrame(Ogre::Real(t / porSegundo));
                 chave->setTranslate(posicao - p0);
                 chave->setRotation(q0.Inverse() * orientacao);
@@ -502,6 +499,24 @@ int ModeloImportado::Pecas() const
     return int(std::count_if(pecas.begin(), pecas.end(), [](const PecaImportada& p) { return !p.Grupo(); }));
 }
 
+OpcoesImportacao OpcoesImportacao::Lembradas()
+{
+    const QSettings s = Preferencias();
+    OpcoesImportacao o;
+    o.unidade = Unidade(std::clamp(s.value(QStringLiteral("importacao/unidade"), 0).toInt(), 0, 3));
+    o.zParaCima = s.value(QStringLiteral("importacao/zParaCima"), false).toBool();
+    o.umaPecaPorNo = s.value(QStringLiteral("importacao/umaPecaPorNo"), true).toBool();
+    return o;
+}
+
+void OpcoesImportacao::Lembrar() const
+{
+    QSettings s = Preferencias();
+    s.setValue(QStringLiteral("importacao/unidade"), int(unidade));
+    s.setValue(QStringLiteral("importacao/zParaCima"), zParaCima);
+    s.setValue(QStringLiteral("importacao/umaPecaPorNo"), umaPecaPorNo);
+}
+
 QString ModeloImportado::Resumo() const
 {
     return T("%1: %2 peça(s), %3 triângulo(s), %4 material(is), %5 textura(s), %6 animação(ões), %7 aviso(s)")
@@ -515,6 +530,14 @@ QString ModeloImportado::Resumo() const
 }
 
 namespace ImportadorModelo {
+
+QString PastaMidia(const QString& licao)
+{
+    if (licao.isEmpty())
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("importados"));
+    const QFileInfo f(licao);
+    return f.absoluteDir().filePath(f.completeBaseName() + QStringLiteral("_media"));
+}
 
 QString Filtro()
 {
@@ -800,7 +823,7 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
             const std::string dono = grupo.at(n == cena->mRootNode ? nullptr : n->mParent);
             Ogre::Vector3 posicao, escala;
             Ogre::Quaternion orientacao;
-            Decompor(mundo.at(n), posicao, escala, orientacao);
+            mundo.at(n).decomposition(posicao, escala, orientacao);
             const std::string nome = NomeValido(n->mName.C_Str(), modelo.nome + "_Peca");
             bool filhos = false;
             for (unsigned c = 0; c < n->mNumChildren; ++c)

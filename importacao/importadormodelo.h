@@ -23,6 +23,9 @@ struct OpcoesImportacao {
     bool umaPecaPorNo = true;
 
     double Escala() const;
+    // The options last chosen (the defaults before any), and keeping these for next time.
+    static OpcoesImportacao Lembradas();
+    void Lembrar() const;
 };
 
 // A node of the model: a part (with its mesh) or a group (a node that holds others).
@@ -55,6 +58,10 @@ struct ModeloImportado {
 };
 
 namespace ImportadorModelo {
+
+// Where a lesson's imported models live: "<lesson>_media" beside it, or the user's own
+// folder while the lesson has no file.
+QString PastaMidia(const QString& licao);
 
 // The file dialog's filter, from the library's own list of formats.
 QString Filtro();

@@ -12,6 +12,7 @@
 #include "audio/soundmanager.h"
 
 #include <Ogre.h>
+#include <cmath>
 #include <QCoreApplication>
 
 CameraCena::CameraCena(const Ogre::String& nome, Cena* cena, Ogre::RenderWindow* janela) : nome(nome), cena(cena)
@@ -179,6 +180,21 @@ void CameraCena::PrepararNarracao(const std::string& props)
 }
 
 void CameraCena::AtivarNarracao(bool ligado) { frameListener->AtivarNarracao(ligado); }
+
+void CameraCena::EnquadrarCaixa(const Ogre::AxisAlignedBox& caixa)
+{
+    if (!caixa.isFinite())
+        return;
+    const Ogre::Radian fovy = camera->getFOVy();
+    const Ogre::Radian fovx(2 * std::atan(std::tan(fovy.valueRadians() / 2) * camera->getAspectRatio()));
+    const Ogre::Real raio = std::max<Ogre::Real>(caixa.getHalfSize().length(), 1e-3f);
+    const Ogre::Real distancia = raio / Ogre::Math::Sin(std::min(fovy, fovx) / 2) * 1.1f;
+    const Ogre::Vector3 centro = caixa.getCenter();
+    Ogre::Vector3 direcao = noCamera->getPosition() - centro;
+    direcao = direcao.isZeroLength() ? Ogre::Vector3::UNIT_Z : direcao.normalisedCopy();
+    PosicionarCamera(centro + direcao * distancia, centro);
+    FecharRegistroCamera();
+}
 
 void CameraCena::Enquadrar(const std::vector<ObjetoCena*>& objetos, Ogre::Real tempo)
 {

@@ -59,6 +59,9 @@ public:
     const std::string& SomNarracao() const { return somNarracao; }
     // Frames the objects: at once (tempo <= 0) or along a two-key path of `tempo` seconds.
     void Enquadrar(const std::vector<ObjetoCena*>& objetos, Ogre::Real tempo);
+    // The whole box in view from where the camera looks: its bounding sphere inside the
+    // narrower of the two fields of view. Nothing for an empty box.
+    void EnquadrarCaixa(const Ogre::AxisAlignedBox& caixa);
     const Ogre::Vector3& PosicaoSalva() const { return posicaoSalva; }
     const Ogre::Vector3& AlvoSalvo() const { return alvoSalvo; }
 

@@ -5,7 +5,6 @@
 #include "authoring/projeto/widgetprojeto.h"
 #include "base/mensagens.h"
 #include "base/pastaslembradas.h"
-#include "base/preferencias.h"
 #include "importacao/importadormodelo.h"
 #include "scene/cena.h"
 #include "scene/objetocena.h"
@@ -24,7 +23,6 @@
 #include <QFormLayout>
 #include <QMimeData>
 #include <QProgressDialog>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -45,14 +43,6 @@ QComboBox* Escolha(QWidget* pai, const char* nome, const QStringList& itens, int
 }
 } // namespace
 
-QString InterfacePrincipal::PastaMidia(const QString& licao)
-{
-    if (licao.isEmpty())
-        return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("importados"));
-    const QFileInfo f(licao);
-    return f.absoluteDir().filePath(f.completeBaseName() + QStringLiteral("_media"));
-}
-
 void InterfacePrincipal::RegistrarModelo(const QString& pasta)
 {
     auto& grupos = Ogre::ResourceGroupManager::getSingleton();
@@ -72,26 +62,15 @@ void InterfacePrincipal::RegistrarModelo(const QString& pasta)
 
 void InterfacePrincipal::RegistrarMidiaDaLicao(const QString& licao)
 {
-    const QDir midia(PastaMidia(licao));
+    const QDir midia(ImportadorModelo::PastaMidia(licao));
     for (const QString& modelo : midia.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (!modelo.startsWith(QLatin1Char('.')))
             RegistrarModelo(midia.filePath(modelo));
 }
 
-OpcoesImportacao InterfacePrincipal::OpcoesLembradas()
-{
-    const QSettings s = Preferencias();
-    OpcoesImportacao o;
-    o.unidade = OpcoesImportacao::Unidade(std::clamp(s.value(QStringLiteral("importacao/unidade"), 0).toInt(), 0, 3));
-    o.zParaCima = s.value(QStringLiteral("importacao/zParaCima"), false).toBool();
-    o.umaPecaPorNo = s.value(QStringLiteral("importacao/umaPecaPorNo"), true).toBool();
-    return o;
-}
-
 bool InterfacePrincipal::OpcoesImportacaoDialogo(OpcoesImportacao& opcoes)
 {
-    QSettings s = Preferencias();
-    const OpcoesImportacao lembradas = OpcoesLembradas();
+    const OpcoesImportacao lembradas = OpcoesImportacao::Lembradas();
     QDialog d(this);
     d.setObjectName(QStringLiteral("dialogImportarModelo"));
     d.setWindowTitle(T("Importar modelo 3D"));
@@ -114,9 +93,7 @@ bool InterfacePrincipal::OpcoesImportacaoDialogo(OpcoesImportacao& opcoes)
     opcoes.unidade = OpcoesImportacao::Unidade(unidade->currentIndex());
     opcoes.zParaCima = eixo->currentIndex() == 1;
     opcoes.umaPecaPorNo = pecas->currentIndex() == 0;
-    s.setValue(QStringLiteral("importacao/unidade"), unidade->currentIndex());
-    s.setValue(QStringLiteral("importacao/zParaCima"), opcoes.zParaCima);
-    s.setValue(QStringLiteral("importacao/umaPecaPorNo"), opcoes.umaPecaPorNo);
+    opcoes.Lembrar();
     return true;
 }
 
@@ -139,7 +116,7 @@ bool InterfacePrincipal::ImportarModelos(const QStringList& arquivos)
         };
         ModeloImportado modelo;
         QString erro;
-        const bool ok = ImportadorModelo::Importar(arquivo, PastaMidia(arquivoProjeto), opcoes, modelo, &erro, continuar);
+        const bool ok = ImportadorModelo::Importar(arquivo, ImportadorModelo::PastaMidia(arquivoProjeto), opcoes, modelo, &erro, continuar);
         const bool cancelado = progresso.wasCanceled();
         progresso.reset();
         if (cancelado)
@@ -171,7 +148,7 @@ void InterfacePrincipal::on_actionImportarModelo_triggered()
 
 bool InterfacePrincipal::LevarModelos(const QString& novaLicao)
 {
-    const QDir de(PastaMidia(arquivoProjeto)), para(PastaMidia(novaLicao));
+    const QDir de(ImportadorModelo::PastaMidia(arquivoProjeto)), para(ImportadorModelo::PastaMidia(novaLicao));
     if (!de.exists() || de.absolutePath() == para.absolutePath())
         return true;
     std::set<QString> usadas;

@@ -292,23 +292,12 @@ ObjetoCena* WidgetProjeto::AdicionarModelo(const ModeloImportado& modelo)
             controlador->AdicionarRegistrosPadrao(o->Nome(), p.posicao, p.orientacao);
     }
     cena->AtualizarPainelObjetos();
-    // The whole model in view, from where the camera looks: its bounding sphere fits the
-    // narrower of the two fields of view.
+    // The whole model in view.
     Ogre::AxisAlignedBox caixa;
     for (ObjetoCena* o : pecas)
         caixa.merge(o->CaixaMundo());
-    if (CameraCena* camera = cena->CameraPadrao(); camera && caixa.isFinite()) {
-        const Ogre::Camera* c = camera->Camera();
-        const Ogre::Radian fovy = c->getFOVy();
-        const Ogre::Radian fovx(2 * std::atan(std::tan(fovy.valueRadians() / 2) * c->getAspectRatio()));
-        const Ogre::Real raio = std::max<Ogre::Real>(caixa.getHalfSize().length(), 1e-3f);
-        const Ogre::Real distancia = raio / Ogre::Math::Sin(std::min(fovy, fovx) / 2) * 1.1f;
-        const Ogre::Vector3 centro = caixa.getCenter();
-        Ogre::Vector3 direcao = camera->NoCamera()->getPosition() - centro;
-        direcao = direcao.isZeroLength() ? Ogre::Vector3::UNIT_Z : direcao.normalisedCopy();
-        camera->PosicionarCamera(centro + direcao * distancia, centro);
-        camera->FecharRegistroCamera();
-    }
+    if (CameraCena* camera = cena->CameraPadrao())
+        camera->EnquadrarCaixa(caixa);
     modificado = true;
     AtualizarAcoes();
     return grupo;

@@ -204,7 +204,7 @@ protected:
     QStringList Midia() const
     {
         QStringList r;
-        const QDir d(Janela()->PastaMidia(licao));
+        const QDir d(ImportadorModelo::PastaMidia(licao));
         static const QRegularExpression marca(QStringLiteral("_[0-9a-f]{8}(?=\\.)"));
         for (const QString& m : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
             for (const QString& f : QDir(d.filePath(m)).entryList(QDir::Files))
@@ -270,8 +270,8 @@ TEST_F(Importacao, ObjComDoisMateriaisEUmaTextura)
     PastaTeste outra;
     ASSERT_TRUE(QFile::copy(licao, outra.Caminho("movida.kzt")));
     QDir().mkpath(outra.Caminho("movida_media/caixas"));
-    for (const QString& f : QDir(Janela()->PastaMidia(licao) + "/caixas").entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(Janela()->PastaMidia(licao) + "/caixas/" + f, outra.Caminho("movida_media/caixas/" + f)));
+    for (const QString& f : QDir(ImportadorModelo::PastaMidia(licao) + "/caixas").entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(ImportadorModelo::PastaMidia(licao) + "/caixas/" + f, outra.Caminho("movida_media/caixas/" + f)));
     RecomecarProjeto();
     ASSERT_TRUE(Janela()->AbrirArquivoProjeto(outra.Caminho("movida.kzt")));
     EXPECT_TRUE(gravador.registros.isEmpty()) << gravador.registros.first().texto.toStdString();
@@ -313,7 +313,7 @@ TEST_F(Importacao, SalvarComoLevaOsModelos)
 {
     RecomecarProjeto();
     ASSERT_TRUE(Importar(modelos.Caminho("caixas.obj")));
-    EXPECT_TRUE(QFileInfo::exists(Janela()->PastaMidia(QString()) + "/caixas")) << "in the user's folder meanwhile";
+    EXPECT_TRUE(QFileInfo::exists(ImportadorModelo::PastaMidia(QString()) + "/caixas")) << "in the user's folder meanwhile";
     auto arquivos = [](const QString& pastaModelo) { return QDir(pastaModelo).entryList(QDir::Files).size(); };
     licao = pasta.Caminho("primeira.kzt");
     SalvarComo(licao);
@@ -686,7 +686,7 @@ TEST_F(Importacao, JuntarNumaPeca)
     const Ogre::AxisAlignedBox caixa = pecas[0]->Entidade()->getWorldBoundingBox(true);
     EXPECT_TRUE(caixa.getMinimum().positionEquals(Ogre::Vector3(0, 0, -1), 1e-3f)) << caixa.getMinimum();
     EXPECT_TRUE(caixa.getMaximum().positionEquals(Ogre::Vector3(2, 3, 1), 1e-3f)) << caixa.getMaximum();
-    EXPECT_EQ(QDir(Janela()->PastaMidia(licao)).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"pecas"});
+    EXPECT_EQ(QDir(ImportadorModelo::PastaMidia(licao)).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"pecas"});
 }
 
 // An image inside the model file, compressed (the .glb's PNG) or as raw pixels (assimp's

@@ -21,7 +21,6 @@ constexpr int kIntervaloMs = 100;
 constexpr int kAvisoAtualizacoes = 15;
 constexpr int kAltura = 64;
 constexpr int kAlturaFim = 96;
-const char* const kCorPergunta = "#ffd54a";
 const char* const kCorErro = "#ff8a80";
 const char* const kCorAcerto = "#9cf29c";
 } // namespace
@@ -34,13 +33,14 @@ BarraAluno::BarraAluno(ControladorProjeto* controlador, WidgetProjeto* projeto, 
     setAttribute(Qt::WA_NativeWindow);
     setAutoFillBackground(true);
     // Light text on a dark strip: contrast well above 7:1.
-    setStyleSheet(QStringLiteral("#barraAluno { background: #1b2230; border-top: 2px solid #3d4b63; }"
+    setStyleSheet(QStringLiteral("#barraAluno { background: %1; border-top: 2px solid #3d4b63; }"
                                  "QLabel { color: #f2f4f8; background: transparent; }"
                                  "QProgressBar { background: #2c3548; border: none; border-radius: 3px; }"
                                  "QProgressBar::chunk { background: #5aa2ff; border-radius: 3px; }"
                                  "QPushButton { color: #10151f; background: #e8edf5; border: 1px solid #9aa8bf;"
                                  " border-radius: 4px; padding: 6px 16px; font-weight: bold; }"
-                                 "QPushButton:hover { background: #ffffff; }"));
+                                 "QPushButton:hover { background: #ffffff; }")
+                      .arg(QLatin1String(kCorFundo)));
     passo = new QLabel(this);
     passo->setObjectName(QStringLiteral("labelPassoAluno"));
     QFont fonte = passo->font();
@@ -164,8 +164,8 @@ void BarraAluno::Atualizar()
                              .arg(int(std::lround(acertos * 100.0 / tentativas)));
         }
         MostrarMensagem(texto, QString::fromLatin1(kCorAcerto));
-    } else if (aguardando) {
-        MostrarMensagem(tr("Clique na peça correta"), QString::fromLatin1(kCorPergunta));
+    } else if (aguardando || controlador->MostrandoPergunta()) {
+        MostrarMensagem(TextoPergunta(), QString::fromLatin1(kCorPergunta));
     } else if (controlador->EstadoReproducao() == ControladorProjeto::Pausado) {
         MostrarMensagem(tr("Pausado"), QStringLiteral("#c9d1de"));
     } else {
@@ -179,6 +179,8 @@ void BarraAluno::Atualizar()
         raise();
     }
 }
+
+QString BarraAluno::TextoPergunta() { return tr("Clique na peça correta"); }
 
 QString BarraAluno::TextoPasso() const { return passo->text(); }
 QString BarraAluno::TextoMensagem() const { return mensagem->text(); }

@@ -29,6 +29,11 @@ public:
     // Reads the lesson's state now (the strip also does it by itself several times a second).
     void Atualizar();
 
+    // The question's words while a conditional step waits (a film shows them too).
+    static QString TextoPergunta();
+    static constexpr const char* kCorPergunta = "#ffd54a";
+    static constexpr const char* kCorFundo = "#1b2230";
+
     QString TextoPasso() const;
     QString TextoMensagem() const;
     bool Concluida() const;

@@ -21,7 +21,7 @@ DescricaoProjeto LicaoNova(const QString& caminho)
 {
     DescricaoProjeto d;
     d.nome = ArquivoProjeto::NomeDoCaminho(caminho).toLatin1().toStdString();
-    d.passos.push_back({"Passo 1", 10, TransicaoNormal});
+    d.passos.push_back({ListaPassos::RotuloNovo(1), 10, TransicaoNormal});
     return d;
 }
 } // namespace

@@ -1,13 +1,16 @@
 #include "app/comandovideo.h"
 
+#include "app/barraaluno.h"
 #include "app/configuracao.h"
 #include "app/interfaceprincipal.h"
 #include "audio/soundmanager.h"
 #include "authoring/projeto/widgetprojeto.h"
 #include "base/mensagens.h"
 #include "playback/controladorprojeto.h"
+#include "playback/painelpopup.h"
 #include "scene/cameracena.h"
 #include "scene/painelogreqt.h"
+#include "video/composicaoquadro.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -40,6 +43,7 @@ QString UsoComandoVideo()
               "  --fps N           quadros por segundo (padrão 30; 1 a 120)\n"
               "  --qualidade N     0 (sem perdas) a 51 (a pior); padrão 20\n"
               "  --sem-camera      a câmera fica onde a lição a deixa (os caminhos de câmera não tocam)\n"
+              "  --sem-perguntas   os passos condicionais seguem sem mostrar a pergunta e a resposta\n"
               "Sem tela, rode-o numa tela virtual: xvfb-run -a quorvane --video ...\n");
 }
 
@@ -78,6 +82,8 @@ QString LerPedidoVideo(const QStringList& argumentos, PedidoVideo* pedido)
             pedido->codificacao.qualidade = q;
         } else if (a == QLatin1String("--sem-camera")) {
             pedido->comCamera = false;
+        } else if (a == QLatin1String("--sem-perguntas")) {
+            pedido->comPerguntas = false;
         } else if (a.startsWith(QLatin1String("--"))) {
             return tr("opção desconhecida: %1").arg(a);
         } else {
@@ -93,7 +99,7 @@ QString LerPedidoVideo(const QStringList& argumentos, PedidoVideo* pedido)
 
 bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCodificacao& opcoes, bool comCamera,
                 const GravadorLicao::Progresso& progresso, QString* erro, int* quadros, int limiteQuadros,
-                std::function<bool()> continuar)
+                std::function<bool()> continuar, bool comPerguntas)
 {
     ControladorProjeto* controlador = janela.Controlador();
     WidgetProjeto* projeto = janela.Projeto();
@@ -106,6 +112,14 @@ bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCo
     const double fpsAntes = janela.QuadrosPorSegundo();
     const int bits = janela.TaxaBits();
     const int modoAntes = projeto->Modo();
+    const double esperaAntes = controlador->EsperaPergunta();
+    // The text window is sized for the film's view, whatever the window's (it may never show).
+    PainelPopup* popup = janela.Popup();
+    if (popup)
+        popup->DefinirAreaJanela([painel, &opcoes] {
+            return QRect(painel->mapToGlobal(QPoint(0, 0)), QSize(opcoes.largura, opcoes.altura));
+        });
+    controlador->DefinirEsperaPergunta(comPerguntas ? ControladorProjeto::kEsperaPerguntaFilme : 0);
     const bool desenhava = painel->RenderizacaoAtiva();
     // The window draws nothing meanwhile: every frame is the film's.
     painel->DefinirRenderizacaoAtiva(false);
@@ -118,6 +132,10 @@ bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCo
     projeto->TocarPausar(comCamera);
 
     GravadorLicao gravador(controlador, janela.CameraPadrao()->Camera(), janela.CameraPadrao()->CorFundo());
+    ComposicaoQuadro composicao(janela.Popup(), controlador);
+    if (comPerguntas)
+        composicao.DefinirPergunta(BarraAluno::TextoPergunta());
+    gravador.DefinirComposicao(&composicao);
     gravador.DefinirLimite(limiteQuadros);
     gravador.DefinirContinuar(std::move(continuar));
     const bool ok = gravador.Gravar(saida, opcoes, progresso);
@@ -131,6 +149,9 @@ bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCo
     janela.PassoFixo(false);
     janela.DefinirVideo(fpsAntes, bits);
     projeto->DefinirModo(modoAntes);
+    controlador->DefinirEsperaPergunta(esperaAntes);
+    if (popup)
+        popup->DefinirAreaJanela([&janela] { return janela.AreaJanelaTexto(); });
     painel->DefinirRenderizacaoAtiva(desenhava);
     return ok;
 }
@@ -187,7 +208,7 @@ int ExecutarComandoVideo(const QStringList& argumentos)
                                      .arg(int(fracao * 100))
                                      .arg(qps, 0, 'f', 1));
             },
-            &erro, &quadros, 0, [] { return interrompido == 0; });
+            &erro, &quadros, 0, [] { return interrompido == 0; }, pedido.comPerguntas);
         if (!ok) {
             Escrever(stderr, tr("quorvane --video: o vídeo '%1' não foi criado: %2\n").arg(pedido.saida, erro));
             return interrompido ? 130 : 1;

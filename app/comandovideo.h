@@ -16,6 +16,8 @@ struct PedidoVideo {
     QString saida;
     OpcoesCodificacao codificacao;
     bool comCamera = true;
+    // A conditional step's question and its answer shown before the film goes on.
+    bool comPerguntas = true;
 };
 
 // Reads the command's arguments (the program's, without its own name); empty when they
@@ -26,10 +28,11 @@ QString UsoComandoVideo();
 // Plays the lesson open in `janela` from its first step, by itself, at a fixed frame
 // time, into `saida` (the window need not be shown). The view, the mode and the frame
 // time are given back as they were. `limiteQuadros` > 0 ends the film early; `continuar`
-// answering false abandons it.
+// answering false abandons it. The text window shows where it stands over the view; with
+// `comPerguntas` each conditional step holds its question and the right parts flash.
 bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCodificacao& opcoes, bool comCamera,
                 const GravadorLicao::Progresso& progresso, QString* erro, int* quadros = nullptr,
-                int limiteQuadros = 0, std::function<bool()> continuar = {});
+                int limiteQuadros = 0, std::function<bool()> continuar = {}, bool comPerguntas = true);
 
 // The whole command: its exit code (0 made, 1 the video could not be made, 2 bad
 // arguments or a lesson that cannot be read, 130 interrupted by a signal).

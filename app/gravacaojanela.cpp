@@ -2,8 +2,11 @@
 
 #include "base/mensagens.h"
 #include "base/pastaslembradas.h"
+#include "audio/soundmanager.h"
 #include "scene/painelogreqt.h"
 #include "video/codificadorvideo.h"
+#include "video/composicaoquadro.h"
+#include "video/trilhasom.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +18,8 @@
 
 namespace {
 QString T(const char* texto) { return QCoreApplication::translate("MainWindow", texto); }
+// The film's sound track, as the display-free command makes it.
+constexpr int kTaxaSom = 48000;
 
 } // namespace
 
@@ -51,10 +56,25 @@ bool GravacaoJanela::Iniciar(double fps)
         Mensagens::Aviso(T("Gravação de vídeo"), T("O vídeo não pode ser gravado: ") + motivo + QLatin1Char('.'));
         return false;
     }
-    painel->DefinirAoGravarQuadro([this](const unsigned char* rgb, int, int) {
+    // The frame's sound from now on goes into the film.
+    SoundManager* som = SoundManager::getSingletonPtr();
+    if (som && som->TrocarSaida(kTaxaSom)) {
+        trilha = std::make_unique<TrilhaSom>();
+        if (!trilha->Abrir(pasta->filePath(QStringLiteral("som.wav")), som, quadrosPorSegundo))
+            trilha.reset();
+    }
+    if (som && aoTrocarSom)
+        aoTrocarSom();
+    painel->DefinirAoGravarQuadro([this](const unsigned char* rgb, int largura, int altura) {
         if (falhou || !codificador)
             return;
-        if (!codificador->EscreverQuadro(rgb)) {
+        quadro.assign(rgb, rgb + size_t(largura) * size_t(altura) * 3);
+        if (composicao)
+            composicao->Desenhar(quadro.data(), largura, altura);
+        // Without its sound the film would be silent from here on: the track is dropped whole.
+        if (trilha && !trilha->Quadro(codificador->Quadros()))
+            trilha.reset();
+        if (!codificador->EscreverQuadro(quadro.data())) {
             falhou = true;
             // Not from inside the frame being drawn.
             if (aoFalhar)
@@ -68,6 +88,16 @@ bool GravacaoJanela::Iniciar(double fps)
     return true;
 }
 
+void GravacaoJanela::DevolverSom()
+{
+    SoundManager* som = SoundManager::getSingletonPtr();
+    if (som && som->SaidaEmMemoria()) {
+        som->TrocarSaida(0);
+        if (aoTrocarSom)
+            aoTrocarSom();
+    }
+}
+
 void GravacaoJanela::Terminar(int taxaBits)
 {
     painel->DefinirGravacao(false);
@@ -76,8 +106,11 @@ void GravacaoJanela::Terminar(int taxaBits)
         return;
     std::unique_ptr<CodificadorVideo> c = std::move(codificador);
     std::unique_ptr<QTemporaryDir> p = std::move(pasta);
+    std::unique_ptr<TrilhaSom> t = std::move(trilha);
+    DevolverSom();
     const QString gravado = c->Saida();
-    if (falhou || !c->Concluir()) {
+    const bool comSom = t && t->Fechar();
+    if (falhou || !c->Concluir(comSom ? t->Caminho() : QString())) {
         Mensagens::Aviso(T("Gravação de vídeo"), T("O vídeo não foi criado: ") + c->Erro());
         return;
     }

@@ -7,6 +7,7 @@
 #include "app/formconfigsomambiente.h"
 #include "app/formconfigvelocidadecamera.h"
 #include "app/formconfigvideo.h"
+#include "app/formmanual.h"
 #include "app/gravacaojanela.h"
 #include "app/idioma.h"
 #include "app/modoaula.h"
@@ -40,7 +41,9 @@
 #include "scene/painelogreqt.h"
 #include "scene/pivomanipulacao.h"
 #include "scene/sistemaogre.h"
+#include "video/composicaoquadro.h"
 #include "verificacao/recursosogre.h"
+#include "verificacao/documentoslicao.h"
 
 #include <Ogre.h>
 #include <QActionGroup>
@@ -188,6 +191,12 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     projeto->DefinirAoConcluir([this] { barraAluno->Atualizar(); });
     connect(barraAluno, &BarraAluno::Repetir, this, [this] { Acao("actionPlayPause")->trigger(); });
     connect(barraAluno, &BarraAluno::AbrirRelatorio, this, [this] { projeto->Relatorio()->exec(); });
+    // The text window stays over the view, clear of the strip, and follows them.
+    popup->DefinirAreaJanela([this] { return AreaJanelaTexto(); });
+    for (QObject* o : std::initializer_list<QObject*>{this, painel, barraAluno})
+        o->installEventFilter(this);
+    projeto->Relatorio()->DefinirPastaLicao(
+        [this] { return arquivoProjeto.isEmpty() ? QString() : QFileInfo(arquivoProjeto).absolutePath(); });
     painel->DefinirAguardandoResposta([this] { return controlador && controlador->AguardandoResposta(); });
     modoAula = new ModoAula(this, barraAluno);
     projeto->DefinirAoTerminarGravacao([this] {
@@ -203,6 +212,12 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     formSomAmbiente = new FormConfigSomAmbiente(this);
     formConfigVideo = new FormConfigVideo(this);
     gravacao = std::make_unique<GravacaoJanela>(this, painel);
+    // The film shows what the learner sees over the view: the text window, the question.
+    composicaoFilme = std::make_unique<ComposicaoQuadro>(popup, controlador);
+    composicaoFilme->DefinirPergunta(BarraAluno::TextoPergunta());
+    composicaoFilme->DefinirReservaInferior([this] { return barraAluno->isVisible() ? barraAluno->height() : 0; });
+    gravacao->DefinirComposicao(composicaoFilme.get());
+    gravacao->DefinirAoTrocarSom([this] { camera->RetomarSomAmbiente(); });
     gravacao->DefinirAoFalhar([this] { Acao("actionGravaVideo")->setChecked(false); });
     gravacao->DefinirAoSalvar(
         [this](const QString& arquivo) { statusBar()->showMessage(T("Vídeo salvo em %1").arg(Pasta(arquivo)), kTempoAvisoStatus); });
@@ -214,6 +229,9 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
                                      .arg(quadros));
     });
     formBuscarAppPDF = new FormBuscarAppPDF(this);
+    formManual = new FormManual(this);
+    connect(formManual, &FormManual::AbrirPdf, this,
+            [this] { AbrirDocumento(Idioma::Atual() == Idioma::Ingles ? kManualIngles : kManual); });
     formListaObjetos = new FormListaObjetosCarregamento(this);
     formPropagarEstado = new FormPropagarEstado(this);
     auto colocar = [](QDockWidget* doca, QWidget* w) {
@@ -719,4 +737,30 @@ void InterfacePrincipal::CliqueActGrupoManipulacao(QAction* acao)
         painel->DefinirOperacaoPivo(operacao = 3);
     if (formManipulacao)
         formManipulacao->DefinirOperacao(operacao);
+}
+
+QRect InterfacePrincipal::AreaJanelaTexto() const
+{
+    if (!painel)
+        return {};
+    QRect area(painel->mapToGlobal(QPoint(0, 0)), painel->size());
+    if (barraAluno && barraAluno->isVisible())
+        area.setBottom(std::min(area.bottom(), barraAluno->mapToGlobal(QPoint(0, 0)).y() - 1));
+    return area;
+}
+
+bool InterfacePrincipal::eventFilter(QObject* objeto, QEvent* evento)
+{
+    switch (evento->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (popup && (objeto == this || objeto == painel || objeto == barraAluno))
+            popup->Reposicionar();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(objeto, evento);
 }

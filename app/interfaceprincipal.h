@@ -21,6 +21,8 @@ class FormConfigSomAmbiente;
 class SoundManager;
 class FormConfigVideo;
 class GravacaoJanela;
+class ComposicaoQuadro;
+class FormManual;
 class FormBuscarAppPDF;
 class PainelPopup;
 class ControladorProjeto;
@@ -98,6 +100,8 @@ public:
     void AtualizarTitulo(const QString& a, const QString& b);
 
     ModoAplicacao Modo() const { return modo; }
+    // Where the text window may stand: the view, less the learner's strip when it shows.
+    QRect AreaJanelaTexto() const;
     bool ProjetoModificado() const;
     void DefinirProjetoModificado(bool modificado);
     bool AtualizarDuranteCarregamento() const { return atualizarCarregamento; }
@@ -125,6 +129,9 @@ public:
     FormConfigSomAmbiente* DialogoSomAmbiente() const { return formSomAmbiente; }
     FormConfigVideo* DialogoConfigVideo() const { return formConfigVideo; }
     FormBuscarAppPDF* DialogoAppPDF() const { return formBuscarAppPDF; }
+    FormManual* DialogoManual() const { return formManual; }
+    // The user manual's Markdown in the interface's language; empty when it is nowhere.
+    static QString CaminhoManual();
     // Every animated part advances by exactly one video frame per rendered frame (recording).
     void PassoFixo(bool ligado);
     void DefinirVideo(double fps, int bits)
@@ -248,6 +255,7 @@ private:
     // A step chosen by its label among all but the first; -1 when none.
     int EscolherPasso(const QString& titulo, const QString& rotulo);
     void Carregando(bool carregando);
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     ModoAplicacao modo;
     QString arquivoProjeto;
@@ -299,8 +307,10 @@ private:
     FormConfigSomAmbiente* formSomAmbiente = nullptr;
     FormConfigVideo* formConfigVideo = nullptr;
     std::unique_ptr<GravacaoJanela> gravacao;
+    std::unique_ptr<ComposicaoQuadro> composicaoFilme;
     bool gravacaoTocou = false;  // the recording started the playback
     FormBuscarAppPDF* formBuscarAppPDF = nullptr;
+    FormManual* formManual = nullptr;
     Autosalvamento* autosalvamento = nullptr;
     std::unique_ptr<GuiasCena> guias;
     TelaInicial* telaInicial = nullptr;

@@ -6,6 +6,7 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 #include <Ogre.h>
+#include <algorithm>
 
 SoundManager* SoundManager::instancia = nullptr;
 int SoundManager::taxaEmMemoria = 0;
@@ -64,6 +65,15 @@ SoundManager::~SoundManager()
     struct Saida {
         ~Saida() { SoundManager::instancia = nullptr; }
     } saida;
+    Fechar();
+    for (auto& r : registros) {
+        r->nome.clear();
+        r->fluxo.reset();
+    }
+}
+
+void SoundManager::Fechar()
+{
     if (reabastecedor.joinable()) {
         {
             std::lock_guard<std::recursive_mutex> trava(mutex);
@@ -71,13 +81,13 @@ SoundManager::~SoundManager()
         }
         sinal.notify_all();
         reabastecedor.join();
+        parar = false;
     }
     canais.clear();
     for (auto& r : registros) {
-        r->nome.clear();
-        r->fluxo.reset();
         if (r->buffer && contexto)
             alDeleteBuffers(1, &r->buffer);
+        r->buffer = 0;
     }
     if (contexto) {
         alcMakeContextCurrent(nullptr);
@@ -85,6 +95,57 @@ SoundManager::~SoundManager()
     }
     if (dispositivo)
         alcCloseDevice(dispositivo);
+    contexto = nullptr;
+    dispositivo = nullptr;
+    misturar = nullptr;
+    inicializado = false;
+}
+
+bool SoundManager::TrocarSaida(int taxa)
+{
+    taxa = std::max(0, taxa);
+    if (inicializado && (taxa > 0) == SaidaEmMemoria() && (taxa == 0 || taxa == taxaEmMemoria))
+        return true;
+    // A handle given before must not reach a sound of the new output.
+    std::vector<int> geracoes;
+    for (const auto& c : canais)
+        geracoes.push_back(c->geracao);
+    Fechar();
+    taxaEmMemoria = taxa;
+    Inicializar();
+    for (size_t i = 0; i < canais.size() && i < geracoes.size(); ++i)
+        canais[i]->geracao = geracoes[i];
+    if (!contexto)
+        return false;
+    std::lock_guard<std::recursive_mutex> trava(mutex);
+    for (int i = 1; i <= proximoIndice; ++i) {
+        InstanciaSom& r = *registros[size_t(i)];
+        if (r.nome.empty() || !Posicional(r.tipo))
+            continue;
+        try {
+            CarregarBuffer(r, Ogre::ResourceGroupManager::getSingleton().openResource(r.nome, r.grupo));
+        } catch (const Ogre::Exception& e) {
+            Log("SoundManager::TrocarSaida could not load sound '" + r.nome + "' again: " + e.getDescription());
+        }
+    }
+    return taxa == 0 || SaidaEmMemoria();
+}
+
+bool SoundManager::CarregarBuffer(InstanciaSom& r, const Ogre::DataStreamPtr& fluxo)
+{
+    DecodificadorSom decodificador;
+    if (!decodificador.Abrir(fluxo))
+        return false;
+    const std::vector<short> amostras = decodificador.LerTudoMono();
+    alGenBuffers(1, &r.buffer);
+    alBufferData(r.buffer, AL_FORMAT_MONO16, amostras.data(), ALsizei(amostras.size() * sizeof(short)),
+                 decodificador.Taxa());
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteBuffers(1, &r.buffer);
+        r.buffer = 0;
+        return false;
+    }
+    return true;
 }
 
 void SoundManager::Inicializar()
@@ -198,11 +259,8 @@ int SoundManager::CreateSound(const Ogre::String& nome, int tipo)
                       decodificador.Erro());
     r.fluxo = fluxo;
     if (Posicional(tipo) && contexto) {
-        const std::vector<short> amostras = decodificador.LerTudoMono();
-        alGenBuffers(1, &r.buffer);
-        alBufferData(r.buffer, AL_FORMAT_MONO16, amostras.data(), ALsizei(amostras.size() * sizeof(short)),
-                     decodificador.Taxa());
-        if (alGetError() != AL_NO_ERROR)
+        fluxo->seek(0);
+        if (!CarregarBuffer(r, fluxo))
             return falhar("SoundManager::CreateSound could not load sound '" + nome +
                           "'  FMOD Error:buffer de audio recusado");
     }

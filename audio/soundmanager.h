@@ -41,6 +41,11 @@ public:
     static void DefinirSaidaEmMemoria(int taxa) { taxaEmMemoria = taxa; }
     bool SaidaEmMemoria() const { return misturar != nullptr; }
     int TaxaSaida() const { return taxaEmMemoria; }
+    // The same while the program runs (the window's video recording): `taxa` > 0 mixes
+    // into memory, 0 plays on the device again. Every sound playing stops (its handle
+    // reaches nothing); the loaded sounds stay. False when the new output cannot be opened
+    // (the program then goes on silently).
+    bool TrocarSaida(int taxa);
     // Mixes the next `amostras` stereo samples (2 × amostras values) into `destino`,
     // refilling the streams first. False when the sound does not go to memory.
     bool Misturar(short* destino, int amostras);
@@ -66,6 +71,9 @@ private:
     void Reabastecimento();
 
     void IncrementNextSoundInstanceIndex();
+    // A positioned sound's whole buffer, decoded from its file; false when it was refused.
+    bool CarregarBuffer(InstanciaSom& r, const Ogre::DataStreamPtr& fluxo);
+    void Fechar();
     CanalSom* CanalLivre();
 
     static int taxaEmMemoria;

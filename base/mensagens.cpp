@@ -100,6 +100,7 @@ QString Texto(QWidget* pai, const QString& titulo, const QString& rotulo, const 
     if (Gravador* g = gravadorAtual) {
         if (g->aoRegistrar)
             g->aoRegistrar(titulo, rotulo);
+        g->textosPropostos << inicial;
         const bool tem = !g->textos.isEmpty();
         if (ok)
             *ok = tem;

@@ -75,6 +75,8 @@ public:
     // The folder (or file) each file dialog started in.
     QStringList diretorios;
     QStringList textos;
+    // What each text dialog proposed.
+    QStringList textosPropostos;
     QList<QColor> cores;
     QList<int> saidas;
     // Answers to Escolha (button indices; when none is left, the first rejecting button).

@@ -61,6 +61,13 @@ bool FrameListenerKZProjeto::frameStarted(const Ogre::FrameEvent& evento)
         restante -= dt;
         if (controlador->Painel() && controlador->PassoAtual())
             controlador->Painel()->DefinirTempoAtual(controlador->PassoAtual()->Duracao() - restante);
+    } else if (perguntaRestante > 0) {
+        // The question of a film: shown for its time, then the lesson goes on.
+        perguntaRestante -= dt;
+        if (perguntaRestante <= kFolgaRelogio) {
+            perguntaRestante = 0;
+            controlador->Avancar();
+        }
     } else {
         tempoEsgotado = true;
         if (fimArmado) {
@@ -68,7 +75,9 @@ bool FrameListenerKZProjeto::frameStarted(const Ogre::FrameEvent& evento)
             const Transicao* t = controlador->ObterTransicao(controlador->IndicePassoAtual());
             const int tipo = t ? t->Tipo() : TransicaoNormal;
             // A conditional step waits for the learner, unless the mode goes on by itself.
-            if (tipo != TransicaoMesh || avancoAutomatico)
+            if (tipo == TransicaoMesh && avancoAutomatico && controlador->EsperaPergunta() > 0)
+                controlador->MostrarResposta(*t);
+            else if (tipo != TransicaoMesh || avancoAutomatico)
                 controlador->Avancar();
             else
                 controlador->LiberarNavegacao();
@@ -143,6 +152,7 @@ void ControladorProjeto::IrParaPasso(int i, bool pausado, bool comCameraNovo, bo
     f.fimArmado = true;
     f.executando = !pausado;
     f.tempoEsgotado = false;
+    f.perguntaRestante = 0;
     const Transicao* t = ObterTransicao(i);
     if (t && t->Tipo() == TransicaoFade) {
         f.tempoFade = kTempoFade;
@@ -245,6 +255,21 @@ void ControladorProjeto::ResponderObjeto(const std::string& nomeObjeto)
         painel->Respondido(nomeObjeto, certo);
     if (certo)
         Avancar();
+}
+
+void ControladorProjeto::MostrarResposta(const Transicao& t)
+{
+    ouvinte->perguntaRestante = esperaPergunta;
+    // The answer shows for the whole hold: a film teaches what the learner is asked.
+    for (const std::string& nomeObjeto : t.Objetos())
+        if (ObjetoCena* o = cena->ObjetoPorNome(nomeObjeto))
+            if (NoFrameListener* n = o->Controlador())
+                n->Piscar(1, Ogre::Real(esperaPergunta));
+}
+
+bool ControladorProjeto::MostrandoPergunta() const
+{
+    return PassoAtual() && estado == Tocando && ouvinte->tempoEsgotado && ouvinte->perguntaRestante > 0;
 }
 
 bool ControladorProjeto::AguardandoResposta() const

@@ -5,6 +5,7 @@
 #include "scene/overlaypreto.h"
 
 #include <OgreFrameListener.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,8 @@ public:
     double atrasoFadeSaida = 1.5, alfaSaida = 1.0, alfaEntrada = 1.0, tempoFade = 1.5;
     bool tempoEsgotado = false;
     bool avancoAutomatico = false;
+    // What is left of a question shown before the automatic mode goes on (films).
+    double perguntaRestante = 0;
 
 private:
     friend class ControladorProjeto;
@@ -98,6 +101,8 @@ public:
     // The step has ended and waits: its camera path is over, so the learner may walk
     // and look around to find the part.
     void LiberarNavegacao();
+    // The film's question: the hold starts and the right parts flash.
+    void MostrarResposta(const Transicao& t);
     // Answers are counted (the report's attempts) only when this is on: the free mode.
     void DefinirContarRespostas(bool c) { contarRespostas = c; }
     bool ContarRespostas() const { return contarRespostas; }
@@ -105,6 +110,14 @@ public:
     void ZerarRespostas();
     // How long a picked part shows red or green.
     static constexpr double kTempoPiscar = 0.8;
+    // Films: the automatic mode holds a conditional step this long at its end, the
+    // right parts flashing green, so that a video shows what the lesson asks (0: goes
+    // on at once, as on screen).
+    void DefinirEsperaPergunta(double segundos) { esperaPergunta = std::max(0.0, segundos); }
+    double EsperaPergunta() const { return esperaPergunta; }
+    // While that hold runs.
+    bool MostrandoPergunta() const;
+    static constexpr double kEsperaPerguntaFilme = 3.0;
 
     // Programmed play: the run ends with this step as if it were the last (-1: none).
     void DefinirPassoFinal(int i) { passoFinal = i; }
@@ -136,4 +149,5 @@ private:
     int passoFinal = -1;
     bool contarRespostas = true;
     bool concluida = false;
+    double esperaPergunta = 0;
 };

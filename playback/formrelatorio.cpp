@@ -8,7 +8,10 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextEdit>
@@ -63,7 +66,7 @@ void FormRelatorio::DefinirNomeAluno(const QString& nome)
 void FormRelatorio::AtualizarTexto()
 {
     // No name asked yet (no run in the free mode): the header keeps its placeholder.
-    const QString nome = NomeAluno().isEmpty() ? QStringLiteral("Nome") : NomeAluno();
+    const QString nome = NomeAluno().isEmpty() ? tr("Nome") : NomeAluno();
     const QString data = LocalInterface().toString(QDate::currentDate(), QLocale::LongFormat);
     textEditTexto->setPlainText(passos ? TextoRelatorio(*passos, rotulos ? rotulos() : QStringList(), nome, data,
                                                         titulo ? titulo() : QString(), checkBoxSumario->isChecked(),
@@ -84,9 +87,15 @@ void FormRelatorio::on_pushButtonSalvar_clicked()
 {
     // Named after the lesson, so that a learner's reports of several lessons tell apart.
     const QString licao = titulo ? titulo() : QString();
-    const QString sugerido = licao.isEmpty() ? QString() : licao + tr(" - relatório.txt");
+    const QString sugerido = licao.isEmpty() ? tr("relatório.txt") : licao + tr(" - relatório.txt");
+    // Never the program's own folder: beside the lesson, or in the user's documents.
+    QString pasta = pastaLicao ? pastaLicao() : QString();
+    if (pasta.isEmpty() || !QFileInfo(pasta).isDir())
+        pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (pasta.isEmpty() || !QFileInfo(pasta).isDir())
+        pasta = QDir::homePath();
     const QString caminho = PastasLembradas::Salvar(this, PastasLembradas::Tipo::Relatorios, tr("Salvar relatório"),
-                                                    sugerido, tr("Texto (*.txt)"));
+                                                    QDir(pasta).filePath(sugerido), tr("Texto (*.txt)"));
     if (caminho.isEmpty())
         return;
     QFile arquivo(caminho);

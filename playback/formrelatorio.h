@@ -23,6 +23,9 @@ public:
     static QString NomeAluno();
     static void DefinirNomeAluno(const QString& nome);
 
+    // The folder of the lesson's own file (empty when it has none): reports are saved beside it.
+    void DefinirPastaLicao(std::function<QString()> f) { pastaLicao = std::move(f); }
+
     void AtualizarTexto();
     QString Texto() const;
 
@@ -38,6 +41,7 @@ protected:
 
 private:
     const ListaPassos* passos;
+    std::function<QString()> pastaLicao;
     std::function<QStringList()> rotulos;
     std::function<QString()> titulo;
     QTextEdit* textEditTexto;

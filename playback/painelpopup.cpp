@@ -4,6 +4,7 @@
 #include "project/propriedades.h"
 
 #include <Ogre.h>
+#include <algorithm>
 #include <OgreFont.h>
 #include <OgreFontManager.h>
 #include <OgreOverlay.h>
@@ -13,6 +14,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
@@ -340,15 +343,61 @@ void PainelPopup::PausarPopupOgre(bool ligado) { ouvinte->ogre.habilitado = liga
 
 QRect PainelPopup::AreaTela() const
 {
+    // Over the view, never over the learner's prompts nor the author's docks.
+    if (areaJanela)
+        if (const QRect area = areaJanela(); area.width() > 2 * kMargemJanela && area.height() > 2 * kMargemJanela)
+            return area;
     const QScreen* tela = janelaPrincipal ? janelaPrincipal->screen() : QGuiApplication::primaryScreen();
     return tela ? tela->availableGeometry() : QRect(0, 0, 800, 600);
 }
 
+QRect PainelPopup::LugarJanela(const QRect& area, const QSize& tamanho)
+{
+    return QRect(QPoint(area.right() - kMargemJanela - tamanho.width() + 1,
+                        area.bottom() - kMargemJanela - tamanho.height() + 1),
+                 tamanho);
+}
+
 void PainelPopup::PosicionarJanela()
 {
-    janela->adjustSize();
     const QRect area = AreaTela();
-    janela->move(area.right() - 6 - janela->width() + 1, area.bottom() - 6 - janela->height() + 1);
+    // A text wider than the view wraps: the window is moved inside, never cut.
+    rotulo->setWordWrap(false);
+    janela->setMinimumSize(0, 0);
+    janela->adjustSize();
+    const int maximo = std::max(120, area.width() - 2 * kMargemJanela);
+    if (janela->width() > maximo) {
+        rotulo->setWordWrap(true);
+        janela->layout()->activate();
+        const int altura = janela->layout()->hasHeightForWidth() ? janela->layout()->heightForWidth(maximo)
+                                                                 : janela->sizeHint().height();
+        janela->resize(maximo, altura);
+    }
+    janela->move(LugarJanela(area, janela->size()).topLeft());
+}
+
+void PainelPopup::Reposicionar()
+{
+    if (janela->isVisible())
+        PosicionarJanela();
+}
+
+bool PainelPopup::JanelaMostrada() const { return janela->isVisible() && ouvinte->opacidadeQt > 0; }
+
+Ogre::Real PainelPopup::OpacidadeJanela() const { return janela->isVisible() ? ouvinte->opacidadeQt : 0; }
+
+bool PainelPopup::DesenharJanela(QPainter& pintor, const QRect& area) const
+{
+    if (!JanelaMostrada())
+        return false;
+    janela->layout()->activate();
+    const QPixmap imagem = janela->grab();
+    const QSize tamanho = imagem.deviceIndependentSize().toSize();
+    pintor.save();
+    pintor.setOpacity(std::clamp(double(ouvinte->opacidadeQt), 0.0, 1.0));
+    pintor.drawPixmap(LugarJanela(area, tamanho), imagem);
+    pintor.restore();
+    return true;
 }
 
 void PainelPopup::DefinirTextoPopupQt(const std::string& t)
@@ -401,8 +450,7 @@ void PainelPopup::AnimacaoPopupQt(const std::string& props)
             return;
         }
         janela->show();
-        const QRect area = AreaTela();
-        janela->move(janela->x(), area.bottom() - 6 - janela->height() + 1);
+        PosicionarJanela();
         f.entrando = true;
         f.mantendo = f.saindo = false;
         f.soMostrar = true;

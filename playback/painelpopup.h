@@ -4,11 +4,13 @@
 #include <OgrePrerequisites.h>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
 class PainelTextoFrameListener;
 class QLabel;
+class QPainter;
 class QWidget;
 
 namespace Ogre {
@@ -52,6 +54,20 @@ public:
     void AtivarPopupQt(bool ligado);
     void PausarPopupQt(bool ligado);
     void DefinirTextoPopupQt(const std::string& texto);
+    // Where the window popup may stand, in screen coordinates: the 3D view less what
+    // covers its foot (the learner's strip). Without it, the screen's free area.
+    void DefinirAreaJanela(std::function<QRect()> f) { areaJanela = std::move(f); }
+    // The view moved, changed size or lost part of it: the window follows.
+    void Reposicionar();
+    // The window popup's place inside an area: its bottom-right corner, clear of the edges.
+    static QRect LugarJanela(const QRect& area, const QSize& tamanho);
+    static constexpr int kMargemJanela = 6;
+    // On screen now, with its opacity (a film draws it).
+    bool JanelaMostrada() const;
+    Ogre::Real OpacidadeJanela() const;
+    // Draws the window popup as it shows now into `area` of a picture (a film's frame),
+    // at its place there and with its fade; false when it does not show.
+    bool DesenharJanela(QPainter& pintor, const QRect& area) const;
 
     void DefinirPassoFixo(Ogre::Real fps, bool ligado);
     // Back to the state of a program just started: both popups hidden, no text, the
@@ -101,5 +117,6 @@ private:
     Ogre::Real tamanhoInicial = 0;
     QWidget* janela = nullptr;
     QLabel* rotulo = nullptr;
+    std::function<QRect()> areaJanela;
     std::unique_ptr<PainelTextoFrameListener> ouvinte;
 };

@@ -12,6 +12,11 @@ namespace {
 QString tr(const char* texto) { return QCoreApplication::translate("ControladorProjeto", texto); }
 } // namespace
 
+std::string ListaPassos::RotuloNovo(int numero)
+{
+    return tr("Passo %1").arg(numero).toLatin1().toStdString();
+}
+
 Passo* ListaPassos::ObterPasso(int i) const
 {
     if (i < 0 || i >= NumeroPassos()) {

@@ -19,6 +19,9 @@ public:
     ListaPassos(const ListaPassos&) = delete;
     ListaPassos& operator=(const ListaPassos&) = delete;
 
+    // The label a new step gets, "Passo n" in the interface's language (8-bit, as lessons keep labels).
+    static std::string RotuloNovo(int numero);
+
     int NumeroPassos() const { return int(passos.size()); }
     // Out of range: warning "Erro de indexação" and null.
     Passo* ObterPasso(int i) const;

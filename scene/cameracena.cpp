@@ -105,8 +105,18 @@ void CameraCena::AtivarSomAmbiente(bool ligado)
         som->PlaySound(indiceSomAmbiente, nullptr, canalSomAmbiente);
 }
 
+void CameraCena::RetomarSomAmbiente()
+{
+    canalSomAmbiente = -1;
+    if (!somAmbienteHabilitado)
+        return;
+    AtivarSomAmbiente(true);
+    VolumeSomAmbiente(volumeAmbiente);
+}
+
 void CameraCena::VolumeSomAmbiente(float volume)
 {
+    volumeAmbiente = volume;
     SoundManager* som = SoundManager::getSingletonPtr();
     if (!som || canalSomAmbiente == -1)
         return;

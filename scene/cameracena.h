@@ -78,6 +78,8 @@ public:
     void DefinirSomAmbiente(const Ogre::String& arquivo);
     void AtivarSomAmbiente(bool ligado);
     void VolumeSomAmbiente(float volume);
+    // The sound output changed (its sounds stopped): the ambient sound plays again if it was on.
+    void RetomarSomAmbiente();
     const Ogre::String& SomAmbiente() const { return somAmbiente; }
     int CanalSomAmbiente() const { return canalSomAmbiente; }
     bool SomAmbienteHabilitado() const { return somAmbienteHabilitado; }
@@ -100,6 +102,7 @@ private:
     int indiceSomAmbiente = 0;
     int canalSomAmbiente = -1;
     bool somAmbienteHabilitado = false;
+    float volumeAmbiente = 1.0f;
     Ogre::Vector3 posicaoSalva = Ogre::Vector3::ZERO;
     Ogre::Vector3 alvoSalvo = Ogre::Vector3::ZERO;
     std::string somNarracao;

@@ -4,68 +4,19 @@
 #include "playback/controladorprojeto.h"
 #include "project/passo.h"
 #include "scene/alvocaptura.h"
+#include "video/composicaoquadro.h"
+#include "video/trilhasom.h"
 
 #include <Ogre.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <cmath>
 #include <vector>
 
 namespace {
 QString tr(const char* texto) { return QCoreApplication::translate("GravadorLicao", texto); }
 
-// A 16-bit stereo WAV written as it grows; its sizes are filled in at the end.
-class ArquivoWav {
-public:
-    bool Abrir(const QString& caminho, int taxa)
-    {
-        arquivo.setFileName(caminho);
-        if (!arquivo.open(QIODevice::WriteOnly))
-            return false;
-        this->taxa = taxa;
-        return Cabecalho(0);
-    }
-    bool Escrever(const short* amostras, int quadros)
-    {
-        const qint64 n = qint64(quadros) * 4;
-        bytes += n;
-        return arquivo.write(reinterpret_cast<const char*>(amostras), n) == n;
-    }
-    bool Fechar()
-    {
-        const bool ok = arquivo.seek(0) && Cabecalho(quint32(bytes));
-        arquivo.close();
-        return ok;
-    }
-
-private:
-    bool Cabecalho(quint32 dados)
-    {
-        QByteArray c;
-        auto u32 = [&](quint32 v) { v = qToLittleEndian(v); c.append(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](quint16 v) { v = qToLittleEndian(v); c.append(reinterpret_cast<const char*>(&v), 2); };
-        c.append("RIFF");
-        u32(36 + dados);
-        c.append("WAVEfmt ");
-        u32(16);
-        u16(1);  // PCM
-        u16(2);
-        u32(quint32(taxa));
-        u32(quint32(taxa) * 4);
-        u16(4);
-        u16(16);
-        c.append("data");
-        u32(dados);
-        return arquivo.write(c) == c.size();
-    }
-
-    QFile arquivo;
-    int taxa = 0;
-    qint64 bytes = 0;
-};
 } // namespace
 
 GravadorLicao::GravadorLicao(ControladorProjeto* controlador, Ogre::Camera* camera, const Ogre::ColourValue& fundo)
@@ -76,9 +27,13 @@ GravadorLicao::GravadorLicao(ControladorProjeto* controlador, Ogre::Camera* came
 double GravadorLicao::Duracao(const ControladorProjeto& c)
 {
     double total = 0;
-    for (int i = 0; i < c.NumeroPassos(); ++i)
+    for (int i = 0; i < c.NumeroPassos(); ++i) {
         if (const Passo* p = c.ObterPasso(i))
             total += p->Duracao();
+        // A question held at the end of a conditional step (films).
+        if (const Transicao* t = c.ObterTransicao(i); t && t->Tipo() == TransicaoMesh)
+            total += c.EsperaPergunta();
+    }
     return total;
 }
 
@@ -105,14 +60,13 @@ bool GravadorLicao::Gravar(const QString& saida, const OpcoesCodificacao& opcoes
     SoundManager* som = SoundManager::getSingletonPtr();
     comSom = som && som->SaidaEmMemoria();
     QTemporaryDir pastaSom;
-    ArquivoWav wav;
-    const int taxa = comSom ? som->TaxaSaida() : 0;
-    if (comSom && !(pastaSom.isValid() && wav.Abrir(pastaSom.filePath(QStringLiteral("som.wav")), taxa))) {
+    TrilhaSom trilha;
+    if (comSom && !(pastaSom.isValid() &&
+                    trilha.Abrir(pastaSom.filePath(QStringLiteral("som.wav")), som, opcoes.quadrosPorSegundo))) {
         codificador.Cancelar();
         erro = tr("não há onde guardar o som do vídeo");
         return false;
     }
-    std::vector<short> amostras;
 
     const double fps = opcoes.quadrosPorSegundo;
     const double duracao = Duracao(*controlador);
@@ -134,21 +88,16 @@ bool GravadorLicao::Gravar(const QString& saida, const OpcoesCodificacao& opcoes
             erro = tr("a vista não pôde ser lida");
             return false;
         }
+        if (composicao)
+            composicao->Desenhar(imagem.data(), opcoes.largura, opcoes.altura);
         if (!codificador.EscreverQuadro(imagem.data())) {
             erro = codificador.Erro();
             return false;
         }
-        if (comSom) {
-            // Whole samples per frame, the remainders carried: the track ends with the picture.
-            const auto inicio = qint64(std::floor(double(quadros) * taxa / fps));
-            const auto fim = qint64(std::floor(double(quadros + 1) * taxa / fps));
-            const int n = int(fim - inicio);
-            amostras.resize(size_t(n) * 2);
-            if (n > 0 && !(som->Misturar(amostras.data(), n) && wav.Escrever(amostras.data(), n))) {
-                codificador.Cancelar();
-                erro = tr("o som do vídeo não pôde ser escrito");
-                return false;
-            }
+        if (comSom && !trilha.Quadro(quadros)) {
+            codificador.Cancelar();
+            erro = tr("o som do vídeo não pôde ser escrito");
+            return false;
         }
         ++quadros;
         const int passo = controlador->IndicePassoAtual();
@@ -176,7 +125,7 @@ bool GravadorLicao::Gravar(const QString& saida, const OpcoesCodificacao& opcoes
         if (!emitir())
             return false;
     }
-    if (comSom && !wav.Fechar()) {
+    if (comSom && !trilha.Fechar()) {
         codificador.Cancelar();
         erro = tr("o som do vídeo não pôde ser escrito");
         return false;
@@ -184,7 +133,7 @@ bool GravadorLicao::Gravar(const QString& saida, const OpcoesCodificacao& opcoes
     if (progresso)
         progresso(controlador->NumeroPassos(), controlador->NumeroPassos(), 1.0,
                   quadros / std::max(1e-3, relogio.nsecsElapsed() / 1e9));
-    if (!codificador.Concluir(comSom ? pastaSom.filePath(QStringLiteral("som.wav")) : QString())) {
+    if (!codificador.Concluir(comSom ? trilha.Caminho() : QString())) {
         erro = codificador.Erro();
         return false;
     }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class ComposicaoQuadro;
 class ControladorProjeto;
 
 // Makes a lesson's video off-screen: frame after frame at a fixed frame time, each drawn
@@ -30,6 +31,8 @@ public:
     // is not part of the film, so the film lasts as long as the lesson.
     bool Gravar(const QString& saida, const OpcoesCodificacao& opcoes, const Progresso& progresso = {});
 
+    // Drawn over every frame: the text window, the question.
+    void DefinirComposicao(const ComposicaoQuadro* c) { composicao = c; }
     // Ends the film after this many frames, the lesson not yet over (0: the whole lesson).
     void DefinirLimite(int quadros) { limite = quadros; }
     // Asked before every frame: false stops the work and leaves no file (an interrupt).
@@ -47,5 +50,6 @@ private:
     int quadros = 0;
     int limite = 0;
     std::function<bool()> continuar;
+    const ComposicaoQuadro* composicao = nullptr;
     bool comSom = false;
 };

@@ -110,7 +110,7 @@ void InterfacePrincipal::closeEvent(QCloseEvent* e)
 
 void InterfacePrincipal::PrimeiroPasso()
 {
-    projeto->InserirPassoPainel(0, "Passo 1", 10, TransicaoNormal, false, QStringLiteral(":/nada.png"));
+    projeto->InserirPassoPainel(0, ListaPassos::RotuloNovo(1), 10, TransicaoNormal, false, QStringLiteral(":/nada.png"));
 }
 
 bool InterfacePrincipal::PodeDescartarProjeto()

@@ -23,7 +23,7 @@ void InterfacePrincipal::on_actionAdicionarPasso_triggered()
     const int linha = controlador->IndicePassoAtual();
     bool ok = false;
     const QString rotulo =
-        Mensagens::Texto(this, T("Novo passo"), T("Rótulo"), T("Passo ") + QString::number(linha + 2), &ok);
+        Mensagens::Texto(this, T("Novo passo"), T("Rótulo"), QString::fromLatin1(ListaPassos::RotuloNovo(linha + 2).c_str()), &ok);
     if (ok && !rotulo.isEmpty()) {
         if (QString::fromLatin1(rotulo.toLatin1()) != rotulo)
             Mensagens::Aviso(T("Novo passo"), T("O rótulo tem caracteres que o projeto não guarda."));

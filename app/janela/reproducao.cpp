@@ -4,6 +4,7 @@
 #include "app/idioma.h"
 #include "app/modoaula.h"
 #include "authoring/projeto/widgetprojeto.h"
+#include "base/mensagens.h"
 #include "base/preferencias.h"
 #include "playback/controladorprojeto.h"
 #include "playback/formrelatorio.h"
@@ -63,8 +64,14 @@ void InterfacePrincipal::on_actionLivre_triggered(bool marcado)
 
 void InterfacePrincipal::on_actionSalvarRelatorioAvaliacao_triggered()
 {
-    if (projeto->Modo() == 3)
+    if (projeto->Modo() == 3) {
         projeto->Relatorio()->exec();
+        return;
+    }
+    // The guided and automatic modes count no answers: say so rather than do nothing.
+    Mensagens::Informacao(T("Relatório de avaliação"),
+                          T("O relatório de avaliação conta as respostas do modo livre. Escolha \"Livre\" em "
+                            "Configurações › Modo de visualização e toque a lição: ao fim dela o relatório se abre."));
 }
 
 void InterfacePrincipal::on_actionExibirPopupQt_triggered(bool marcado) { projeto->DefinirExclusivos(marcado); }

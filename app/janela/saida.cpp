@@ -3,6 +3,8 @@
 #include "app/janela/barrastatus.h"
 
 #include "app/formbuscarapppdf.h"
+#include "app/formmanual.h"
+#include "app/idioma.h"
 #include "app/gravacaojanela.h"
 #include "authoring/projeto/widgetprojeto.h"
 #include "base/mensagens.h"
@@ -58,6 +60,8 @@ void InterfacePrincipal::on_actionGravaVideo_toggled(bool ligado)
         // and a lesson that is not playing starts: the film is of the lesson playing.
         if (projeto)
             projeto->DefinirModo(2);
+        // A film shows each question and its answer before it goes on.
+        controlador->DefinirEsperaPergunta(ControladorProjeto::kEsperaPerguntaFilme);
         PassoFixo(true);
         gravacaoTocou = controlador && controlador->EstadoReproducao() != ControladorProjeto::Tocando;
         if (gravacaoTocou)
@@ -71,6 +75,7 @@ void InterfacePrincipal::on_actionGravaVideo_toggled(bool ligado)
         on_actionPlayPause_triggered();
     gravacaoTocou = false;
     PassoFixo(false);
+    controlador->DefinirEsperaPergunta(0);
     statusBar()->clearMessage();
     gravacao->Terminar(taxaBits);
     desmarcar();
@@ -158,9 +163,27 @@ void InterfacePrincipal::on_actionReferencialTeorico_triggered()
     AbrirDocumento(kReferencial);
 }
 
+QString InterfacePrincipal::CaminhoManual()
+{
+    const QString arquivo = Idioma::Atual() == Idioma::Ingles ? QStringLiteral("manual_en.md") : QStringLiteral("manual.md");
+    for (const QString& raiz : {QStringLiteral("../media/"), QStringLiteral("../../media/")})
+        if (const QString c = raiz + QStringLiteral("manual/") + arquivo; QFileInfo(c).isFile())
+            return c;
+    return {};
+}
+
 void InterfacePrincipal::on_actionManualUsuario_triggered()
 {
-    AbrirDocumento(kManual);
+    // Read in the program: a machine without a PDF viewer still has its manual.
+    const QString caminho = CaminhoManual();
+    if (caminho.isEmpty() || !formManual->Carregar(caminho)) {
+        Mensagens::Aviso(T("Aviso"), T("Não foi possível encontrar o arquivo: ") + "\"" +
+                                         (caminho.isEmpty() ? QStringLiteral("manual.md") : caminho) + "\"");
+        return;
+    }
+    formManual->show();
+    formManual->raise();
+    formManual->activateWindow();
 }
 
 void InterfacePrincipal::on_actionSelecionarAplicativoAbrirPDF_triggered() { formBuscarAppPDF->Mostrar(); }

@@ -159,7 +159,7 @@ QString WidgetProjeto::AbrirProjeto(const QString& caminho)
     };
     // A file without steps still brings its objects back, into a first step of its own.
     if (d.passos.empty()) {
-        InserirPassoPainel(0, "Passo 1", 10, TransicaoNormal, false, QStringLiteral(":/nada.png"));
+        InserirPassoPainel(0, ListaPassos::RotuloNovo(1), 10, TransicaoNormal, false, QStringLiteral(":/nada.png"));
         criarObjetos();
         AtualizarMiniatura();
     }

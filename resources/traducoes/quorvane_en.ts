@@ -66,12 +66,12 @@
         <translation> — %1 right in %2 attempt(s) (%3%)</translation>
     </message>
     <message>
-        <source>Clique na peça correta</source>
-        <translation>Click the right part</translation>
-    </message>
-    <message>
         <source>Pausado</source>
         <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Clique na peça correta</source>
+        <translation>Click the right part</translation>
     </message>
 </context>
 <context>
@@ -284,6 +284,7 @@ Usage: quorvane --verificar lesson.kzt [--json]
   --fps N           quadros por segundo (padrão 30; 1 a 120)
   --qualidade N     0 (sem perdas) a 51 (a pior); padrão 20
   --sem-camera      a câmera fica onde a lição a deixa (os caminhos de câmera não tocam)
+  --sem-perguntas   os passos condicionais seguem sem mostrar a pergunta e a resposta
 Sem tela, rode-o numa tela virtual: xvfb-run -a quorvane --video ...
 </source>
         <translation>Usage: quorvane --video lesson.kzt output.mp4 [options]
@@ -291,6 +292,7 @@ Sem tela, rode-o numa tela virtual: xvfb-run -a quorvane --video ...
   --fps N           frames per second (default 30; 1 to 120)
   --qualidade N     0 (lossless) to 51 (worst); default 20
   --sem-camera      the camera stays where the lesson leaves it (camera paths do not play)
+  --sem-perguntas   conditional steps go on without showing the question and its answer
 Without a screen, run it on a virtual screen: xvfb-run -a quorvane --video ...
 </translation>
     </message>
@@ -370,6 +372,10 @@ Without a screen, run it on a virtual screen: xvfb-run -a quorvane --video ...
 </context>
 <context>
     <name>ControladorProjeto</name>
+    <message>
+        <source>Passo %1</source>
+        <translation>Step %1</translation>
+    </message>
     <message>
         <source>Erro de indexação</source>
         <translation>Index error</translation>
@@ -657,6 +663,17 @@ for the step&apos;s transition</translation>
     </message>
 </context>
 <context>
+    <name>FormManual</name>
+    <message>
+        <source>Manual do usuário</source>
+        <translation>User manual</translation>
+    </message>
+    <message>
+        <source>Abrir o PDF</source>
+        <translation>Open the PDF</translation>
+    </message>
+</context>
+<context>
     <name>FormMarcador</name>
     <message>
         <source>O texto tem caracteres que o arquivo do projeto não guarda.
@@ -821,6 +838,14 @@ settings boxes</translation>
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>relatório.txt</source>
+        <translation>report.txt</translation>
     </message>
     <message>
         <source> - relatório.txt</source>
@@ -1765,10 +1790,6 @@ Do you want to remove the selected objects all the same?</translation>
         <translation>Label</translation>
     </message>
     <message>
-        <source>Passo </source>
-        <translation>Step </translation>
-    </message>
-    <message>
         <source>O rótulo tem caracteres que o projeto não guarda.</source>
         <translation>The label has characters the project cannot hold.</translation>
     </message>
@@ -1799,6 +1820,14 @@ Do you want to remove the selected objects all the same?</translation>
     <message>
         <source>Até o passo:</source>
         <translation>Up to step:</translation>
+    </message>
+    <message>
+        <source>Relatório de avaliação</source>
+        <translation>Evaluation report</translation>
+    </message>
+    <message>
+        <source>O relatório de avaliação conta as respostas do modo livre. Escolha &quot;Livre&quot; em Configurações › Modo de visualização e toque a lição: ao fim dela o relatório se abre.</source>
+        <translation>The evaluation report counts the answers of the free mode. Choose &quot;Free&quot; in Settings › Viewing mode and play the lesson: the report opens at its end.</translation>
     </message>
     <message>
         <source>Salvar imagem</source>
@@ -2307,6 +2336,33 @@ Do you want to remove the selected objects all the same?</translation>
     <message>
         <source>Nenhuma lição recente</source>
         <translation>No recent lessons</translation>
+    </message>
+</context>
+<context>
+    <name>TextoRelatorio</name>
+    <message>
+        <source>Usuário </source>
+        <translation>User </translation>
+    </message>
+    <message>
+        <source>Lição: </source>
+        <translation>Lesson: </translation>
+    </message>
+    <message>
+        <source>Tentativas: </source>
+        <translation>Attempts: </translation>
+    </message>
+    <message>
+        <source>Acertos: </source>
+        <translation>Right: </translation>
+    </message>
+    <message>
+        <source>Erros: </source>
+        <translation>Wrong: </translation>
+    </message>
+    <message>
+        <source>Taxa de acerto: </source>
+        <translation>Success rate: </translation>
     </message>
 </context>
 <context>

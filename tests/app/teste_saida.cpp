@@ -185,9 +185,15 @@ TEST_F(Documentos, DocumentoAusente)
 {
     Janela()->DialogoAppPDF()->DefinirAplicativo(QStringLiteral("/bin/true"));
     Mensagens::Gravador caixas;
+    AcaoJanela("actionReferencialTeorico")->trigger();
+    ASSERT_EQ(caixas.registros.size(), 1);
+    EXPECT_EQ(caixas.registros[0].texto,
+              QString::fromUtf8("Não foi possível encontrar o arquivo: \"ReferencialTeorico - Sistemas de Bombeamento.pdf\""));
+    // The manual is read in the program: without its text, the same message names it.
+    caixas.registros.clear();
     AcaoJanela("actionManualUsuario")->trigger();
     ASSERT_EQ(caixas.registros.size(), 1);
-    EXPECT_EQ(caixas.registros[0].texto, QString::fromUtf8("Não foi possível encontrar o arquivo: \"Manual do Usuario.pdf\""));
+    EXPECT_EQ(caixas.registros[0].texto, QString::fromUtf8("Não foi possível encontrar o arquivo: \"manual.md\""));
 }
 
 TEST_F(Documentos, EscolhedorAceitoSemNovaEscolhaMantemOVisualizador)

@@ -16,32 +16,6 @@
 
 namespace {
 
-// What ffprobe says of a stream, as "key=value" pairs.
-QMap<QString, QString> Fluxo(const QString& arquivo, const char* fluxo, const char* campos)
-{
-    QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"), {"-v", "error", "-count_frames", "-select_streams", fluxo,
-                                              "-show_entries", QStringLiteral("stream=") + campos, "-of",
-                                              "default=noprint_wrappers=1", arquivo});
-    EXPECT_TRUE(ffprobe.waitForFinished(120000));
-    QMap<QString, QString> r;
-    for (const QString& linha : QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-        r.insert(linha.section('=', 0, 0), linha.section('=', 1).trimmed());
-    return r;
-}
-
-// Frame n of a video as an RGB image.
-QImage Quadro(const QString& arquivo, int n)
-{
-    QTemporaryDir dir;
-    const QString png = dir.filePath(QStringLiteral("q.png"));
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-i", arquivo, "-vf",
-                                            QStringLiteral("select=eq(n\\,%1)").arg(n), "-frames:v", "1", "-y", png});
-    EXPECT_TRUE(ffmpeg.waitForFinished(120000));
-    return QImage(png).convertToFormat(QImage::Format_RGB888);
-}
-
 // The share of pixels whose brightness two pictures of one size show clearly apart.
 // Brightness only: the film keeps colour at half resolution, so coloured edges blur.
 double Diferenca(const QImage& a, const QImage& b)

@@ -164,7 +164,9 @@ TEST_F(Popups, JanelaNoCantoEMostrarJaVisivelNaoFazNada)
     EXPECT_TRUE(j->isWindow());
     EXPECT_FALSE(j->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(j->parentWidget(), static_cast<QWidget*>(Janela()));
-    const QRect area = Janela()->screen()->availableGeometry();
+    // In the view's corner (not the screen's), clear of the learner's strip.
+    const QRect area = Janela()->AreaJanelaTexto();
+    ASSERT_TRUE(area.isValid());
     EXPECT_EQ(j->geometry().right(), area.right() - 6);
     EXPECT_EQ(j->geometry().bottom(), area.bottom() - 6);
 

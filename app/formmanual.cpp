@@ -1,11 +1,20 @@
 #include "app/formmanual.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
 #include <QVBoxLayout>
+
+namespace {
+constexpr int kLarguraImagem = 720;
+} // namespace
 
 FormManual::FormManual(QWidget* pai) : QDialog(pai)
 {
@@ -37,5 +46,22 @@ bool FormManual::Carregar(const QString& caminho)
     textBrowserManual->setSearchPaths({QFileInfo(caminho).absolutePath()});
     textBrowserManual->document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(caminho).absolutePath() + QLatin1Char('/')));
     textBrowserManual->setMarkdown(QString::fromUtf8(f.readAll()));
+    // Screenshots are wider than the reader: at most a page's width, their shape kept.
+    QTextDocument* documento = textBrowserManual->document();
+    for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next())
+        for (auto i = bloco.begin(); !i.atEnd(); ++i) {
+            const QTextFragment trecho = i.fragment();
+            QTextImageFormat imagem = trecho.charFormat().toImageFormat();
+            if (!imagem.isValid())
+                continue;
+            const QImage natural(QDir(QFileInfo(caminho).absolutePath()).filePath(imagem.name()));
+            if (natural.isNull() || natural.width() <= kLarguraImagem)
+                continue;
+            imagem.setWidth(kLarguraImagem);
+            QTextCursor cursor(documento);
+            cursor.setPosition(trecho.position());
+            cursor.setPosition(trecho.position() + trecho.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(imagem);
+        }
     return true;
 }

@@ -70,8 +70,8 @@ void InterfacePrincipal::on_actionSalvarRelatorioAvaliacao_triggered()
     }
     // The guided and automatic modes count no answers: say so rather than do nothing.
     Mensagens::Informacao(T("Relatório de avaliação"),
-                          T("O relatório de avaliação conta as respostas do modo livre. Escolha \"Livre\" em "
-                            "Configurações › Modo de visualização e toque a lição: ao fim dela o relatório se abre."));
+                          T("O relatório de avaliação conta as respostas do modo livre: escolha o modo "
+                            "\"Livre\" e toque a lição; ao fim dela o relatório se abre."));
 }
 
 void InterfacePrincipal::on_actionExibirPopupQt_triggered(bool marcado) { projeto->DefinirExclusivos(marcado); }

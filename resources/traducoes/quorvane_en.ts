@@ -1826,8 +1826,8 @@ Do you want to remove the selected objects all the same?</translation>
         <translation>Evaluation report</translation>
     </message>
     <message>
-        <source>O relatório de avaliação conta as respostas do modo livre. Escolha &quot;Livre&quot; em Configurações › Modo de visualização e toque a lição: ao fim dela o relatório se abre.</source>
-        <translation>The evaluation report counts the answers of the free mode. Choose &quot;Free&quot; in Settings › Viewing mode and play the lesson: the report opens at its end.</translation>
+        <source>O relatório de avaliação conta as respostas do modo livre: escolha o modo &quot;Livre&quot; e toque a lição; ao fim dela o relatório se abre.</source>
+        <translation>The evaluation report counts the answers of the free mode: choose the &quot;Free&quot; mode and play the lesson; the report opens at its end.</translation>
     </message>
     <message>
         <source>Salvar imagem</source>

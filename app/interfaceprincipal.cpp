@@ -25,6 +25,7 @@
 #include "authoring/projeto/formlistaobjetoscarregamento.h"
 #include "authoring/projeto/formpropagarestado.h"
 #include "authoring/projeto/widgetprojeto.h"
+#include "base/localinterface.h"
 #include "base/mensagens.h"
 #include "base/pastaslembradas.h"
 #include "base/preferencias.h"
@@ -443,6 +444,9 @@ void InterfacePrincipal::ConstruirInterface()
     QMenu* menuEditar = novoMenu(barra, "menuEditar", M("Editar"));
     preencher(menuEditar, {"actionDesfazer", "actionRefazer"});
     Acao("actionRefazer")->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+    // In English, Open is also the Ctrl+O everyone knows ("Abrir" gave the designed Ctrl+A).
+    if (LocalInterface().language() == QLocale::English)
+        Acao("actionAbrirProjeto")->setShortcuts({QKeySequence(QStringLiteral("Ctrl+A")), QKeySequence(QStringLiteral("Ctrl+O"))});
     QMenu* menuNavegacao = novoMenu(barra, "menuNavegacao", M("Navegação"));
     preencher(menuNavegacao, {"actionPlayPause", "actionPlayPauseSemCamera", "", "actionAndar", "actionPivoMover",
                               "actionPivoRotacionar", "actionPivoEscalar", "actionAproximarCamera", "",
@@ -690,6 +694,7 @@ void InterfacePrincipal::DefinirProjetoModificado(bool modificado)
     projetoModificado = modificado;
     if (projeto)
         projeto->DefinirModificado(modificado);
+    AtualizarMarcaTitulo();
 }
 
 void InterfacePrincipal::AtualizarAcoes(int numeroPassos, int passoAtual, bool temPivo, int objetosSelecionados,
@@ -718,7 +723,16 @@ void InterfacePrincipal::AtualizarAcoes(int numeroPassos, int passoAtual, bool t
 void InterfacePrincipal::AtualizarTitulo(const QString& a, const QString& b)
 {
     const QString base = QStringLiteral("Quorvane");
-    setWindowTitle(a.isEmpty() || b.isEmpty() ? base : base + " - " + a + " - " + b);
+    tituloJanela = a.isEmpty() || b.isEmpty() ? base : base + " - " + a + " - " + b;
+    AtualizarMarcaTitulo();
+}
+
+void InterfacePrincipal::AtualizarMarcaTitulo()
+{
+    // Unsaved changes show as a "*" after the title, as desktop programs mark them.
+    const bool modificado = ProjetoModificado();
+    setWindowModified(modificado);
+    setWindowTitle(modificado ? tituloJanela + QLatin1Char('*') : tituloJanela);
 }
 
 void InterfacePrincipal::CliqueActGrupoManipulacao(QAction* acao)

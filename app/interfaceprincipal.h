@@ -98,6 +98,7 @@ public:
     void AtualizarAcoes(int numeroPassos, int passoAtual, bool temPivo, int objetosSelecionados,
                         bool marcadorSelecionado);
     void AtualizarTitulo(const QString& a, const QString& b);
+    void AtualizarMarcaTitulo();
 
     ModoAplicacao Modo() const { return modo; }
     // Where the text window may stand: the view, less the learner's strip when it shows.
@@ -311,6 +312,7 @@ private:
     bool gravacaoTocou = false;  // the recording started the playback
     FormBuscarAppPDF* formBuscarAppPDF = nullptr;
     FormManual* formManual = nullptr;
+    QString tituloJanela = QStringLiteral("Quorvane");
     Autosalvamento* autosalvamento = nullptr;
     std::unique_ptr<GuiasCena> guias;
     TelaInicial* telaInicial = nullptr;

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <assimp/DefaultIOSystem.h>
 #include <assimp/Importer.hpp>
 #include <assimp/ProgressHandler.hpp>
@@ -906,9 +907,17 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
         QDir(temporaria.path()).removeRecursively();
         return falha(T("a pasta \"%1\" não pôde ser criada").arg(final));
     }
+    PermissoesDeNovaPasta(final);
     modelo.pasta = final;
     return true;
 }
 } // namespace
+
+void PermissoesDeNovaPasta(const QString& pasta)
+{
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    ::chmod(QFile::encodeName(pasta).constData(), 0777 & ~mascara);
+}
 
 } // namespace ImportadorModelo

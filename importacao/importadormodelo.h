@@ -63,6 +63,10 @@ namespace ImportadorModelo {
 // folder while the lesson has no file.
 QString PastaMidia(const QString& licao);
 
+// A folder made private while it was written (a temporary folder) gets the modes the
+// user's umask gives any new folder, once it is in place.
+void PermissoesDeNovaPasta(const QString& pasta);
+
 // The file dialog's filter, from the library's own list of formats.
 QString Filtro();
 // Whether the library reads a file of this name.

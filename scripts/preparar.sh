@@ -23,6 +23,8 @@ PACOTES=(
   # tests and benchmarks: a virtual X server and the tools the display tests use
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils bc poppler-utils
+  # the translation check
+  python3
   # video encoding
   ffmpeg
   # the demo lesson's narration, spoken at build time

@@ -37,6 +37,7 @@ void InterfacePrincipal::on_actionRefazer_triggered()
 void InterfacePrincipal::AtualizarDesfazer()
 {
     const QUndoStack* pilha = projeto->Pilha();
+    AtualizarMarcaTitulo();
     QAction* desfazer = Acao("actionDesfazer");
     QAction* refazer = Acao("actionRefazer");
     const QString oQueDesfaz = pilha->canUndo() ? pilha->undoText() : QString();

@@ -181,6 +181,8 @@ bool InterfacePrincipal::LevarModelos(const QString& novaLicao)
                 if (!QDir().rename(levando.path(), final)) {
                     QDir(levando.path()).removeRecursively();
                     erro = T("a pasta \"%1\" não pôde ser criada").arg(final);
+                } else {
+                    ImportadorModelo::PermissoesDeNovaPasta(final);
                 }
             }
         }

@@ -185,7 +185,12 @@ WidgetProjeto::WidgetProjeto(ControladorProjeto* controlador, Cena* cena, Painel
         controlador, [this] { return Rotulos(); }, [this] { return Latin1(nomeProjeto); }, this);
 }
 
-WidgetProjeto::~WidgetProjeto() = default;
+WidgetProjeto::~WidgetProjeto()
+{
+    // The history is a child, destroyed after this object is no longer a panel: what it
+    // says while clearing itself must reach no one (this panel, the window's menus).
+    pilha->blockSignals(true);
+}
 
 // ---- tables and lookups
 

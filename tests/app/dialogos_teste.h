@@ -12,12 +12,16 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 // The pending timer holds the only reference to the attempt: no cycle, nothing leaks.
 struct TentativaDialogo : std::enable_shared_from_this<TentativaDialogo> {
     std::function<void(QDialog*)> f;
+    bool cancelada = false;
     void operator()()
     {
+        if (cancelada)
+            return;
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             f(d);
         else
@@ -25,11 +29,33 @@ struct TentativaDialogo : std::enable_shared_from_this<TentativaDialogo> {
     }
 };
 
+// The answers still waiting for their dialogs.
+inline std::vector<std::weak_ptr<TentativaDialogo>>& TentativasPendentes()
+{
+    static std::vector<std::weak_ptr<TentativaDialogo>> pendentes;
+    return pendentes;
+}
+
 inline void QuandoAbrir(std::function<void(QDialog*)> f)
 {
     auto t = std::make_shared<TentativaDialogo>();
     t->f = std::move(f);
+    TentativasPendentes().push_back(t);
     QTimer::singleShot(0, [t] { (*t)(); });
+}
+
+// At a test's end: an answer whose dialog never opened fails the test and is dropped, so
+// it cannot answer a later test's dialog. Returns how many were left.
+inline int DescartarRespostasPendentes()
+{
+    int restantes = 0;
+    for (const auto& w : TentativasPendentes())
+        if (auto t = w.lock(); t && !t->cancelada) {
+            t->cancelada = true;
+            ++restantes;
+        }
+    TentativasPendentes().clear();
+    return restantes;
 }
 
 // Answers every modal dialog that opens while it lives, counting them.

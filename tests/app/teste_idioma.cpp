@@ -30,6 +30,9 @@ TEST(Ingles, MenusComandosEJanelas)
     EXPECT_EQ(Filho<QDockWidget>("dockWidgetLinhaTempo")->windowTitle(), "Timeline");
     EXPECT_EQ(Filho<QDockWidget>("dockWidgetProjeto")->windowTitle(), "Step list");
     EXPECT_EQ(AcaoJanela("actionExibirGuias")->text(), "Grid and axes");
+    // Open answers the Ctrl+O everyone knows, and still the designed Ctrl+A.
+    EXPECT_EQ(AcaoJanela("actionAbrirProjeto")->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+A")), QKeySequence(QStringLiteral("Ctrl+O"))}));
     // Every command of the window in English: none left as written in Portuguese but the
     // one that reads the same in both.
     QStringList emPortugues;

@@ -7,6 +7,7 @@
 #include "scene/objetocena.h"
 #include "scene/painelogreqt.h"
 #include "scene/pivomanipulacao.h"
+#include "tests/app/dialogos_teste.h"
 #include "tests/app/janela_teste.h"
 
 #include <Ogre.h>
@@ -30,6 +31,7 @@ protected:
     }
     void TearDown() override
     {
+        EXPECT_EQ(DescartarRespostasPendentes(), 0) << "a dialog the test answered never opened";
         pivo->IniciarArraste("");
         pivo->LimparSelecao(true, true);
         for (int tipo : {2, 4, 5})

@@ -1,0 +1,123 @@
+// Authoring's small slips and the tests' own seams: the title's mark of unsaved changes,
+// the history quiet while the panel is taken apart, Open's shortcuts, imported folders
+// made with the user's umask, and answers to dialogs that never opened.
+#include "authoring/projeto/widgetprojeto.h"
+#include "playback/painelpopup.h"
+#include "tests/authoring/projeto_teste.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <sys/stat.h>
+
+namespace {
+
+const bool configuracao = [] {
+    static QTemporaryDir d;
+    qputenv("XDG_CONFIG_HOME", d.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", QDir(d.path()).filePath("dados").toLocal8Bit());
+    return true;
+}();
+
+class Autoria : public ProjetoTeste {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(configuracao);
+        ProjetoTeste::SetUp();
+    }
+    PastaTeste pasta;
+};
+
+// The title says when there is something to save: after an edit, not after undoing it
+// back, saving or opening.
+TEST_F(Autoria, TituloMarcaAlteracoesNaoSalvas)
+{
+    EXPECT_EQ(Janela()->windowTitle(), "Quorvane");
+    EXPECT_FALSE(Janela()->isWindowModified());
+    AcaoJanela("actionAdicionarAgrupador")->trigger();
+    ASSERT_TRUE(p->ProjetoModificado());
+    EXPECT_EQ(Janela()->windowTitle(), "Quorvane*");
+    EXPECT_TRUE(Janela()->isWindowModified());
+    AcaoJanela("actionDesfazer")->trigger();
+    EXPECT_EQ(Janela()->windowTitle(), "Quorvane") << "undone back to where it was";
+    AcaoJanela("actionRefazer")->trigger();
+    EXPECT_EQ(Janela()->windowTitle(), "Quorvane*");
+
+    const QString licao = pasta.Caminho(QStringLiteral("aula.kzt"));
+    gravador.arquivos << licao;
+    AcaoJanela("actionSalvarProjetoComo")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(licao));
+    EXPECT_EQ(Janela()->windowTitle(), "Quorvane - aula - " + licao) << "saved: the designed title";
+    AcaoJanela("actionAdicionarAgrupador")->trigger();
+    EXPECT_EQ(Janela()->windowTitle(), "Quorvane - aula - " + licao + "*");
+    Janela()->DefinirProjetoModificado(false);
+    ASSERT_TRUE(Janela()->AbrirArquivoProjeto(licao));
+    EXPECT_EQ(Janela()->windowTitle(), "Quorvane - aula - " + licao);
+}
+
+// A panel taken apart clears its history in silence: nothing that listens to it (the panel
+// itself, the window's menus) hears from an object already half gone.
+TEST_F(Autoria, HistoricoCalaQuandoOPainelEDesfeito)
+{
+    auto* outro = new WidgetProjeto(c, cena, painel, Janela()->Popup(), nullptr);
+    outro->Pilha()->push(new QUndoCommand(QStringLiteral("editar")));
+    int sinais = 0;
+    QObject::connect(outro->Pilha(), &QUndoStack::indexChanged, [&] { ++sinais; });
+    QObject::connect(outro->Pilha(), &QUndoStack::cleanChanged, [&] { ++sinais; });
+    delete outro;
+    EXPECT_EQ(sinais, 0);
+}
+
+// Open keeps the designed Ctrl+A; Ctrl+O is the English interface's (see the English program).
+TEST_F(Autoria, AbrirComOAtalhoDoPortugues)
+{
+    EXPECT_EQ(AcaoJanela("actionAbrirProjeto")->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+A"))});
+}
+
+// A model's folder is made as the user's umask says (others may read a lesson's media).
+TEST_F(Autoria, PastaDoModeloSegueAUmask)
+{
+    const QString modelo = pasta.Escrever("peca.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+    const QString licao = pasta.Caminho(QStringLiteral("licao.kzt"));
+    const mode_t antes = ::umask(022);
+    QProcess programa;
+    programa.setWorkingDirectory(QStringLiteral(QUORVANE_DIR_EXECUCAO));
+    programa.start(QStringLiteral(QUORVANE_PROGRAMA), {"--importar", modelo, licao});
+    const bool terminou = programa.waitForFinished(300000);
+    ::umask(antes);
+    ASSERT_TRUE(terminou);
+    ASSERT_EQ(programa.exitCode(), 0) << programa.readAllStandardError().toStdString();
+    const QString pastaModelo = QDir(pasta.Caminho(QStringLiteral("licao_media"))).filePath(QStringLiteral("peca"));
+    struct stat s = {};
+    ASSERT_EQ(::stat(QFile::encodeName(pastaModelo).constData(), &s), 0) << pastaModelo.toStdString();
+    EXPECT_EQ(s.st_mode & 0777, mode_t(0755));
+}
+
+// An answer queued for a dialog that never opens is dropped at the test's end and counted,
+// instead of answering the next dialog that comes.
+TEST(Dialogos, RespostaSemDialogoEDescartada)
+{
+    ASSERT_EQ(DescartarRespostasPendentes(), 0);
+    bool respondeu = false;
+    QuandoAbrir([&](QDialog* d) {
+        respondeu = true;
+        d->reject();
+    });
+    QTest::qWait(30);
+    EXPECT_EQ(DescartarRespostasPendentes(), 1);
+    // A dialog that comes later is not answered by it.
+    QDialog dialogo;
+    QTimer::singleShot(100, &dialogo, &QDialog::accept);
+    EXPECT_EQ(dialogo.exec(), QDialog::Accepted);
+    EXPECT_FALSE(respondeu);
+    // One that opened is not left pending.
+    QuandoAbrir([](QDialog* d) { d->reject(); });
+    QDialog outro;
+    EXPECT_EQ(outro.exec(), QDialog::Rejected);
+    EXPECT_EQ(DescartarRespostasPendentes(), 0);
+}
+
+} // namespace

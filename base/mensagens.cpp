@@ -79,6 +79,7 @@ QString ArquivoAbrir(QWidget* pai, const QString& titulo, const QString& diretor
         if (g->aoRegistrar)
             g->aoRegistrar(titulo, QStringLiteral("ArquivoAbrir"));
         g->diretorios << diretorio;
+        g->filtros << filtro;
         return g->arquivos.isEmpty() ? QString() : g->arquivos.takeFirst();
     }
     return QFileDialog::getOpenFileName(pai, titulo, diretorio, filtro);

@@ -72,8 +72,9 @@ public:
     QList<Registro> registros;
     QList<QMessageBox::StandardButton> respostas;
     QStringList arquivos;
-    // The folder (or file) each file dialog started in.
+    // The folder (or file) each file dialog started in, and the filters an open dialog offered.
     QStringList diretorios;
+    QStringList filtros;
     QStringList textos;
     // What each text dialog proposed.
     QStringList textosPropostos;

@@ -164,8 +164,10 @@ void InterfacePrincipal::on_actionAbrirProjeto_triggered()
 {
     if (!PodeDescartarProjeto())
         return;
-    const QString arquivo = PastasLembradas::Abrir(this, PastasLembradas::Tipo::Licoes, T("kzt"), QStringLiteral("../KZT"),
-                                                   T("kzt (*.kzt);;Pacote de lição (*.kzp)"));
+    // Lessons and packages side by side first: a learner's file may be either.
+    const QString arquivo =
+        PastasLembradas::Abrir(this, PastasLembradas::Tipo::Licoes, T("kzt"), QStringLiteral("../KZT"),
+                               T("Lições e pacotes (*.kzt *.kzp);;kzt (*.kzt);;Pacote de lição (*.kzp)"));
     if (!arquivo.isEmpty())
         AbrirArquivoProjeto(arquivo);
 }

@@ -1422,8 +1422,8 @@ settings boxes</translation>
         <translation>kzt</translation>
     </message>
     <message>
-        <source>kzt (*.kzt);;Pacote de lição (*.kzp)</source>
-        <translation>kzt (*.kzt);;Lesson package (*.kzp)</translation>
+        <source>Lições e pacotes (*.kzt *.kzp);;kzt (*.kzt);;Pacote de lição (*.kzp)</source>
+        <translation>Lessons and packages (*.kzt *.kzp);;kzt (*.kzt);;Lesson package (*.kzp)</translation>
     </message>
     <message>
         <source> (não encontrada)</source>

@@ -1,10 +1,13 @@
 // Authoring's small slips and the tests' own seams: the title's mark of unsaved changes,
 // the history quiet while the panel is taken apart, Open's shortcuts, imported folders
 // made with the user's umask, and answers to dialogs that never opened.
+#include "app/autosalvamento.h"
 #include "authoring/projeto/widgetprojeto.h"
 #include "playback/painelpopup.h"
+#include "project/transicao.h"
 #include "tests/authoring/projeto_teste.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -75,6 +78,74 @@ TEST_F(Autoria, HistoricoCalaQuandoOPainelEDesfeito)
 TEST_F(Autoria, AbrirComOAtalhoDoPortugues)
 {
     EXPECT_EQ(AcaoJanela("actionAbrirProjeto")->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+A"))});
+}
+
+// Open offers lessons and packages together first, in both layouts.
+TEST_F(Autoria, AbrirOfereceLicoesEPacotesJuntos)
+{
+    AcaoJanela("actionAbrirProjeto")->trigger();
+    AcaoJanela("actionModoAula")->trigger();
+    AcaoJanela("actionAbrirProjeto")->trigger();
+    AcaoJanela("actionModoAula")->trigger();
+    ASSERT_EQ(gravador.filtros.size(), 2);
+    for (const QString& f : gravador.filtros)
+        EXPECT_TRUE(f.section(QStringLiteral(";;"), 0, 0).contains(QStringLiteral("*.kzt *.kzp"))) << f.toStdString();
+}
+
+// A pick while a conditional step still runs is no answer: nothing counted, no step left.
+// Once its time is up, the same pick counts and the lesson goes on.
+TEST_F(Autoria, RespostaAntesDoFimDoPassoNaoConta)
+{
+    ASSERT_NE(Peca("A", Ogre::Vector3(0, 0, 0)), nullptr);
+    DigitarNoCampo("doubleSpinBoxTempo", "1");
+    c->ObterTransicao(0)->DefinirTipo(TransicaoMesh);
+    c->ObterTransicao(0)->TextoParaObjetos("A");
+    NovoPasso("Depois");
+    ASSERT_EQ(c->NumeroPassos(), 2);
+    p->DefinirModo(3);
+    c->DefinirContarRespostas(true);
+    c->ZerarRespostas();
+    c->IrParaPasso(0, false, true, false);
+    // The free mode waits for the learner at a conditional step.
+    c->FrameListener()->avancoAutomatico = false;
+    c->FrameListener()->DefinirPassoFixo(10, true);
+    Ogre::Root::getSingleton().renderOneFrame();
+    ASSERT_FALSE(c->AguardandoResposta());
+    c->ResponderObjeto("A");
+    EXPECT_EQ(c->ObterTransicao(0)->tentativas, 0);
+    EXPECT_EQ(c->IndicePassoAtual(), 0);
+    for (int i = 0; i < 30 && !c->AguardandoResposta(); ++i)
+        Ogre::Root::getSingleton().renderOneFrame();
+    ASSERT_TRUE(c->AguardandoResposta());
+    c->ResponderObjeto("A");
+    EXPECT_EQ(c->ObterTransicao(0)->tentativas, 1);
+    EXPECT_EQ(c->ObterTransicao(0)->acertos, 1);
+    EXPECT_EQ(c->IndicePassoAtual(), 1);
+    c->FrameListener()->DefinirPassoFixo(10, false);
+    c->Parar(false);
+}
+
+// Copies left by programs that died are offered newest first, whatever order the folder lists them in.
+TEST_F(Autoria, CopiasAbandonadasDaMaisNovaParaAMaisVelha)
+{
+    const QDir pastaCopias(Autosalvamento::Pasta());
+    ASSERT_TRUE(QDir().mkpath(pastaCopias.path()));
+    const QDateTime agora = QDateTime::currentDateTime();
+    const QList<std::pair<QString, int>> copias = {{"b_media", -60}, {"a_nova", 0}, {"c_velha", -3600}};
+    for (const auto& [chave, segundos] : copias) {
+        QFile kzt(pastaCopias.filePath(chave + ".kzt")), json(pastaCopias.filePath(chave + ".json"));
+        ASSERT_TRUE(kzt.open(QIODevice::WriteOnly) && json.open(QIODevice::WriteOnly));
+        kzt.write("<xml/>");
+        json.write(QStringLiteral("{\"licao\": \"\", \"nome\": \"%1\", \"hora\": \"%2\"}")
+                       .arg(chave, agora.addSecs(segundos).toString(Qt::ISODateWithMs))
+                       .toUtf8());
+    }
+    QStringList ordem;
+    for (const Autosalvamento::Copia& c : Autosalvamento::Abandonadas())
+        ordem << c.nome;
+    EXPECT_EQ(ordem, (QStringList{"a_nova", "b_media", "c_velha"}));
+    for (const Autosalvamento::Copia& c : Autosalvamento::Abandonadas())
+        Autosalvamento::Descartar(c);
 }
 
 // A model's folder is made as the user's umask says (others may read a lesson's media).

@@ -213,6 +213,7 @@ TEST_F(Video, FalhasDizemPorqueENaoDeixamArquivo)
         {{"--video", pasta.Escrever("ruim.kzt", "<xml><PROJETO>"), filme}, caminho, 2, QString::fromUtf8("não pôde ser lida")},
         {{"--video", licao}, caminho, 2, QStringLiteral("Uso:")},
         {{"--video", licao, filme, "--tamanho", "321x240"}, caminho, 2, QStringLiteral("tamanho")},
+        {{"--video", licao, filme, "--tamanho", "1280x721"}, caminho, 2, QStringLiteral("tamanho")},
         {{"--video", licao, filme, "--fps", "0"}, caminho, 2, QStringLiteral("quadros por segundo")},
     };
     for (const Caso& k : casos) {

@@ -164,6 +164,8 @@ TEST(Verificacao, CadaProblemaComOndeEstaEAGravidade)
          {"erro: passo 2 \"Observar\": Volante: a resposta do passo condicional não está no projeto"}},
         {"marcador além do fim", [](DescricaoProjeto& d) { d.passos[0].duracao = 9.5; },
          {"erro: passo 1 \"Ligar\": transparência, Motor: o marcador termina em 10 s, depois do fim do passo (9.5 s)"}},
+        // What the file's decimals leave: within a millisecond of the step's end is at its end.
+        {"marcador meio milissegundo além do fim", [](DescricaoProjeto& d) { d.passos[0].duracao = 9.9995; }, {}},
         {"listas de tamanhos diferentes",
          [](DescricaoProjeto& d) {
              d.passos[1].animacoes[Posicao].clear();

@@ -81,7 +81,9 @@ int ExecutarComandoImportar(int argc, char** argv)
     ArquivoProjeto::DescreverPassos(passos, rotulos, d);
     ArquivoProjeto::TransformacoesDoPrimeiroPasso(passos, d);
     if (!ArquivoProjeto::Salvar(licao, d, &erro)) {
-        QDir(importado.pasta).removeRecursively();
+        // Only what this import wrote: a folder shared with an earlier import stays the lesson's.
+        if (!importado.compartilhada)
+            QDir(importado.pasta).removeRecursively();
         Escrever(stderr, T("quorvane --importar: a lição \"%1\" não foi salva: %2\n").arg(licao, erro));
         return 1;
     }

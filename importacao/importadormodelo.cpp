@@ -896,6 +896,7 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
     for (const QFileInfo& anterior : QDir(pastaMidia).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (QFileInfo::exists(QDir(anterior.filePath()).filePath(nomeScript))) {
             modelo.pasta = anterior.filePath();
+            modelo.compartilhada = true;
             return true;
         }
     // Into place, under a name no other import took.

@@ -46,6 +46,7 @@ struct PecaImportada {
 struct ModeloImportado {
     std::string nome;    // the model's name (its file's), a valid element name
     QString pasta;       // where its resources were written
+    bool compartilhada = false;  // the folder an earlier import of the same content wrote
     std::vector<PecaImportada> pecas;  // groups before what they hold
     size_t triangulos = 0;
     int materiais = 0;

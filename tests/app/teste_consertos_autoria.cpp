@@ -167,6 +167,30 @@ TEST_F(Autoria, PastaDoModeloSegueAUmask)
     EXPECT_EQ(s.st_mode & 0777, mode_t(0755));
 }
 
+// An import whose lesson cannot be saved takes away only what it wrote: the same model
+// imported before keeps its folder, which the lesson already uses.
+TEST_F(Autoria, ImportacaoQueNaoSalvaNaoApagaAPastaDeOutra)
+{
+    const QString modelo = pasta.Escrever("peca.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+    const QString licao = pasta.Caminho(QStringLiteral("licao.kzt"));
+    auto importar = [&] {
+        QProcess programa;
+        programa.setWorkingDirectory(QStringLiteral(QUORVANE_DIR_EXECUCAO));
+        programa.start(QStringLiteral(QUORVANE_PROGRAMA), {"--importar", modelo, licao});
+        EXPECT_TRUE(programa.waitForFinished(300000));
+        return programa.exitCode();
+    };
+    ASSERT_EQ(importar(), 0);
+    const QString pastaModelo = QDir(pasta.Caminho(QStringLiteral("licao_media"))).filePath(QStringLiteral("peca"));
+    const QStringList arquivos = QDir(pastaModelo).entryList(QDir::Files);
+    ASSERT_FALSE(arquivos.isEmpty());
+    // The lesson now a link to a folder that does not exist: it cannot be written.
+    ASSERT_TRUE(QFile::rename(licao, pasta.Caminho(QStringLiteral("guardada.kzt"))));
+    ASSERT_TRUE(QFile::link(pasta.Caminho(QStringLiteral("nao/existe/licao.kzt")), licao));
+    EXPECT_EQ(importar(), 1);
+    EXPECT_EQ(QDir(pastaModelo).entryList(QDir::Files), arquivos) << "the earlier import's files stay";
+}
+
 // An answer queued for a dialog that never opens is dropped at the test's end and counted,
 // instead of answering the next dialog that comes.
 TEST(Dialogos, RespostaSemDialogoEDescartada)

@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 #include <assimp/DefaultIOSystem.h>
+#include <assimp/DefaultLogger.hpp>
+#include <assimp/LogStream.hpp>
 #include <assimp/Importer.hpp>
 #include <assimp/ProgressHandler.hpp>
 #include <assimp/postprocess.h>
@@ -56,6 +58,44 @@ void Configurar(Assimp::Importer& leitor)
 }
 
 QString Texto(const std::string& s) { return QString::fromUtf8(s.c_str()); }
+
+// What the library warns of while it reads a file (faces dropped, files missing): the
+// author hears of it in the import's summary. Each message once, at most a few.
+class AvisosBiblioteca : public Assimp::LogStream {
+public:
+    static constexpr int kMaximo = 20;
+    AvisosBiblioteca()
+    {
+        if (Assimp::DefaultLogger::isNullLogger()) {
+            // No file and no console of its own: only what is attached here.
+            Assimp::DefaultLogger::create("", Assimp::Logger::NORMAL, 0);
+            criado = true;
+        }
+        Assimp::DefaultLogger::get()->attachStream(this, Assimp::Logger::Warn | Assimp::Logger::Err);
+    }
+    ~AvisosBiblioteca() override
+    {
+        Assimp::DefaultLogger::get()->detachStream(this, Assimp::Logger::Warn | Assimp::Logger::Err);
+        if (criado)
+            Assimp::DefaultLogger::kill();
+    }
+    AvisosBiblioteca(const AvisosBiblioteca&) = delete;
+    AvisosBiblioteca& operator=(const AvisosBiblioteca&) = delete;
+
+    void write(const char* mensagem) override
+    {
+        // "Warn,  T0: text": the text alone.
+        QString texto = QString::fromUtf8(mensagem).trimmed();
+        if (const qsizetype i = texto.indexOf(QStringLiteral(": ")); i >= 0 && i < 16)
+            texto = texto.mid(i + 2).trimmed();
+        if (!texto.isEmpty() && !mensagens.contains(texto) && mensagens.size() < kMaximo)
+            mensagens << texto;
+    }
+    QStringList mensagens;
+
+private:
+    bool criado = false;
+};
 
 // A valid element name, in the project's 8-bit text (accented letters kept where it can).
 std::string NomeValido(const std::string& utf8, const std::string& reserva)
@@ -647,6 +687,7 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
     modelo = ModeloImportado();
     if (!QFileInfo(arquivo).isFile())
         return falha(T("o arquivo não existe"));
+    AvisosBiblioteca avisosLeitura;
     Assimp::Importer leitor;
     Configurar(leitor);
     auto* progresso = new ProgressoLeitura(continuar);  // the reader owns these two
@@ -660,6 +701,8 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
         return falha(T("o formato não foi lido (%1)").arg(QString::fromUtf8(leitor.GetErrorString())));
     if (cena->mNumMeshes == 0)
         return falha(T("o modelo não tem malhas"));
+    for (const QString& aviso : avisosLeitura.mensagens)
+        modelo.avisos << T("o leitor de modelos avisa: %1").arg(aviso);
     if (!QDir().mkpath(pastaMidia))
         return falha(T("a pasta \"%1\" não pôde ser criada").arg(pastaMidia));
     QTemporaryDir temporaria(QDir(pastaMidia).filePath(QStringLiteral(".importando-XXXXXX")));

@@ -1159,6 +1159,10 @@ settings boxes</translation>
         <translation>the model has no meshes</translation>
     </message>
     <message>
+        <source>o leitor de modelos avisa: %1</source>
+        <translation>the model reader warns: %1</translation>
+    </message>
+    <message>
         <source>a pasta &quot;%1&quot; não pôde ser criada</source>
         <translation>the folder &quot;%1&quot; could not be created</translation>
     </message>

@@ -191,6 +191,21 @@ TEST_F(Autoria, ImportacaoQueNaoSalvaNaoApagaAPastaDeOutra)
     EXPECT_EQ(QDir(pastaModelo).entryList(QDir::Files), arquivos) << "the earlier import's files stay";
 }
 
+// What the model library warns of while it reads reaches the author in the summary.
+TEST_F(Autoria, AvisosDoLeitorDeModelosNoResumo)
+{
+    const QString modelo =
+        pasta.Escrever("sem_mtl.obj", "mtllib falta.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl Pintura\nf 1 2 3\n");
+    QProcess programa;
+    programa.setWorkingDirectory(QStringLiteral(QUORVANE_DIR_EXECUCAO));
+    programa.start(QStringLiteral(QUORVANE_PROGRAMA), {"--importar", modelo, pasta.Caminho(QStringLiteral("licao.kzt"))});
+    ASSERT_TRUE(programa.waitForFinished(300000));
+    const QString saida = QString::fromLocal8Bit(programa.readAllStandardOutput());
+    ASSERT_EQ(programa.exitCode(), 0) << programa.readAllStandardError().toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("falta.mtl"))) << saida.toStdString();
+    EXPECT_FALSE(saida.contains(QStringLiteral("0 aviso(s)"))) << saida.toStdString();
+}
+
 // An answer queued for a dialog that never opens is dropped at the test's end and counted,
 // instead of answering the next dialog that comes.
 TEST(Dialogos, RespostaSemDialogoEDescartada)

@@ -649,7 +649,11 @@ TEST_F(Importacao, FormatosDoExportadorNoLugarDoArquivo)
         SalvarComo(licao);
         const QString arquivo = kModelos + "/" + f.arquivo;
         ASSERT_TRUE(Importar(arquivo));
-        EXPECT_TRUE(gravador.registros.isEmpty()) << gravador.registros.first().texto.toStdString();
+        // The library's own warnings are the author's to read (its FBX reader calls the
+        // exporter's FBX 7500 newer than it knows); nothing else.
+        for (const auto& r : gravador.registros)
+            for (const QString& linha : r.texto.split('\n').mid(1))
+                EXPECT_TRUE(linha.startsWith(QString::fromUtf8("o leitor de modelos avisa: "))) << linha.toStdString();
         gravador.registros.clear();
         const ObjetoCena* grupo = cena->ObjetoPorNome(QFileInfo(arquivo).completeBaseName().toStdString());
         ASSERT_NE(grupo, nullptr);

@@ -4,6 +4,7 @@
 #include "app/autosalvamento.h"
 #include "authoring/projeto/widgetprojeto.h"
 #include "playback/painelpopup.h"
+#include "project/arquivoprojeto.h"
 #include "project/transicao.h"
 #include "tests/authoring/projeto_teste.h"
 
@@ -59,6 +60,28 @@ TEST_F(Autoria, TituloMarcaAlteracoesNaoSalvas)
     Janela()->DefinirProjetoModificado(false);
     ASSERT_TRUE(Janela()->AbrirArquivoProjeto(licao));
     EXPECT_EQ(Janela()->windowTitle(), "Quorvane - aula - " + licao);
+}
+
+// A step's duration typed and undone is the old duration again, in the saved file too,
+// with no marker in the step to move.
+TEST_F(Autoria, DuracaoDesfeitaSemMarcadoresVoltaNoArquivo)
+{
+    ASSERT_EQ(c->ObterPasso(0)->Marcadores().NumeroAnimacoes(), 0);
+    const double antes = c->ObterPasso(0)->Duracao();
+    DigitarNoCampo("doubleSpinBoxTempo", "4");
+    ASSERT_DOUBLE_EQ(c->ObterPasso(0)->Duracao(), 4);
+    AcaoJanela("actionDesfazer")->trigger();
+    EXPECT_DOUBLE_EQ(c->ObterPasso(0)->Duracao(), antes);
+    EXPECT_DOUBLE_EQ(Campo("doubleSpinBoxTempo"), antes);
+    const QString licao = pasta.Caminho(QStringLiteral("duracao.kzt"));
+    ASSERT_TRUE(p->SalvarProjeto(licao));
+    DescricaoProjeto d;
+    QString erro;
+    ASSERT_EQ(ArquivoProjeto::Abrir(licao, d, &erro), ArquivoProjeto::Resultado::Ok) << erro.toStdString();
+    ASSERT_EQ(d.passos.size(), 1u);
+    EXPECT_DOUBLE_EQ(d.passos[0].duracao, antes);
+    AcaoJanela("actionRefazer")->trigger();
+    EXPECT_DOUBLE_EQ(c->ObterPasso(0)->Duracao(), 4);
 }
 
 // A panel taken apart clears its history in silence: nothing that listens to it (the panel

@@ -466,6 +466,19 @@ TEST_F(Importacao, StlEmMilimetrosComZParaCima)
     EXPECT_NEAR(caixa.getSize().z, 0.1, 1e-5);
 }
 
+// Z up turns the file's +Z into the world's +Y (not -Y): seen on a part far from the origin,
+// where a flipped sign moves it, not only turns it.
+TEST_F(Importacao, ZParaCimaLevaOZPositivoAoYPositivo)
+{
+    modelos.Escrever("longe.obj", "v 2 1 5\nv 3 1 5\nv 2 1 6\nf 1 2 3\n");
+    ASSERT_TRUE(Importar(modelos.Caminho("longe.obj"), 0, true));
+    const std::vector<ObjetoCena*> pecas = Pecas(cena->ObjetoPorNome("longe"));
+    ASSERT_EQ(pecas.size(), 1u);
+    const Ogre::AxisAlignedBox caixa = pecas[0]->Entidade()->getWorldBoundingBox(true);
+    EXPECT_TRUE(caixa.getMinimum().positionEquals(Ogre::Vector3(2, 5, -1), 1e-2f)) << caixa.getMinimum();
+    EXPECT_TRUE(caixa.getMaximum().positionEquals(Ogre::Vector3(3, 6, -1), 1e-2f)) << caixa.getMaximum();
+}
+
 // What cannot be imported leaves the lesson and its media folder as they were.
 TEST_F(Importacao, ArquivoRuimECancelarNaoMudamNada)
 {

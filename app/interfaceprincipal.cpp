@@ -730,9 +730,7 @@ void InterfacePrincipal::AtualizarTitulo(const QString& a, const QString& b)
 void InterfacePrincipal::AtualizarMarcaTitulo()
 {
     // Unsaved changes show as a "*" after the title, as desktop programs mark them.
-    const bool modificado = ProjetoModificado();
-    setWindowModified(modificado);
-    setWindowTitle(modificado ? tituloJanela + QLatin1Char('*') : tituloJanela);
+    setWindowTitle(ProjetoModificado() ? tituloJanela + QLatin1Char('*') : tituloJanela);
 }
 
 void InterfacePrincipal::CliqueActGrupoManipulacao(QAction* acao)

@@ -40,11 +40,9 @@ protected:
 TEST_F(Autoria, TituloMarcaAlteracoesNaoSalvas)
 {
     EXPECT_EQ(Janela()->windowTitle(), "Quorvane");
-    EXPECT_FALSE(Janela()->isWindowModified());
     AcaoJanela("actionAdicionarAgrupador")->trigger();
     ASSERT_TRUE(p->ProjetoModificado());
     EXPECT_EQ(Janela()->windowTitle(), "Quorvane*");
-    EXPECT_TRUE(Janela()->isWindowModified());
     AcaoJanela("actionDesfazer")->trigger();
     EXPECT_EQ(Janela()->windowTitle(), "Quorvane") << "undone back to where it was";
     AcaoJanela("actionRefazer")->trigger();

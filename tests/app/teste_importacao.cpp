@@ -9,6 +9,8 @@
 #include "app/autosalvamento.h"
 #include "pacote/pacotelicao.h"
 #include "project/nomexml.h"
+#include "scene/colisao/contextocolisao.h"
+#include "scene/colisao/objetocolisao.h"
 #include "scene/objetocena.h"
 #include "scene/painelogreqt.h"
 #include "tests/app/dialogos_teste.h"
@@ -464,6 +466,27 @@ TEST_F(Importacao, StlEmMilimetrosComZParaCima)
     EXPECT_NEAR(caixa.getSize().x, 0.1, 1e-5);
     EXPECT_NEAR(caixa.getSize().y, 0.0, 1e-4) << "z was up: the file's y now points away";
     EXPECT_NEAR(caixa.getSize().z, 0.1, 1e-5);
+}
+
+// Two meshes of one material merged into one part: the second's faces are its own (their
+// indices moved past the first's vertices), so a ray meets the part at both.
+TEST_F(Importacao, JuntarMalhasDoMesmoMaterial)
+{
+    modelos.Escrever("um.mtl", "newmtl Cinza\nKd 0.5 0.5 0.5\n");
+    modelos.Escrever("duas.obj", "mtllib um.mtl\no A\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl Cinza\nf 1 2 3\n"
+                                 "o B\nv 5 0 0\nv 6 0 0\nv 5 1 0\nusemtl Cinza\nf 4 5 6\n");
+    ASSERT_TRUE(Importar(modelos.Caminho("duas.obj"), 0, false, true, true));
+    const std::vector<ObjetoCena*> pecas = Pecas(cena->ObjetoPorNome("duas"));
+    ASSERT_EQ(pecas.size(), 1u);
+    EXPECT_EQ(Triangulos(pecas[0]), 2u);
+    ObjetoColisao* forma = cena->ContextoDeColisao()->Objeto(pecas[0]->No()->getName());
+    ASSERT_NE(forma, nullptr);
+    forma->Sincronizar();
+    for (const float x : {0.2f, 5.2f}) {
+        float distancia = 0;
+        EXPECT_TRUE(forma->Raio(Ogre::Ray(Ogre::Vector3(x, 0.2f, 10), Ogre::Vector3::NEGATIVE_UNIT_Z), 100, distancia))
+            << "no face at x = " << x;
+    }
 }
 
 // Z up turns the file's +Z into the world's +Y (not -Y): seen on a part far from the origin,

@@ -1,5 +1,6 @@
 #include "base/processos.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -9,6 +10,8 @@
 namespace Processos {
 
 namespace {
+// Its messages follow the interface's language.
+QString T(const char* texto) { return QCoreApplication::translate("Processos", texto); }
 Gravador* gravadorAtual = nullptr;
 }
 
@@ -37,7 +40,7 @@ std::unique_ptr<QProcess> Iniciar(const QString& programa, const QStringList& ar
         g->chamadas.append({programa, argumentos, pasta});
     if (programa.isEmpty()) {
         if (erro)
-            *erro = QStringLiteral("programa não encontrado");
+            *erro = T("programa não encontrado");
         return nullptr;
     }
     auto processo = std::make_unique<QProcess>();
@@ -65,7 +68,7 @@ Resultado Executar(const QString& programa, const QStringList& argumentos, const
     }
     Resultado r;
     if (programa.isEmpty()) {
-        r.erro = QStringLiteral("programa não encontrado");
+        r.erro = T("programa não encontrado");
         return r;
     }
     QProcess processo;

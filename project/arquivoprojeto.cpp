@@ -6,6 +6,7 @@
 #include "project/propriedades.h"
 
 #include <OgreString.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,11 @@
 #include <unordered_map>
 
 namespace ArquivoProjeto {
+
+namespace {
+// The reader's and the writer's messages follow the interface's language.
+QString T(const char* texto) { return QCoreApplication::translate("ArquivoProjeto", texto); }
+} // namespace
 
 namespace {
 
@@ -191,7 +197,7 @@ std::string SanearLista(const std::string& lista, const std::function<QString()>
                         troca = padraoTempo;
                 }
                 if (troca)
-                    avisar(QStringLiteral("%1, %2: \u00ab%3\u00bb não é um valor aceitável; lido como %4")
+                    avisar(T("%1, %2: \u00ab%3\u00bb não é um valor aceitável; lido como %4")
                                .arg(onde(), QString::fromLatin1(chave.c_str()), QString::fromLatin1(token.c_str()),
                                     QLatin1StringView(troca)));
                 saida += troca ? std::string(troca) : token;
@@ -222,7 +228,7 @@ public:
     {
         const QByteArray latin1 = texto.toLatin1();
         if (avisos && QString::fromLatin1(latin1) != texto)
-            avisos->push_back(QStringLiteral("%1: texto com caracteres que o projeto não guarda: \u00ab%2\u00bb")
+            avisos->push_back(T("%1: texto com caracteres que o projeto não guarda: \u00ab%2\u00bb")
                                   .arg(onde(), texto.left(80)));
         return latin1.toStdString();
     }
@@ -294,7 +300,7 @@ public:
         }
         auto campo = [&](int i) {
             return Propriedades::Aparar(Bytes8(valores[i], [&] {
-                return QStringLiteral("objeto %1, %2").arg(Latin1(o.marca), QString(kCampos[i]));
+                return T("objeto %1, %2").arg(Latin1(o.marca), QString(kCampos[i]));
             }));
         };
         o.nome = campo(0);
@@ -309,9 +315,9 @@ public:
             const std::string v = campo(i);
             if (NumerosAceitaveis(v))
                 continue;
-            Avisar(QStringLiteral("objeto %1, %2: \u00ab%3\u00bb não é um valor aceitável; lido como %4")
+            Avisar(T("objeto %1, %2: \u00ab%3\u00bb não é um valor aceitável; lido como %4")
                        .arg(Latin1(o.marca), QString(kCampos[i]), Latin1(v),
-                            i == 9 ? QStringLiteral("sem rotação") : QStringLiteral("0")));
+                            i == 9 ? T("sem rotação") : QStringLiteral("0")));
             valores[i] = i == 9 ? QStringLiteral("1 0 0 0") : QStringLiteral("0");
         }
         o.posicao = Ogre::Vector3(Propriedades::LerReal(campo(6)), Propriedades::LerReal(campo(7)),
@@ -336,7 +342,7 @@ public:
         if (!r.hasError())
             return Resultado::Ok;
         if (erro)
-            *erro = QStringLiteral("%1 (linha %2, coluna %3)")
+            *erro = T("%1 (linha %2, coluna %3)")
                         .arg(r.errorString())
                         .arg(r.lineNumber())
                         .arg(r.columnNumber());
@@ -354,7 +360,7 @@ double TempoFade(Leitor& l, size_t indice, const QString& nome)
     double v = 0;
     const bool valido = LerNumero(t.toLatin1(), v) && Propriedades::NumeroAceitavel(v) && v >= 0;
     if (!valido && !t.isEmpty())
-        l.Avisar(QStringLiteral("passo %1, %2: \u00ab%3\u00bb não é um tempo; lido como 1").arg(indice + 1).arg(nome, t));
+        l.Avisar(T("passo %1, %2: \u00ab%3\u00bb não é um tempo; lido como 1").arg(indice + 1).arg(nome, t));
     return valido ? v : 1.0;
 }
 
@@ -369,7 +375,7 @@ DescricaoPasso LerPasso(Leitor& l, size_t indice)
         return true;
     };
     auto texto = [&](QLatin1StringView nome) {
-        return l.Bytes8(l.Texto(), [&] { return QStringLiteral("passo %1, %2").arg(indice + 1).arg(nome); });
+        return l.Bytes8(l.Texto(), [&] { return T("passo %1, %2").arg(indice + 1).arg(nome); });
     };
     bool temEntrada = false, temSaida = false;
     while (l.Filho()) {
@@ -384,7 +390,7 @@ DescricaoPasso LerPasso(Leitor& l, size_t indice)
             const bool valida = ok && std::isfinite(v) && v >= 0;
             d.duracao = valida ? v : 0;
             if (!valida && !t.isEmpty())
-                l.Avisar(QStringLiteral("passo %1, DURACAO: \u00ab%2\u00bb não é uma duração; lida como 0")
+                l.Avisar(T("passo %1, DURACAO: \u00ab%2\u00bb não é uma duração; lida como 0")
                              .arg(indice + 1)
                              .arg(t));
         } else if (nome == u"TRANSICAO" && primeiro(2)) {
@@ -394,7 +400,7 @@ DescricaoPasso LerPasso(Leitor& l, size_t indice)
             const bool conhecido = ok && (tipo == TransicaoNormal || tipo == TransicaoFade || tipo == TransicaoMesh);
             d.transicao = conhecido ? tipo : TransicaoNormal;
             if (!conhecido && !t.isEmpty())
-                l.Avisar(QStringLiteral("passo %1, TRANSICAO: \u00ab%2\u00bb não é uma transição; lida como %3")
+                l.Avisar(T("passo %1, TRANSICAO: \u00ab%2\u00bb não é uma transição; lida como %3")
                              .arg(indice + 1)
                              .arg(t)
                              .arg(int(TransicaoNormal)));
@@ -414,7 +420,7 @@ DescricaoPasso LerPasso(Leitor& l, size_t indice)
                 auto saneado = [&](const char* lista) {
                     return SanearLista(
                         texto(QLatin1StringView(lista)),
-                        [&] { return QStringLiteral("passo %1, %2").arg(indice + 1).arg(QLatin1StringView(lista)); },
+                        [&] { return T("passo %1, %2").arg(indice + 1).arg(QLatin1StringView(lista)); },
                         [&](const QString& aviso) { l.Avisar(aviso); });
                 };
                 if (inicial && nome == QLatin1StringView(inicial) && primeiro(10 + t)) {
@@ -480,7 +486,7 @@ Resultado LerProjetoUmaVez(const QByteArray& bytes, DescricaoProjeto& p, QString
         return r;
     if (!temProjeto || !temSecao) {
         if (erro)
-            *erro = QStringLiteral("O arquivo não contém um projeto.");
+            *erro = T("O arquivo não contém um projeto.");
         return Resultado::SemProjeto;
     }
     return Resultado::Ok;
@@ -636,9 +642,9 @@ QString ListaIlegivel(const DescricaoProjeto& projeto)
         const DescricaoPasso& p = projeto.passos[i];
         for (int t = 1; t <= kNumeroTiposMarcador; ++t) {
             if (!MarcadoresPasso::TextoLidoComoEscrito(p.iniciais[t]))
-                return QStringLiteral("passo %1, %2").arg(i + 1).arg(QLatin1String(NomeListaInicial(TipoMarcador(t))));
+                return T("passo %1, %2").arg(i + 1).arg(QLatin1String(NomeListaInicial(TipoMarcador(t))));
             if (!MarcadoresPasso::TextoLidoComoEscrito(p.animacoes[t]))
-                return QStringLiteral("passo %1, %2").arg(i + 1).arg(QLatin1String(NomeListaAnimacao(TipoMarcador(t))));
+                return T("passo %1, %2").arg(i + 1).arg(QLatin1String(NomeListaAnimacao(TipoMarcador(t))));
         }
     }
     return {};
@@ -920,7 +926,7 @@ QByteArray EscreverParaSalvar(const DescricaoProjeto& projeto, QString* erro)
     const QString ilegivel = ListaIlegivel(projeto);
     if (!ilegivel.isEmpty()) {
         if (erro)
-            *erro = QStringLiteral("%1: há valores com @, \\, & ou \u00a8, que o arquivo não guarda.").arg(ilegivel);
+            *erro = T("%1: há valores com @, \\, & ou \u00a8, que o arquivo não guarda.").arg(ilegivel);
         return {};
     }
     return Escrever(projeto);
@@ -977,12 +983,12 @@ Resultado LerArquivo(const QString& caminho, QByteArray& bytes, QString* erro)
     const QFileInfo info(caminho);
     if (info.exists() && !info.isFile()) {
         if (erro)
-            *erro = QStringLiteral("não é um arquivo comum");
+            *erro = T("não é um arquivo comum");
         return Resultado::NaoAbriu;
     }
     if (info.size() > kTamanhoMaximo) {
         if (erro)
-            *erro = QStringLiteral("o arquivo tem mais de 512 MiB");
+            *erro = T("o arquivo tem mais de 512 MiB");
         return Resultado::NaoAbriu;
     }
     QFile arquivo(caminho);

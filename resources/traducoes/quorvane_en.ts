@@ -17,6 +17,65 @@
     </message>
 </context>
 <context>
+    <name>ArquivoProjeto</name>
+    <message>
+        <source>%1, %2: «%3» não é um valor aceitável; lido como %4</source>
+        <translation>%1, %2: «%3» is not an acceptable value; read as %4</translation>
+    </message>
+    <message>
+        <source>%1: texto com caracteres que o projeto não guarda: «%2»</source>
+        <translation>%1: text with characters the project cannot keep: «%2»</translation>
+    </message>
+    <message>
+        <source>objeto %1, %2</source>
+        <translation>object %1, %2</translation>
+    </message>
+    <message>
+        <source>objeto %1, %2: «%3» não é um valor aceitável; lido como %4</source>
+        <translation>object %1, %2: «%3» is not an acceptable value; read as %4</translation>
+    </message>
+    <message>
+        <source>sem rotação</source>
+        <translation>no rotation</translation>
+    </message>
+    <message>
+        <source>%1 (linha %2, coluna %3)</source>
+        <translation>%1 (line %2, column %3)</translation>
+    </message>
+    <message>
+        <source>passo %1, %2: «%3» não é um tempo; lido como 1</source>
+        <translation>step %1, %2: «%3» is not a time; read as 1</translation>
+    </message>
+    <message>
+        <source>passo %1, %2</source>
+        <translation>step %1, %2</translation>
+    </message>
+    <message>
+        <source>passo %1, DURACAO: «%2» não é uma duração; lida como 0</source>
+        <translation>step %1, DURACAO: «%2» is not a duration; read as 0</translation>
+    </message>
+    <message>
+        <source>passo %1, TRANSICAO: «%2» não é uma transição; lida como %3</source>
+        <translation>step %1, TRANSICAO: «%2» is not a transition; read as %3</translation>
+    </message>
+    <message>
+        <source>O arquivo não contém um projeto.</source>
+        <translation>The file does not contain a project.</translation>
+    </message>
+    <message>
+        <source>%1: há valores com @, \, &amp; ou ¨, que o arquivo não guarda.</source>
+        <translation>%1: there are values with @, \, &amp; or ¨, which the file cannot keep.</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>is not a regular file</translation>
+    </message>
+    <message>
+        <source>o arquivo tem mais de 512 MiB</source>
+        <translation>the file is larger than 512 MiB</translation>
+    </message>
+</context>
+<context>
     <name>ArvoreObjetos</name>
     <message>
         <source>Peças</source>
@@ -2258,6 +2317,13 @@ Do you want to remove the selected objects all the same?</translation>
 </source>
         <translation>Description:
 </translation>
+    </message>
+</context>
+<context>
+    <name>Processos</name>
+    <message>
+        <source>programa não encontrado</source>
+        <translation>program not found</translation>
     </message>
 </context>
 <context>

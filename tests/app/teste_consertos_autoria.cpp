@@ -2,6 +2,7 @@
 // the history quiet while the panel is taken apart, Open's shortcuts, imported folders
 // made with the user's umask, and answers to dialogs that never opened.
 #include "app/autosalvamento.h"
+#include "app/idioma.h"
 #include "authoring/projeto/widgetprojeto.h"
 #include "playback/painelpopup.h"
 #include "project/arquivoprojeto.h"
@@ -225,6 +226,20 @@ TEST_F(Autoria, AvisosDoLeitorDeModelosNoResumo)
     ASSERT_EQ(programa.exitCode(), 0) << programa.readAllStandardError().toStdString();
     EXPECT_TRUE(saida.contains(QStringLiteral("falta.mtl"))) << saida.toStdString();
     EXPECT_FALSE(saida.contains(QStringLiteral("0 aviso(s)"))) << saida.toStdString();
+}
+
+// The file reader's reasons are in the interface's language, as designed in Portuguese.
+TEST_F(Autoria, MotivosDoLeitorNoIdiomaDaInterface)
+{
+    const QString quebrado = pasta.Escrever("quebrado.kzt", "<xml><PROJETO>");
+    for (const bool ingles : {true, false}) {
+        ASSERT_TRUE(Idioma::Instalar(ingles ? Idioma::Ingles : Idioma::Portugues));
+        gravador.registros.clear();
+        EXPECT_FALSE(Janela()->AbrirArquivoProjeto(quebrado));
+        ASSERT_EQ(gravador.registros.size(), 1);
+        const QString esperado = ingles ? QStringLiteral("(line 1, column ") : QStringLiteral("(linha 1, coluna ");
+        EXPECT_TRUE(gravador.registros[0].texto.contains(esperado)) << gravador.registros[0].texto.toStdString();
+    }
 }
 
 // An answer queued for a dialog that never opens is dropped at the test's end and counted,

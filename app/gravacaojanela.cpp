@@ -65,16 +65,15 @@ bool GravacaoJanela::Iniciar(double fps)
     }
     if (som && aoTrocarSom)
         aoTrocarSom();
-    painel->DefinirAoGravarQuadro([this](const unsigned char* rgb, int largura, int altura) {
+    painel->DefinirAoGravarQuadro([this](unsigned char* rgb, int largura, int altura) {
         if (falhou || !codificador)
             return;
-        quadro.assign(rgb, rgb + size_t(largura) * size_t(altura) * 3);
         if (composicao)
-            composicao->Desenhar(quadro.data(), largura, altura);
+            composicao->Desenhar(rgb, largura, altura);
         // Without its sound the film would be silent from here on: the track is dropped whole.
         if (trilha && !trilha->Quadro(codificador->Quadros()))
             trilha.reset();
-        if (!codificador->EscreverQuadro(quadro.data())) {
+        if (!codificador->EscreverQuadro(rgb)) {
             falhou = true;
             // Not from inside the frame being drawn.
             if (aoFalhar)

@@ -3,7 +3,6 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class CodificadorVideo;
 class ComposicaoQuadro;
@@ -51,7 +50,6 @@ private:
     std::unique_ptr<CodificadorVideo> codificador;
     std::unique_ptr<QTemporaryDir> pasta;
     std::unique_ptr<TrilhaSom> trilha;
-    std::vector<unsigned char> quadro;
     const ComposicaoQuadro* composicao = nullptr;
     std::function<void()> aoTrocarSom;
     void DevolverSom();

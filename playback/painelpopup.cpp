@@ -362,8 +362,8 @@ void PainelPopup::PosicionarJanela()
 {
     const QRect area = AreaTela();
     // A text wider than the view wraps: the window is moved inside, never cut.
+    imagemJanela = QPixmap();
     rotulo->setWordWrap(false);
-    janela->setMinimumSize(0, 0);
     janela->adjustSize();
     const int maximo = std::max(120, area.width() - 2 * kMargemJanela);
     if (janela->width() > maximo) {
@@ -390,12 +390,15 @@ bool PainelPopup::DesenharJanela(QPainter& pintor, const QRect& area) const
 {
     if (!JanelaMostrada())
         return false;
-    janela->layout()->activate();
-    const QPixmap imagem = janela->grab();
-    const QSize tamanho = imagem.deviceIndependentSize().toSize();
+    // Drawn once per text and size: a film asks for it every frame it shows.
+    if (imagemJanela.isNull()) {
+        janela->layout()->activate();
+        imagemJanela = janela->grab();
+    }
+    const QSize tamanho = imagemJanela.deviceIndependentSize().toSize();
     pintor.save();
     pintor.setOpacity(std::clamp(double(ouvinte->opacidadeQt), 0.0, 1.0));
-    pintor.drawPixmap(LugarJanela(area, tamanho), imagem);
+    pintor.drawPixmap(LugarJanela(area, tamanho), imagemJanela);
     pintor.restore();
     return true;
 }

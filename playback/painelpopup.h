@@ -2,6 +2,7 @@
 
 #include <OgreColourValue.h>
 #include <OgrePrerequisites.h>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -118,5 +119,7 @@ private:
     QWidget* janela = nullptr;
     QLabel* rotulo = nullptr;
     std::function<QRect()> areaJanela;
+    // The window popup as a film draws it, until its text or size changes.
+    mutable QPixmap imagemJanela;
     std::unique_ptr<PainelTextoFrameListener> ouvinte;
 };

@@ -45,7 +45,8 @@ public:
     // While recording, every frame the panel renders is drawn again off-screen at
     // `tamanho` (fixed for the whole recording, whatever happens to the window) and
     // handed, as rows of RGB bytes, to the hook set with DefinirAoGravarQuadro.
-    using AoGravarQuadro = std::function<void(const unsigned char* rgb, int largura, int altura)>;
+    // The frame is the hook's to draw over before it is used.
+    using AoGravarQuadro = std::function<void(unsigned char* rgb, int largura, int altura)>;
     void DefinirAoGravarQuadro(AoGravarQuadro f) { aoGravarQuadro = std::move(f); }
     void DefinirGravacao(bool ligar, QSize tamanho = {});
     bool EstaGravando() const { return gravando; }

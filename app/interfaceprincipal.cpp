@@ -40,6 +40,7 @@
 #include "scene/cena.h"
 #include "scene/guiascena.h"
 #include "scene/painelogreqt.h"
+#include "scene/objetocena.h"
 #include "scene/pivomanipulacao.h"
 #include "scene/sistemaogre.h"
 #include "video/composicaoquadro.h"
@@ -61,8 +62,10 @@
 #include <QTextEdit>
 #include <QUndoStack>
 #include <QTimer>
+#include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 #include <csignal>
@@ -120,10 +123,9 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     guias = std::make_unique<GuiasCena>(cena->GerenciadorCena());
     guias->Mostrar(Acao("actionExibirGuias")->isChecked() && modo == ModoAutoria);
     telaInicial = new TelaInicial(painel, CaminhoDemonstracao(), modo == ModoAutoria);
-    connect(telaInicial, &TelaInicial::NovaLicao, this, [this] {
-        telaInicial->hide();
-        Acao("actionAdicionarMesh")->trigger();
-    });
+    // A new lesson is empty: its parts come from the toolbar or an imported model.
+    connect(telaInicial, &TelaInicial::NovaLicao, this, [this] { telaInicial->hide(); });
+    connect(telaInicial, &TelaInicial::ImportarModelo, this, [this] { Acao("actionImportarModelo")->trigger(); });
     connect(telaInicial, &TelaInicial::AbrirLicao, this, [this] { Acao("actionAbrirProjeto")->trigger(); });
     connect(telaInicial, &TelaInicial::AbrirArquivo, this, &InterfacePrincipal::AbrirRecente);
     // The scene's text panel and text window.
@@ -142,6 +144,13 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
             if (QTreeWidgetItem* i = painelObjetos->Arvore()->Item(nome)) {
                 const QSignalBlocker bloqueio(painelObjetos->Arvore());
                 i->setSelected(selecionado);
+                // What is picked in the view is found in the tree, its groups opened.
+                if (selecionado) {
+                    for (QTreeWidgetItem* p = i->parent(); p; p = p->parent())
+                        p->setExpanded(true);
+                    painelObjetos->Arvore()->setCurrentItem(i, 0, QItemSelectionModel::NoUpdate);
+                    painelObjetos->Arvore()->scrollToItem(i);
+                }
             }
         },
         [this] {
@@ -167,7 +176,11 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     projeto->DefinirPivo(pivo);
     pivo->DefinirAoNotificarProjeto(
         [this](const std::string& nome, bool selecionado) { projeto->DestacarObjeto(nome, selecionado, false); },
-        [this] { projeto->LimparDestaques(false); }, [this] { AtualizarAcoes(); });
+        [this] { projeto->LimparDestaques(false); },
+        [this] {
+            AtualizarAcoes();
+            MostrarSelecao();
+        });
     cena->DefinirAoEscolher([this](const std::string& nome) { projeto->ObjetoEscolhido(nome); });
     // A part joining a group: its states move behind the group's in every step.
     cena->DefinirAoAgrupar([this](const std::string& nome) {
@@ -602,8 +615,35 @@ void InterfacePrincipal::LocalizarMedia()
     Mensagens::Encerrar(1);
 }
 
+int InterfacePrincipal::LarguraDock(const QDockWidget* a, const QDockWidget* b) const
+{
+    // The title, and room for the float and close buttons beside it.
+    int largura = 150;
+    for (const QDockWidget* d : {a, b})
+        if (d)
+            largura = std::max(largura, d->fontMetrics().horizontalAdvance(d->windowTitle()) +
+                                            3 * d->style()->pixelMetric(QStyle::PM_TitleBarButtonSize) + 16);
+    return largura;
+}
+
+void InterfacePrincipal::AjustarLargurasDocks(ModoAplicacao m)
+{
+    // The side columns start as wide as their titles (and at least as the step list may be).
+    if (m == ModoAutoria)
+        resizeDocks({dockWidgetProjeto, dockWidgetConfiguracaoPasso, dockWidgetPainelObjetos},
+                    {LarguraDock(dockWidgetProjeto, dockWidgetConfiguracaoPasso),
+                     LarguraDock(dockWidgetProjeto, dockWidgetConfiguracaoPasso), LarguraDock(dockWidgetPainelObjetos)},
+                    Qt::Horizontal);
+    else
+        resizeDocks({dockWidgetProjeto, dockWidgetPainelObjetos},
+                    {LarguraDock(dockWidgetProjeto), LarguraDock(dockWidgetPainelObjetos)}, Qt::Horizontal);
+}
+
 void InterfacePrincipal::AplicarModo(ModoAplicacao m)
 {
+    // A still click with the walk tool selects for the author; the learner only walks.
+    if (painel)
+        painel->DefinirSelecaoAndando(m == ModoAutoria);
     // The grid guides the author; learners see the lesson alone.
     if (guias)
         guias->Mostrar(Acao("actionExibirGuias")->isChecked() && m == ModoAutoria);
@@ -633,8 +673,7 @@ void InterfacePrincipal::AplicarModo(ModoAplicacao m)
         addDockWidget(Qt::TopDockWidgetArea, dockWidgetLinhaTempo);
         addDockWidget(Qt::BottomDockWidgetArea, dockWidgetManipulacao);
         addDockWidget(Qt::LeftDockWidgetArea, dockWidgetPainelObjetos);
-        // The right column starts as wide as the step list may be, not squeezed to its title.
-        resizeDocks({dockWidgetProjeto, dockWidgetConfiguracaoPasso}, {150, 150}, Qt::Horizontal);
+        AjustarLargurasDocks(m);
         // The file menu keeps the full list it was built with.
         return;
     }
@@ -661,7 +700,7 @@ void InterfacePrincipal::AplicarModo(ModoAplicacao m)
     dockWidgetProjeto->show();
     addDockWidget(Qt::LeftDockWidgetArea, dockWidgetPainelObjetos);
     dockWidgetPainelObjetos->show();
-    resizeDocks({dockWidgetProjeto}, {150}, Qt::Horizontal);
+    AjustarLargurasDocks(m);
 
     for (QAction* a : menuArquivo->actions())
         if (a != Acao("actionAbrirProjeto") && a != menuRecentes->menuAction() && a != Acao("actionSair"))
@@ -673,6 +712,22 @@ void InterfacePrincipal::AplicarModo(ModoAplicacao m)
         menuExibirToolBar->removeAction(tb->toggleViewAction());
     for (QDockWidget* d : {dockWidgetLinhaTempo, dockWidgetConfiguracaoPasso, dockWidgetManipulacao})
         menuExibirJanelas->removeAction(d->toggleViewAction());
+}
+
+void InterfacePrincipal::MostrarSelecao()
+{
+    if (!rotuloSelecao) {
+        rotuloSelecao = new QLabel(this);
+        rotuloSelecao->setObjectName(QStringLiteral("rotuloSelecao"));
+        statusBar()->addPermanentWidget(rotuloSelecao);
+    }
+    const std::vector<ObjetoCena*> selecao = cena && cena->Pivo() ? cena->Pivo()->Selecao() : std::vector<ObjetoCena*>();
+    if (selecao.empty())
+        rotuloSelecao->clear();
+    else if (selecao.size() == 1)
+        rotuloSelecao->setText(tr("Selecionado: %1").arg(QString::fromLatin1(selecao.front()->Nome().c_str())));
+    else
+        rotuloSelecao->setText(tr("%1 objetos selecionados").arg(selecao.size()));
 }
 
 void InterfacePrincipal::AtualizarAcoes()
@@ -763,6 +818,17 @@ QRect InterfacePrincipal::AreaJanelaTexto() const
 
 bool InterfacePrincipal::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // Widths given before the window takes its size are lost: as it takes it, a side column
+    // narrower than its title gets its width again.
+    if (objeto == this && (evento->type() == QEvent::Show || evento->type() == QEvent::Resize) && isVisible())
+        QTimer::singleShot(0, this, [this] {
+            const bool estreita =
+                dockWidgetProjeto->width() <
+                    LarguraDock(dockWidgetProjeto, modo == ModoAutoria ? dockWidgetConfiguracaoPasso : nullptr) ||
+                dockWidgetPainelObjetos->width() < LarguraDock(dockWidgetPainelObjetos);
+            if (estreita)
+                AjustarLargurasDocks(modo);
+        });
     switch (evento->type()) {
     case QEvent::Move:
     case QEvent::Resize:

@@ -4,12 +4,15 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QStringList>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QAction;
 class QActionGroup;
 class QDockWidget;
+class QLabel;
 class QMenu;
 class QToolBar;
 class SistemaOgre;
@@ -93,8 +96,23 @@ public:
     // lesson's media folder and its parts added; false when none was.
     bool ImportarModelos(const QStringList& arquivos);
     // An imported model's folder, and every one of a lesson's, known to the engine.
-    static void RegistrarModelo(const QString& pasta);
-    static void RegistrarMidiaDaLicao(const QString& licao);
+    // Each returns the resource groups it registered (or found registered).
+    static std::string RegistrarModelo(const QString& pasta);
+    static std::vector<std::string> RegistrarMidiaDaLicao(const QString& licao);
+    // A lesson opened from a package and saved as `novaLicao`: the package's resources are
+    // copied into its media folder. False (the author told why) when they could not be.
+    bool LevarRecursosDoPacote(const QString& novaLicao);
+    // Models imported since the lesson was last saved: their folders stay only if the lesson,
+    // when saved, uses them; closing the lesson unsaved removes them.
+    const QStringList& ImportacoesNaoSalvas() const { return importacoesNaoSalvas; }
+    bool PastaUsada(const QString& pasta) const;
+    void ArrumarImportacoes();
+    void DescartarImportacoes();
+    // The status bar names what is selected in the view.
+    void MostrarSelecao();
+    // A side column's width that shows its title (and the other's, sharing it) whole.
+    int LarguraDock(const QDockWidget* a, const QDockWidget* b = nullptr) const;
+    void AjustarLargurasDocks(ModoAplicacao m);
     void AtualizarAcoes(int numeroPassos, int passoAtual, bool temPivo, int objetosSelecionados,
                         bool marcadorSelecionado);
     void AtualizarTitulo(const QString& a, const QString& b);
@@ -293,6 +311,8 @@ private:
     Cena* cena = nullptr;
     CameraCena* camera = nullptr;
     PainelPopup* popup = nullptr;
+    QLabel* rotuloSelecao = nullptr;
+    QStringList importacoesNaoSalvas;
     ControladorProjeto* controlador = nullptr;
     WidgetProjeto* projeto = nullptr;
     SoundManager* som = nullptr;

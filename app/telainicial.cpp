@@ -52,6 +52,10 @@ TelaInicial::TelaInicial(QWidget* vista, const QString& demonstracao, bool autor
         QPushButton* nova = Botao(this, tr("Nova lição"), "telaInicialNova");
         connect(nova, &QPushButton::clicked, this, &TelaInicial::NovaLicao);
         layout->addWidget(nova);
+        // A lesson starts from the author's own equipment: its model, read from a file.
+        QPushButton* importar = Botao(this, tr("Importar modelo 3D…"), "telaInicialImportar");
+        connect(importar, &QPushButton::clicked, this, &TelaInicial::ImportarModelo);
+        layout->addWidget(importar);
     }
     QPushButton* abrir = Botao(this, tr("Abrir lição…"), "telaInicialAbrir");
     connect(abrir, &QPushButton::clicked, this, &TelaInicial::AbrirLicao);

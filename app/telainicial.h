@@ -21,6 +21,7 @@ public:
 
 signals:
     void NovaLicao();
+    void ImportarModelo();
     void AbrirLicao();
     void AbrirArquivo(const QString& arquivo);
 

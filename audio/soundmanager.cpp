@@ -1,5 +1,7 @@
 #include "audio/soundmanager.h"
 
+#include "project/gruposlicao.h"
+
 #include "audio/canalsom.h"
 #include "audio/decodificadorsom.h"
 
@@ -23,6 +25,9 @@ bool Laco(int tipo) { return tipo == 2 || tipo == 4; }
 Ogre::String Localizar(const Ogre::String& nome)
 {
     Ogre::ResourceGroupManager& rgm = Ogre::ResourceGroupManager::getSingleton();
+    // The lesson's own sounds first, then the program's.
+    if (Ogre::String proprio = GruposLicao::GrupoDe(nome); !proprio.empty())
+        return proprio;
     for (const Ogre::String& grupo : {Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, Ogre::String("audio")})
         if (rgm.resourceGroupExists(grupo) && rgm.resourceExists(grupo, nome))
             return grupo;

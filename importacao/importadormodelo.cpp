@@ -188,8 +188,9 @@ void GrupoRecursos()
 
 // The sub-meshes as an engine mesh, written to `caminho`, linked to `esqueleto` (a
 // skeleton resource of the import's group) when there is one.
-void EscreverMalha(const std::string& nome, const std::vector<Sub>& subs, const QString& caminho,
-                   const std::string& esqueleto = {})
+// Returns the mesh's own box.
+Ogre::AxisAlignedBox EscreverMalha(const std::string& nome, const std::vector<Sub>& subs, const QString& caminho,
+                                   const std::string& esqueleto = {})
 {
     GrupoRecursos();
     Ogre::MeshManager& malhas = Ogre::MeshManager::getSingleton();
@@ -253,6 +254,7 @@ void EscreverMalha(const std::string& nome, const std::vector<Sub>& subs, const 
     malhas.remove(malha);
     for (const Ogre::MaterialPtr& m : provisorios)
         Ogre::MaterialManager::getSingleton().remove(m->getName(), kGrupoRecursos);
+    return caixa;
 }
 
 QString T(const char* texto) { return QCoreApplication::translate("ImportadorModelo", texto); }
@@ -525,14 +527,35 @@ private:
 
 } // namespace
 
-double OpcoesImportacao::Escala() const
+double OpcoesImportacao::Escala(Unidade u)
 {
-    switch (unidade) {
+    switch (u) {
     case Centimetros: return 0.01;
     case Milimetros: return 0.001;
     case Polegadas: return 0.0254;
     default: return 1.0;
     }
+}
+
+double OpcoesImportacao::Escala() const { return Escala(unidade); }
+
+OpcoesImportacao::Unidade OpcoesImportacao::UnidadeSugerida(double tamanho) const
+{
+    auto plausivel = [](double t) { return t >= kMenorPlausivel && t <= kMaiorPlausivel; };
+    if (!(tamanho > 0) || plausivel(tamanho))
+        return unidade;
+    const double noArquivo = tamanho / Escala();
+    Unidade melhor = unidade;
+    double distancia = 0;
+    for (Unidade u : {Metros, Centimetros, Milimetros, Polegadas}) {
+        const double t = noArquivo * Escala(u);
+        const double d = std::abs(std::log10(t));
+        if (u != unidade && plausivel(t) && (melhor == unidade || d < distancia)) {
+            melhor = u;
+            distancia = d;
+        }
+    }
+    return melhor;
 }
 
 int ModeloImportado::Pecas() const
@@ -836,7 +859,11 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
                 p.animacoes = esqueleto->Escrever(nomeEsqueleto, kGrupoRecursos,
                                                   destino.filePath(QString::fromStdString(nomeEsqueleto)));
             }
-            EscreverMalha(p.malha, subs, destino.filePath(QString::fromStdString(p.malha)), nomeEsqueleto);
+            const Ogre::AxisAlignedBox caixa =
+                EscreverMalha(p.malha, subs, destino.filePath(QString::fromStdString(p.malha)), nomeEsqueleto);
+            if (caixa.isFinite())
+                for (const Ogre::Vector3& canto : caixa.getAllCorners())
+                    modelo.caixa.merge(p.posicao + p.orientacao * canto);
         } catch (const Ogre::Exception& e) {
             return falha(T("a malha não pôde ser escrita (%1)").arg(Texto(e.getDescription())));
         }

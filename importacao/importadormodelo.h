@@ -4,6 +4,7 @@
 // Open Asset Import Library reads) made into the engine's own resources: one .mesh per
 // part, a .material script and the textures, in a folder of their own.
 
+#include <OgreAxisAlignedBox.h>
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
 #include <QString>
@@ -23,6 +24,11 @@ struct OpcoesImportacao {
     bool umaPecaPorNo = true;
 
     double Escala() const;
+    static double Escala(Unidade u);
+    // For a model `tamanho` long in the scene's metres: the unit that would make it between
+    // 1 cm and 100 m when this one does not (the one nearest to a metre), or this one.
+    Unidade UnidadeSugerida(double tamanho) const;
+    static constexpr double kMenorPlausivel = 0.01, kMaiorPlausivel = 100;
     // The options last chosen (the defaults before any), and keeping these for next time.
     static OpcoesImportacao Lembradas();
     void Lembrar() const;
@@ -53,6 +59,7 @@ struct ModeloImportado {
     int texturas = 0;
     int animacoes = 0;
     QStringList avisos;
+    Ogre::AxisAlignedBox caixa;  // of every part, where the lesson places them
     int Pecas() const;
     // One line: parts, triangles, materials, textures, animations, warnings.
     QString Resumo() const;

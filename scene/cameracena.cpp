@@ -191,18 +191,44 @@ void CameraCena::PrepararNarracao(const std::string& props)
 
 void CameraCena::AtivarNarracao(bool ligado) { frameListener->AtivarNarracao(ligado); }
 
+Ogre::Real CameraCena::DistanciaEnquadrar(const Ogre::AxisAlignedBox& caixa, const Ogre::Vector3& direcao,
+                                      Ogre::Real fracao) const
+{
+    // The camera's axes when it looks at the box's centre from `direcao`.
+    const Ogre::Vector3 centro = caixa.getCenter();
+    const Ogre::Vector3 posicao = noCamera->getPosition(), alvo = noAlvo->getPosition();
+    const Ogre::Quaternion orientacao = noCamera->getOrientation();
+    noCamera->setPosition(centro + direcao);
+    noCamera->lookAt(centro, Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
+    const Ogre::Quaternion q = noCamera->getOrientation();
+    noCamera->setPosition(posicao);
+    noCamera->setOrientation(orientacao);
+    noAlvo->setPosition(alvo);
+    const Ogre::Vector3 direita = q.xAxis(), cima = q.yAxis(), tras = q.zAxis();
+    const Ogre::Real ty = std::tan(camera->getFOVy().valueRadians() / 2);
+    const Ogre::Real tx = ty * camera->getAspectRatio();
+    // Each corner within `fracao` of the half view: its distance in front of the camera
+    // is at least its offset over the field's tangent.
+    Ogre::Real distancia = 0, profundidade = 0;
+    for (const Ogre::Vector3& canto : caixa.getAllCorners()) {
+        const Ogre::Vector3 v = canto - centro;
+        const Ogre::Real z = v.dotProduct(tras);
+        distancia = std::max(distancia, z + std::max(std::abs(v.dotProduct(direita)) / (fracao * tx),
+                                                     std::abs(v.dotProduct(cima)) / (fracao * ty)));
+        profundidade = std::max(profundidade, z);
+    }
+    // Never closer than the near plane in front of the nearest corner.
+    return std::max(distancia, profundidade + 2 * camera->getNearClipDistance());
+}
+
 void CameraCena::EnquadrarCaixa(const Ogre::AxisAlignedBox& caixa)
 {
     if (!caixa.isFinite())
         return;
-    const Ogre::Radian fovy = camera->getFOVy();
-    const Ogre::Radian fovx(2 * std::atan(std::tan(fovy.valueRadians() / 2) * camera->getAspectRatio()));
-    const Ogre::Real raio = std::max<Ogre::Real>(caixa.getHalfSize().length(), 1e-3f);
-    const Ogre::Real distancia = raio / Ogre::Math::Sin(std::min(fovy, fovx) / 2) * 1.1f;
     const Ogre::Vector3 centro = caixa.getCenter();
     Ogre::Vector3 direcao = noCamera->getPosition() - centro;
     direcao = direcao.isZeroLength() ? Ogre::Vector3::UNIT_Z : direcao.normalisedCopy();
-    PosicionarCamera(centro + direcao * distancia, centro);
+    PosicionarCamera(centro + direcao * DistanciaEnquadrar(caixa, direcao, kFracaoEnquadrada), centro);
     FecharRegistroCamera();
 }
 
@@ -210,27 +236,19 @@ void CameraCena::Enquadrar(const std::vector<ObjetoCena*>& objetos, Ogre::Real t
 {
     if (objetos.empty())
         return;
-    Ogre::Vector3 maximo, minimo;
-    for (size_t i = 0; i < objetos.size(); ++i) {
-        const Ogre::AxisAlignedBox caixa = objetos[i]->CaixaMundo();
-        const Ogre::Vector3 mx = caixa.isNull() ? objetos[i]->No()->_getDerivedPosition() : caixa.getMaximum();
-        const Ogre::Vector3 mn = caixa.isNull() ? objetos[i]->No()->_getDerivedPosition() : caixa.getMinimum();
-        if (i == 0) {
-            maximo = mx;
-            minimo = mn;
-            continue;
-        }
-        // Farther from the origin for the maximum, nearer for the minimum.
-        if (mx.length() > maximo.length())
-            maximo = mx;
-        if (mn.length() < minimo.length())
-            minimo = mn;
+    // The objects' boxes together; an object with no box counts as its place.
+    Ogre::AxisAlignedBox caixa;
+    for (const ObjetoCena* o : objetos) {
+        const Ogre::AxisAlignedBox c = o->CaixaMundo();
+        if (c.isFinite())
+            caixa.merge(c);
+        else
+            caixa.merge(o->No()->_getDerivedPosition());
     }
-    const Ogre::Vector3 centro = (maximo + minimo) / 2;
-    const Ogre::Real raio = (maximo - minimo).length() / 2;
-    const Ogre::Real distancia = raio / Ogre::Math::Tan(camera->getFOVy()) + raio;
+    const Ogre::Vector3 centro = caixa.getCenter();
     Ogre::Vector3 direcao = noCamera->getPosition() - centro;
     direcao = direcao.isZeroLength() ? Ogre::Vector3::UNIT_Z : direcao.normalisedCopy();
+    const Ogre::Real distancia = DistanciaEnquadrar(caixa, direcao, kFracaoEnquadrada);
     const Ogre::Vector3 nova = centro + direcao * distancia;
     if (tempo > 0) {
         PrepararCaminho({noCamera->getPosition(), nova}, {0, tempo}, {PontoAFrente(7), centro});

@@ -57,11 +57,15 @@ public:
     void PrepararNarracao(const std::string& props);
     void AtivarNarracao(bool ligado);
     const std::string& SomNarracao() const { return somNarracao; }
-    // Frames the objects: at once (tempo <= 0) or along a two-key path of `tempo` seconds.
+    // Frames the objects: at once (tempo <= 0) or along a two-key path of `tempo` seconds,
+    // their boxes together filling `kFracaoEnquadrada` of the view.
     void Enquadrar(const std::vector<ObjetoCena*>& objetos, Ogre::Real tempo);
-    // The whole box in view from where the camera looks: its bounding sphere inside the
-    // narrower of the two fields of view. Nothing for an empty box.
+    // The whole box in view from where the camera looks, as `Enquadrar` frames. Nothing for an empty box.
     void EnquadrarCaixa(const Ogre::AxisAlignedBox& caixa);
+    // How far from the box's centre, looking along -`direcao` (a unit vector), the box's
+    // farthest corner reaches `fracao` of the view's half-width or half-height.
+    Ogre::Real DistanciaEnquadrar(const Ogre::AxisAlignedBox& caixa, const Ogre::Vector3& direcao, Ogre::Real fracao) const;
+    static constexpr Ogre::Real kFracaoEnquadrada = 0.7f;
     const Ogre::Vector3& PosicaoSalva() const { return posicaoSalva; }
     const Ogre::Vector3& AlvoSalvo() const { return alvoSalvo; }
 

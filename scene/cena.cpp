@@ -333,7 +333,7 @@ void Cena::AtualizarColisao()
 }
 
 ObjetoCena* Cena::Pick(Ogre::Real nx, Ogre::Real ny, Ogre::Real distanciaMaxima, const Ogre::String& nomeCamera,
-                       bool notificarProjeto)
+                       bool notificarProjeto, Ogre::Real* distanciaImpacto)
 {
     AtualizarColisao();
     CameraCena* camera = CameraPorNome(nomeCamera);
@@ -348,13 +348,18 @@ ObjetoCena* Cena::Pick(Ogre::Real nx, Ogre::Real ny, Ogre::Real distanciaMaxima,
         ObjetoCena* o = ObjetoPorNo(i.objeto->No() ? i.objeto->No()->getName() : i.objeto->Nome());
         if (!o)
             continue;
-        if (pivoVisivel && o->Tipo() == ObjetoCena::Pivo)
+        if (pivoVisivel && o->Tipo() == ObjetoCena::Pivo) {
+            if (distanciaImpacto)
+                *distanciaImpacto = i.distancia;
             return o;
+        }
         if (!melhor || i.distancia < distancia) {
             melhor = o;
             distancia = i.distancia;
         }
     }
+    if (melhor && distanciaImpacto)
+        *distanciaImpacto = distancia;
     if (melhor && notificarProjeto && aoEscolher)
         aoEscolher(melhor->Nome());
     return melhor;

@@ -85,9 +85,10 @@ public:
     std::string GrupoPai(const std::string& nome) const override;
     std::vector<std::string> FilhosDiretos(const std::string& nome) const override;
 
-    // Object under the normalised view position (0..1 from the left and top).
+    // Object under the normalised view position (0..1 from the left and top); `distancia`,
+    // when given, hears how far along the ray it was met.
     ObjetoCena* Pick(Ogre::Real nx, Ogre::Real ny, Ogre::Real distanciaMaxima, const Ogre::String& nomeCamera,
-                     bool notificarProjeto);
+                     bool notificarProjeto, Ogre::Real* distancia = nullptr);
 
     // Every object and camera advances by exactly `dt` per frame while on (video recording).
     void DefinirPassoFixo(Ogre::Real dt, bool ligado);

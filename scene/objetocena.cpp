@@ -1,5 +1,7 @@
 #include "scene/objetocena.h"
 
+#include "project/gruposlicao.h"
+
 #include "audio/soundmanager.h"
 #include "base/mensagens.h"
 #include "scene/noframelistener.h"
@@ -62,7 +64,7 @@ ObjetoCena::ObjetoCena(int tipo, Cena* cena, const std::string& nomePedido, cons
         malhaCarregada = kCaixa;
         CarregarMalha(malhaCarregada);
     }
-    entidade = sm->createEntity(nomeNo, malhaCarregada);
+    entidade = sm->createEntity(nomeNo, malhaCarregada, GrupoMalha(malhaCarregada));
 
     // Private material copies: changing this object never changes another.
     Ogre::MaterialManager& materiais = Ogre::MaterialManager::getSingleton();
@@ -130,11 +132,18 @@ ObjetoCena::~ObjetoCena()
     sm->destroySceneNode(no);
 }
 
+std::string ObjetoCena::GrupoMalha(const std::string& malha)
+{
+    // The lesson's own mesh of that name before the program's.
+    const std::string proprio = GruposLicao::GrupoDe(malha);
+    return proprio.empty() ? Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME : proprio;
+}
+
 bool ObjetoCena::CarregarMalha(const std::string& malha)
 {
     // Picking reads the mesh's triangles: keep a system-memory copy of its buffers.
     Ogre::MeshManager& malhas = Ogre::MeshManager::getSingleton();
-    const Ogre::String grupo = Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME;
+    const Ogre::String grupo = GrupoMalha(malha);
     try {
         Ogre::MeshPtr m = malhas.getByName(malha, grupo);
         if (!m)

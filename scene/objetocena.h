@@ -113,6 +113,8 @@ public:
 private:
     // Loads a mesh for this object; false when its file cannot be read.
     static bool CarregarMalha(const std::string& malha);
+    // The group a mesh of this name is taken from: the lesson's own first.
+    static std::string GrupoMalha(const std::string& malha);
     void CriarSistemaParticulas();
     void RegistrarEstados();
 

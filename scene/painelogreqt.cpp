@@ -227,6 +227,11 @@ void PainelOgreQt::Andar(Ogre::Real sentido)
 
 void PainelOgreQt::keyPressEvent(QKeyEvent* e)
 {
+    if (EscolhendoNaCena() && (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        const AoEscolherNaCena f = aoEscolherNaCena;
+        f(nullptr, false, true);
+        return;
+    }
     if (!controleCamera || !camera) {
         QWidget::keyPressEvent(e);
         return;
@@ -295,7 +300,7 @@ void PainelOgreQt::mousePressEvent(QMouseEvent* e)
         return;
     if (controleCamera)
         camera->DefinirPrimeiroMovimento(true);
-    if (e->button() == Qt::LeftButton && AguardandoResposta()) {
+    if (e->button() == Qt::LeftButton && (AguardandoResposta() || SelecionaAndando() || EscolhendoNaCena())) {
         ArmarClique(e);
         return;
     }
@@ -332,8 +337,25 @@ bool PainelOgreQt::ResponderClique(QMouseEvent* e)
         clique.timer = -1;
     }
     const bool parado = (e->position() - clique.posicao).manhattanLength() < QApplication::startDragDistance();
-    if (clique.andando || !parado || !camera || width() <= 0 || height() <= 0 || !AguardandoResposta())
+    if (clique.andando || !parado || !camera || width() <= 0 || height() <= 0)
         return false;
+    if (EscolhendoNaCena()) {
+        ObjetoCena* o = camera->CenaDona()->Pick(Ogre::Real(e->position().x() / width()),
+                                                 Ogre::Real(e->position().y() / height()), 10000, camera->Nome(), false);
+        if (o && o->Tipo() == ObjetoCena::Pivo)
+            o = nullptr;
+        // The hook may end the choice (and clear itself): it is called from a copy.
+        const AoEscolherNaCena f = aoEscolherNaCena;
+        f(o, e->modifiers() == Qt::ControlModifier, false);
+        return true;
+    }
+    if (!AguardandoResposta()) {
+        // Walking is the tool, yet a click without moving selects what it meets.
+        if (!SelecionaAndando())
+            return false;
+        Selecionar(e->position(), e->modifiers() == Qt::ControlModifier);
+        return true;
+    }
     // The scene tells the lesson which part was picked; nothing is selected.
     camera->CenaDona()->Pick(Ogre::Real(e->position().x() / width()), Ogre::Real(e->position().y() / height()), 10000,
                              camera->Nome(), true);
@@ -367,6 +389,25 @@ void PainelOgreQt::Escolher(const QPointF& posicao, bool ctrl)
         RegistrarArraste(true);
         return;
     }
+    Selecionar(objeto, ctrl);
+}
+
+void PainelOgreQt::Selecionar(const QPointF& posicao, bool ctrl)
+{
+    Cena* cena = camera->CenaDona();
+    if (!cena->Pivo())
+        return;
+    ObjetoCena* objeto = cena->Pick(Ogre::Real(posicao.x() / width()), Ogre::Real(posicao.y() / height()), 10000,
+                                    camera->Nome(), true);
+    // The arrows of a selection are handles of the manipulate tool only.
+    if (objeto && objeto->Tipo() == ObjetoCena::Pivo)
+        return;
+    Selecionar(objeto, ctrl);
+}
+
+void PainelOgreQt::Selecionar(ObjetoCena* objeto, bool ctrl)
+{
+    PivoManipulacao* pivo = camera->CenaDona()->Pivo();
     if (historico)
         historico->RegistrarSelecao(true);
     if (objeto) {
@@ -451,12 +492,46 @@ void PainelOgreQt::wheelEvent(QWheelEvent* e)
     restoRoda -= passos * 120;
     if (passos == 0)
         return;
-    camera->NoCamera()->translate(Ogre::Vector3(0, 0, -(passos * camera->Translacao() * camera->FatorAcelerado())),
-                                  Ogre::Node::TS_LOCAL);
+    camera->NoCamera()->translate(Ogre::Vector3(0, 0, -PassoRoda(passos, e->position())), Ogre::Node::TS_LOCAL);
+}
+
+Ogre::Real PainelOgreQt::PassoRoda(int passos, const QPointF& posicao)
+{
+    // A fixed step is too long for a small part and too short for an engine: the wheel goes a
+    // share of the way to what is under the cursor (or else to the middle of the scene), so
+    // notches forward and as many back return to the same place.
+    Ogre::Real distancia = 0;
+    Cena* cena = camera->CenaDona();
+    if (width() > 0 && height() > 0)
+        cena->Pick(Ogre::Real(posicao.x() / width()), Ogre::Real(posicao.y() / height()), kAlcanceRoda, camera->Nome(),
+                   false, &distancia);
+    if (distancia <= 0) {
+        Ogre::AxisAlignedBox caixa;
+        for (const ObjetoCena* o : cena->Objetos())
+            if (o->Tipo() == ObjetoCena::Mesh || o->Tipo() == ObjetoCena::Grupo)
+                caixa.merge(o->CaixaMundo());
+        const Ogre::Vector3 olhar = camera->Camera()->getDerivedDirection();
+        if (caixa.isFinite())
+            distancia = std::max<Ogre::Real>(0, (caixa.getCenter() - camera->Camera()->getDerivedPosition()).dotProduct(olhar));
+    }
+    if (distancia <= 0)
+        return Ogre::Real(passos) * camera->Translacao() * camera->FatorAcelerado();
+    Ogre::Real caminho = 0;
+    for (int i = 0; i < std::abs(passos); ++i) {
+        const Ogre::Real passo = passos > 0 ? distancia * kFracaoRoda : distancia * kFracaoRoda / (1 - kFracaoRoda);
+        caminho += passo;
+        distancia += passos > 0 ? -passo : passo;
+    }
+    return passos > 0 ? caminho : -caminho;
 }
 
 bool PainelOgreQt::event(QEvent* e)
 {
+    // While a part is chosen in the view, the window's shortcuts wait: the keys are the view's.
+    if (e->type() == QEvent::ShortcutOverride && EscolhendoNaCena()) {
+        e->accept();
+        return true;
+    }
     if (e->type() == QEvent::ToolTip && camera && width() > 0 && height() > 0) {
         const QPoint p = static_cast<QHelpEvent*>(e)->pos();
         ObjetoCena* o = camera->CenaDona()->Pick(Ogre::Real(p.x()) / width(), Ogre::Real(p.y()) / height(), 10000,

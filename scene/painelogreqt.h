@@ -12,6 +12,7 @@
 class AlvoCaptura;
 
 class CameraCena;
+class ObjetoCena;
 class RegistroEdicao;
 class QTextEdit;
 
@@ -39,8 +40,19 @@ public:
     // True while the lesson waits for the learner to pick a part: then a click (press and
     // release without moving) answers whatever the tool, and a held button still walks.
     void DefinirAguardandoResposta(std::function<bool()> f) { aguardandoResposta = std::move(f); }
+    // While set, a still click with any tool hands the object met (or none) to `f` instead of
+    // selecting or answering, with whether Ctrl was held; Esc hands nothing with `cancelado`.
+    // The camera still moves as the tool says.
+    using AoEscolherNaCena = std::function<void(ObjetoCena* objeto, bool ctrl, bool cancelado)>;
+    void DefinirEscolhaNaCena(AoEscolherNaCena f) { aoEscolherNaCena = std::move(f); }
+    bool EscolhendoNaCena() const { return bool(aoEscolherNaCena); }
+    // Whether a still click selects with the walk tool too (authoring) or only walks (the player).
+    void DefinirSelecaoAndando(bool s) { selecaoAndando = s; }
     // How long a press must be held, in the wait, before it walks instead of answering.
     static constexpr int kEsperaAndarMs = 250;
+    // A wheel notch forward goes this share of the way to what is under the cursor.
+    static constexpr Ogre::Real kFracaoRoda = 0.2f;
+    static constexpr Ogre::Real kAlcanceRoda = 1e7f;
 
     // While recording, every frame the panel renders is drawn again off-screen at
     // `tamanho` (fixed for the whole recording, whatever happens to the window) and
@@ -85,6 +97,12 @@ private:
     void Andar(Ogre::Real sentido);
     // A left press in manipulate mode: an arrow starts a drag, an object is selected.
     void Escolher(const QPointF& posicao, bool ctrl);
+    // Selection by a click: the object met (none clears, Ctrl adds or takes away).
+    void Selecionar(const QPointF& posicao, bool ctrl);
+    void Selecionar(ObjetoCena* objeto, bool ctrl);
+    bool SelecionaAndando() const { return modoMouse == 1 && selecaoAndando && camera && controleCamera; }
+    // How far the camera moves for `passos` wheel notches (negative: back) with the cursor at `posicao`.
+    Ogre::Real PassoRoda(int passos, const QPointF& posicao);
     void RegistrarArraste(bool abrir);
     bool AguardandoResposta() const { return aguardandoResposta && aguardandoResposta(); }
     // A left press in the wait: walking, if it is the tool, starts once the press is held.
@@ -116,6 +134,8 @@ private:
     int restoRoda = 0;
     bool arrasteAberto = false;
     std::function<bool()> aguardandoResposta;
+    bool selecaoAndando = false;
+    AoEscolherNaCena aoEscolherNaCena;
     struct {
         bool armado = false;
         bool andando = false;

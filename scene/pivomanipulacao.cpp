@@ -34,9 +34,95 @@ PivoManipulacao::PivoManipulacao(Cena* cena) : cena(cena)
         s->Entidade()->setRenderQueueGroup(70);
     ouvinte = new PivoFrameListener(this);
     MostrarSetas(false);
+    // The highlight: lines in their own colours, unlit, over everything but the arrows.
+    Ogre::SceneManager* gerenciador = cena->GerenciadorCena();
+    const std::string material = "Quorvane/DestaqueSelecao";
+    auto& materiais = Ogre::MaterialManager::getSingleton();
+    if (!materiais.resourceExists(material, Ogre::RGN_INTERNAL)) {
+        Ogre::MaterialPtr m = materiais.create(material, Ogre::RGN_INTERNAL);
+        Ogre::Pass* passo = m->getTechnique(0)->getPass(0);
+        passo->setLightingEnabled(false);
+        passo->setDepthCheckEnabled(false);
+        passo->setDepthWriteEnabled(false);
+    }
+    destaque = gerenciador->createManualObject();
+    destaque->setDynamic(true);
+    destaque->setRenderQueueGroup(69);
+    destaque->setQueryFlags(0);
+    destaque->estimateVertexCount(24);
+    destaque->begin(material, Ogre::RenderOperation::OT_LINE_LIST, Ogre::RGN_INTERNAL);
+    destaque->position(Ogre::Vector3::ZERO);
+    destaque->colour(Ogre::ColourValue::White);
+    destaque->position(Ogre::Vector3::ZERO);
+    destaque->colour(Ogre::ColourValue::White);
+    destaque->end();
+    noDestaque = gerenciador->getRootSceneNode()->createChildSceneNode();
+    noDestaque->attachObject(destaque);
+    noDestaque->setVisible(false);
 }
 
-PivoManipulacao::~PivoManipulacao() { delete ouvinte; }
+PivoManipulacao::~PivoManipulacao()
+{
+    delete ouvinte;
+    if (noDestaque) {
+        Ogre::SceneManager* gerenciador = noDestaque->getCreator();
+        noDestaque->detachAllObjects();
+        gerenciador->destroySceneNode(noDestaque);
+        gerenciador->destroyManualObject(destaque);
+    }
+}
+
+void PivoManipulacao::DestacarTambem(const std::vector<std::string>& nomes)
+{
+    outrosDestaques = nomes;
+    AtualizarDestaque();
+}
+
+void PivoManipulacao::AtualizarDestaque()
+{
+    std::vector<Ogre::AxisAlignedBox> caixas;
+    auto juntar = [&](const ObjetoCena* o) {
+        o->No()->_update(true, true);
+        Ogre::AxisAlignedBox c = o->CaixaMundo();
+        if (!c.isFinite()) {
+            // A part that shows nothing (an empty group) is a small cube where it stands.
+            const Ogre::Vector3 p = o->No()->_getDerivedPosition();
+            c = Ogre::AxisAlignedBox(p - 0.05f, p + 0.05f);
+        }
+        caixas.push_back(c);
+    };
+    if (!oculto)
+        for (const ObjetoCena* o : selecao)
+            juntar(o);
+    const size_t daSelecao = caixas.size();
+    for (const std::string& n : outrosDestaques)
+        if (const ObjetoCena* o = cena->ObjetoPorNome(n))
+            juntar(o);
+    if (caixas == caixasDesenhadas && daSelecao == destacadasSelecao)
+        return;
+    caixasDesenhadas = caixas;
+    destacadasSelecao = daSelecao;
+    noDestaque->setVisible(!caixas.empty());
+    if (caixas.empty())
+        return;
+    // Orange for the selection, green for the others; a box a little larger than what it holds.
+    static const int arestas[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
+                                       {6, 7}, {7, 4}, {0, 6}, {1, 5}, {2, 4}, {3, 7}};
+    destaque->beginUpdate(0);
+    for (size_t i = 0; i < caixas.size(); ++i) {
+        const Ogre::ColourValue cor = i < daSelecao ? Ogre::ColourValue(1.0f, 0.55f, 0.0f) : Ogre::ColourValue(0.1f, 0.9f, 0.2f);
+        Ogre::AxisAlignedBox c = caixas[i];
+        const Ogre::Vector3 folga = c.getSize() * 0.02f;
+        c.setExtents(c.getMinimum() - folga, c.getMaximum() + folga);
+        const auto cantos = c.getAllCorners();
+        for (const auto& a : arestas)
+            for (int ponta : a) {
+                destaque->position(cantos[ponta]);
+                destaque->colour(cor);
+            }
+    }
+    destaque->end();
+}
 
 void PivoManipulacao::Esquecer(const ObjetoCena* objeto)
 {
@@ -200,6 +286,7 @@ Ogre::Vector3 PivoManipulacao::Centro() const
 
 void PivoManipulacao::AtualizarQuadro()
 {
+    AtualizarDestaque();
     if (!eixo.empty())
         return;
     CameraCena* camera = cena->CameraDefault();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <OgreAxisAlignedBox.h>
 #include <OgreFrameListener.h>
 #include <OgreVector.h>
 #include <functional>
@@ -66,8 +67,16 @@ public:
     void ArrastarRotacionar(Ogre::Real nx, Ogre::Real ny);
     void ArrastarEscalar(Ogre::Real nx, Ogre::Real ny, bool uniforme);
 
-    // The per-frame work: arrow size from the camera distance, arrows at the selection's centre.
+    // The per-frame work: arrow size from the camera distance, arrows at the selection's centre,
+    // the highlight around what is selected.
     void AtualizarQuadro();
+
+    // What is selected is outlined by its box (never part of the lesson); `DestacarTambem`
+    // outlines other objects in another colour (the answers a dialog is choosing), by name.
+    void DestacarTambem(const std::vector<std::string>& nomes);
+    // The boxes outlined in the last frame: the selection's, then the others'.
+    const std::vector<Ogre::AxisAlignedBox>& CaixasDestacadas() const { return caixasDesenhadas; }
+    size_t DestacadasDaSelecao() const { return destacadasSelecao; }
     Ogre::Vector3 Centro() const;
 
     Ogre::Real fatorRotacao = 50.0f;
@@ -76,6 +85,7 @@ public:
 
 private:
     bool EhSeta(const ObjetoCena* o) const;
+    void AtualizarDestaque();
 
     Cena* cena;
     ObjetoCena* setaX;
@@ -94,4 +104,9 @@ private:
     std::function<void()> aoMudar;
     std::function<void(const std::string&, bool)> aoMarcarArvore;
     std::function<void()> aoLimparArvore;
+    Ogre::SceneNode* noDestaque = nullptr;
+    Ogre::ManualObject* destaque = nullptr;
+    std::vector<std::string> outrosDestaques;
+    std::vector<Ogre::AxisAlignedBox> caixasDesenhadas;
+    size_t destacadasSelecao = 0;
 };

@@ -10,6 +10,7 @@
 #include "authoring/projeto/formverificacao.h"
 #include "authoring/projeto/widgetprojeto.h"
 #include "base/mensagens.h"
+#include "project/gruposlicao.h"
 #include "base/pastaslembradas.h"
 #include "pacote/pacotelicao.h"
 #include "playback/controladorprojeto.h"
@@ -105,6 +106,7 @@ void InterfacePrincipal::closeEvent(QCloseEvent* e)
         }
     }
     autosalvamento->Remover();
+    DescartarImportacoes();
     e->accept();
 }
 
@@ -140,9 +142,11 @@ void InterfacePrincipal::on_actionNovoProjeto_triggered()
         return;
     arquivoProjeto.clear();
     projeto->LimparProjeto();
+    DescartarImportacoes();
     LargarPacote(grupoPacote);
     grupoPacote.clear();
     recursosPacote.clear();
+    GruposLicao::DefinirGrupos({});
     AtualizarTitulo(QString(), QString());
     camera->PosicionarCamera(Ogre::Vector3(0, 50, 70), Ogre::Vector3::ZERO);
     // A new project starts from the view's defaults, not the last project's sky and colour.
@@ -222,18 +226,22 @@ bool InterfacePrincipal::CarregarLicao(const QString& arquivo)
         licao = a.licao;
         recursos = a.recursos;
     }
-    // The lesson's imported models, wherever the lesson and its folder were moved to.
-    if (!pacote)
-        RegistrarMidiaDaLicao(licao);
+    // The lesson's imported models, wherever the lesson and its folder were moved to; its own
+    // files (or its package's) come before the program's of the same name.
+    const std::vector<std::string> gruposAntes = GruposLicao::Grupos();
+    GruposLicao::DefinirGrupos(pacote ? std::vector<std::string>{grupo.toStdString()} : RegistrarMidiaDaLicao(licao));
     Carregando(true);
     const QString aberto = projeto->AbrirProjeto(licao);
     Carregando(false);
     if (aberto.isEmpty()) {
+        GruposLicao::DefinirGrupos(gruposAntes);
         if (grupo != grupoPacote)
             LargarPacote(grupo);
         return false;
     }
-    // The lesson before is gone from the scene: so may its package's resources.
+    // The lesson before is gone from the scene: so may its package's resources, and the
+    // models imported into it and never saved.
+    DescartarImportacoes();
     if (grupo != grupoPacote)
         LargarPacote(grupoPacote);
     grupoPacote = grupo;
@@ -406,6 +414,7 @@ bool InterfacePrincipal::OferecerRecuperacao()
             RegistrarMidiaDaLicao(c.licao);
             if (!CarregarLicao(c.arquivo))
                 continue;
+            GruposLicao::DefinirGrupos(RegistrarMidiaDaLicao(c.licao));
             // The copy stands in for its lesson, which saving writes again.
             arquivoProjeto = c.licao;
             AtualizarTitulo(QString::fromLatin1(projeto->NomeProjeto().c_str()), arquivoProjeto);
@@ -437,6 +446,7 @@ void InterfacePrincipal::on_actionSalvarProjeto_triggered()
 
 void InterfacePrincipal::LicaoSalva()
 {
+    ArrumarImportacoes();
     autosalvamento->DefinirLicao(arquivoProjeto);
     // The check after saving says, without stopping the author, when the lesson would fail a learner.
     const std::vector<Problema> problemas = VerificarLicao();
@@ -457,7 +467,7 @@ void InterfacePrincipal::on_actionSalvarProjetoComo_triggered()
 {
     const QString arquivo = PastasLembradas::Salvar(this, PastasLembradas::Tipo::Licoes, T("Salvar"),
                                                     QStringLiteral("../KZT"), T("kzt (*.kzt)"));
-    if (arquivo.isEmpty() || !LevarModelos(arquivo) || !projeto->SalvarProjeto(arquivo))
+    if (arquivo.isEmpty() || !LevarModelos(arquivo) || !LevarRecursosDoPacote(arquivo) || !projeto->SalvarProjeto(arquivo))
         return;
     arquivoProjeto = arquivo;
     LicoesRecentes::Registrar(arquivo);

@@ -3,9 +3,11 @@
 #include "app/interfaceprincipal.h"
 
 #include "authoring/projeto/widgetprojeto.h"
+#include "base/localinterface.h"
 #include "base/mensagens.h"
 #include "base/pastaslembradas.h"
 #include "importacao/importadormodelo.h"
+#include "project/gruposlicao.h"
 #include "scene/cena.h"
 #include "scene/objetocena.h"
 
@@ -19,14 +21,17 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -43,14 +48,14 @@ QComboBox* Escolha(QWidget* pai, const char* nome, const QStringList& itens, int
 }
 } // namespace
 
-void InterfacePrincipal::RegistrarModelo(const QString& pasta)
+std::string InterfacePrincipal::RegistrarModelo(const QString& pasta)
 {
     auto& grupos = Ogre::ResourceGroupManager::getSingleton();
     const QString caminho = QDir(pasta).absolutePath();
     const std::string grupo =
         "Midia_" + QCryptographicHash::hash(caminho.toUtf8(), QCryptographicHash::Md5).toHex().left(12).toStdString();
     if (grupos.resourceGroupExists(grupo))
-        return;
+        return grupo;
     grupos.createResourceGroup(grupo);
     grupos.addResourceLocation(QFile::encodeName(caminho).toStdString(), "FileSystem", grupo);
     try {
@@ -58,14 +63,17 @@ void InterfacePrincipal::RegistrarModelo(const QString& pasta)
     } catch (const Ogre::Exception& e) {
         Ogre::LogManager::getSingleton().logMessage("Midia: " + e.getDescription());
     }
+    return grupo;
 }
 
-void InterfacePrincipal::RegistrarMidiaDaLicao(const QString& licao)
+std::vector<std::string> InterfacePrincipal::RegistrarMidiaDaLicao(const QString& licao)
 {
+    std::vector<std::string> r;
     const QDir midia(ImportadorModelo::PastaMidia(licao));
     for (const QString& modelo : midia.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (!modelo.startsWith(QLatin1Char('.')))
-            RegistrarModelo(midia.filePath(modelo));
+            r.push_back(RegistrarModelo(midia.filePath(modelo)));
+    return r;
 }
 
 bool InterfacePrincipal::OpcoesImportacaoDialogo(OpcoesImportacao& opcoes)
@@ -104,28 +112,54 @@ bool InterfacePrincipal::ImportarModelos(const QStringList& arquivos)
         return false;
     bool algum = false;
     for (const QString& arquivo : arquivos) {
-        QProgressDialog progresso(T("Importando %1").arg(QFileInfo(arquivo).fileName()), T("Cancelar"), 0, 0, this);
-        progresso.setObjectName(QStringLiteral("progressoImportacao"));
-        progresso.setWindowModality(Qt::WindowModal);
-        progresso.setMinimumDuration(500);
-        auto continuar = [&progresso](int feito, int total) {
-            progresso.setMaximum(total);
-            progresso.setValue(feito);
-            QApplication::processEvents();
-            return !progresso.wasCanceled();
-        };
         ModeloImportado modelo;
+        bool ok = false, cancelado = false, perguntado = false;
         QString erro;
-        const bool ok = ImportadorModelo::Importar(arquivo, ImportadorModelo::PastaMidia(arquivoProjeto), opcoes, modelo, &erro, continuar);
-        const bool cancelado = progresso.wasCanceled();
-        progresso.reset();
+        OpcoesImportacao deste = opcoes;
+        for (;;) {
+            QProgressDialog progresso(T("Importando %1").arg(QFileInfo(arquivo).fileName()), T("Cancelar"), 0, 0, this);
+            progresso.setObjectName(QStringLiteral("progressoImportacao"));
+            progresso.setWindowModality(Qt::WindowModal);
+            progresso.setMinimumDuration(500);
+            auto continuar = [&progresso](int feito, int total) {
+                progresso.setMaximum(total);
+                progresso.setValue(feito);
+                QApplication::processEvents();
+                return !progresso.wasCanceled();
+            };
+            modelo = ModeloImportado();
+            ok = ImportadorModelo::Importar(arquivo, ImportadorModelo::PastaMidia(arquivoProjeto), deste, modelo, &erro, continuar);
+            cancelado = progresso.wasCanceled();
+            progresso.reset();
+            if (!ok || cancelado || perguntado)
+                break;
+            // A size no equipment has says the file's unit is another: asked once, before the parts come in.
+            const double tamanho = modelo.caixa.isFinite() ? double(modelo.caixa.getSize().length()) : 0;
+            const OpcoesImportacao::Unidade sugerida = deste.UnidadeSugerida(tamanho);
+            if (sugerida == deste.unidade)
+                break;
+            perguntado = true;
+            const QStringList nomes{T("metros"), T("centímetros"), T("milímetros"), T("polegadas")};
+            const QLocale local = LocalInterface();
+            const QString medida =
+                tamanho >= 10 ? local.toString(qlonglong(std::llround(tamanho))) : local.toString(tamanho, 'g', 2);
+            if (Mensagens::Pergunta(T("Importar modelo 3D"), T("O modelo mede %1 m; importar em %2?").arg(medida, nomes.value(int(sugerida))),
+                                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                break;
+            if (!modelo.compartilhada)
+                QDir(modelo.pasta).removeRecursively();
+            deste.unidade = sugerida;
+        }
         if (cancelado)
             break;  // the author asked: no message, and the files after it are left too
         if (!ok) {
             Mensagens::Aviso(T("Importar modelo 3D"), T("O modelo não foi importado: %1.").arg(erro));
             continue;
         }
-        RegistrarModelo(modelo.pasta);
+        GruposLicao::AcrescentarGrupo(RegistrarModelo(modelo.pasta));
+        // Written now, kept only if a saved lesson comes to use it.
+        if (!modelo.compartilhada && !importacoesNaoSalvas.contains(modelo.pasta))
+            importacoesNaoSalvas << modelo.pasta;
         projeto->AdicionarModelo(modelo);
         algum = true;
         statusBar()->showMessage(modelo.Resumo() + (modelo.avisos.isEmpty() ? QString() : QStringLiteral(" (") + modelo.avisos.join(QStringLiteral("; ")) + QLatin1Char(')')),
@@ -192,6 +226,102 @@ bool InterfacePrincipal::LevarModelos(const QString& novaLicao)
             return false;
         }
         RegistrarModelo(final);
+    }
+    return true;
+}
+
+bool InterfacePrincipal::PastaUsada(const QString& pasta) const
+{
+    std::set<QString> usadas;
+    for (const ObjetoCena* o : CenaAtual()->Objetos())
+        if (o->Tipo() == ObjetoCena::Mesh)
+            usadas.insert(QString::fromLatin1(o->NomeMalha().c_str()));
+    const QStringList arquivos = QDir(pasta).entryList(QDir::Files);
+    return std::any_of(arquivos.begin(), arquivos.end(), [&](const QString& a) { return usadas.count(a) > 0; });
+}
+
+void InterfacePrincipal::ArrumarImportacoes()
+{
+    // Saved: a model the lesson uses where it was saved is the lesson's now; one carried to the
+    // lesson's own folder goes; one it does not use (its import undone) goes too, unless the
+    // import can still be redone, when it waits for the next save or for the lesson's closing.
+    const QString midia = QDir(ImportadorModelo::PastaMidia(arquivoProjeto)).absolutePath();
+    const bool refazer = projeto->Pilha()->canRedo();
+    QStringList pendentes;
+    for (const QString& pasta : std::as_const(importacoesNaoSalvas)) {
+        const bool daLicao = QFileInfo(pasta).absolutePath() == midia;
+        const bool usada = PastaUsada(pasta);
+        if (usada && daLicao)
+            continue;
+        if (!usada && refazer)
+            pendentes << pasta;
+        else
+            QDir(pasta).removeRecursively();
+    }
+    importacoesNaoSalvas = pendentes;
+}
+
+void InterfacePrincipal::DescartarImportacoes()
+{
+    // The lesson is left unsaved: no saved lesson uses what was imported since it was last saved.
+    for (const QString& pasta : std::as_const(importacoesNaoSalvas))
+        QDir(pasta).removeRecursively();
+    importacoesNaoSalvas.clear();
+}
+
+bool InterfacePrincipal::LevarRecursosDoPacote(const QString& novaLicao)
+{
+    // The cache may be emptied any day: a lesson saved from a package keeps its own copy of
+    // everything the package brought, in its media folder, where opening it looks.
+    if (recursosPacote.isEmpty() || !QDir(recursosPacote).exists())
+        return true;
+    QStringList arquivos;
+    QDirIterator it(recursosPacote, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        arquivos << QDir(recursosPacote).relativeFilePath(it.next());
+    arquivos.sort();
+    if (arquivos.isEmpty())
+        return true;
+    const QDir para(ImportadorModelo::PastaMidia(novaLicao));
+    auto mesmos = [&](const QString& pasta) {
+        QStringList la;
+        QDirIterator i(pasta, QDir::Files, QDirIterator::Subdirectories);
+        while (i.hasNext())
+            la << QDir(pasta).relativeFilePath(i.next());
+        la.sort();
+        return la == arquivos;
+    };
+    const QString base = QStringLiteral("pacote_") + QFileInfo(QFileInfo(recursosPacote).absolutePath()).fileName().left(12);
+    QString final = para.filePath(base);
+    for (int n = 2; QFileInfo::exists(final) && !mesmos(final); ++n)
+        final = para.filePath(base + QStringLiteral("_%1").arg(n));
+    if (QFileInfo::exists(final))
+        return true;  // saved from this package before
+    QString erro;
+    if (!QDir().mkpath(para.path())) {
+        erro = T("a pasta não pôde ser criada");
+    } else {
+        QTemporaryDir levando(para.filePath(QStringLiteral(".levando-XXXXXX")));
+        for (const QString& a : arquivos) {
+            const QString destino = QDir(levando.path()).filePath(a);
+            if (erro.isEmpty() && (!QDir().mkpath(QFileInfo(destino).absolutePath()) ||
+                                   !QFile::copy(QDir(recursosPacote).filePath(a), destino)))
+                erro = T("\"%1\" não pôde ser copiado").arg(a);
+        }
+        if (erro.isEmpty()) {
+            levando.setAutoRemove(false);
+            if (!QDir().rename(levando.path(), final)) {
+                QDir(levando.path()).removeRecursively();
+                erro = T("a pasta \"%1\" não pôde ser criada").arg(final);
+            } else {
+                ImportadorModelo::PermissoesDeNovaPasta(final);
+            }
+        }
+    }
+    if (!erro.isEmpty()) {
+        Mensagens::Aviso(T("Salvar"), T("A lição não foi salva: os recursos do pacote não puderam ser levados para \"%1\" (%2).")
+                                          .arg(para.path(), erro));
+        return false;
     }
     return true;
 }

@@ -62,6 +62,7 @@ void InterfacePrincipal::MarcadorObjetos(int codigo)
                 if (auto* rotacao = qobject_cast<FormRotacaoObjeto*>(f)) {
                     const Ogre::Quaternion q = controlador->OrientacaoMundo(nome, passo);
                     rotacao->DefinirOrientacao(q.w, q.x, q.y, q.z);
+                    rotacao->DefinirPadraoLocal(selecao[i]->Tipo() != ObjetoCena::Grupo);
                 }
                 f->DefinirTitulo(nome);
             }

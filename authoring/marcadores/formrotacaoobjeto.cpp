@@ -40,12 +40,15 @@ FormRotacaoObjeto::FormRotacaoObjeto(QWidget* pai) : FormMarcador(pai)
     doubleSpinBoxVelocidadeFinal = campo(4, tr("Velocidade final"), "doubleSpinBoxVelocidadeFinal");
     doubleSpinBoxTempo = campo(5, tr("Tempo"), "doubleSpinBoxTempo");
     doubleSpinBoxGrau = campo(6, tr("Grau"), "doubleSpinBoxGrau");
-    doubleSpinBoxGrau->setEnabled(false);
+    doubleSpinBoxGrau->setToolTip(tr("O ângulo a girar: as velocidades acompanham"));
+    // The speeds follow the angle once it is typed, not each digit.
+    doubleSpinBoxGrau->setKeyboardTracking(false);
     checkBoxSentido = NovaCaixa("checkBoxSentido", tr("Sentido horário"));
     grade->addWidget(checkBoxSentido, 7, 0, 1, 4);
     eixos(8, tr("Eixo 2"), eixo2, "doubleSpinBoxEixo2", false);
     checkBoxRotacaoLocal = NovaCaixa("checkBoxRotacaoLocal", tr("Rotação local"));
     grade->addWidget(checkBoxRotacaoLocal, 9, 0, 1, 4);
+    connect(checkBoxRotacaoLocal, &QCheckBox::clicked, this, [this] { localPeloAutor = true; });
     grade->setRowStretch(10, 1);
     Fechar(grade);
 }
@@ -63,10 +66,36 @@ double FormRotacaoObjeto::Graus(double t, double vi, double vf)
     return std::abs(t * (t * (a * 0.5)) + t * vi);
 }
 
+void FormRotacaoObjeto::DefinirPadraoLocal(bool local)
+{
+    if (!localPeloAutor)
+        checkBoxRotacaoLocal->setChecked(local);
+}
+
 void FormRotacaoObjeto::AtualizarGrau()
 {
+    calculandoGrau = true;
     doubleSpinBoxGrau->setValue(
         Graus(doubleSpinBoxTempo->value(), doubleSpinBoxVelocidadeInicial->value(), doubleSpinBoxVelocidadeFinal->value()));
+    calculandoGrau = false;
+}
+
+void FormRotacaoObjeto::on_doubleSpinBoxGrau_valueChanged(double graus)
+{
+    const double t = doubleSpinBoxTempo->value();
+    if (calculandoGrau || t <= 0)
+        return;
+    const double vi = doubleSpinBoxVelocidadeInicial->value(), vf = doubleSpinBoxVelocidadeFinal->value();
+    const double agora = Graus(t, vi, vf);
+    calculandoGrau = true;
+    if (agora > 0) {
+        doubleSpinBoxVelocidadeInicial->setValue(vi * graus / agora);
+        doubleSpinBoxVelocidadeFinal->setValue(vf * graus / agora);
+    } else {
+        doubleSpinBoxVelocidadeInicial->setValue(graus / t);
+        doubleSpinBoxVelocidadeFinal->setValue(graus / t);
+    }
+    calculandoGrau = false;
 }
 
 void FormRotacaoObjeto::on_doubleSpinBoxDelay_valueChanged(double)
@@ -113,5 +142,8 @@ void FormRotacaoObjeto::Carregar(const std::string& props)
     doubleSpinBoxVelocidadeInicial->setValue(Valor(props, "VELOCIDADE_INICIAL_ROTACAO"));
     doubleSpinBoxVelocidadeFinal->setValue(Valor(props, "VELOCIDADE_FINAL_ROTACAO"));
     doubleSpinBoxTempo->setValue(Valor(props, "TEMPO_ROTACAO"));
+    // The stored angle as it is, the speeds untouched.
+    calculandoGrau = true;
     doubleSpinBoxGrau->setValue(Valor(props, "GRAU_ROTACAO"));
+    calculandoGrau = false;
 }

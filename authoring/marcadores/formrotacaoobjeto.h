@@ -20,12 +20,17 @@ public:
     std::string GerarPropriedades() override;
     // The angle swept in `tempo` seconds from speed `vi` to `vf` (degrees per second).
     static double Graus(double tempo, double vi, double vf);
+    // A part turns in place, a group about the world's axis: the box starts so for each
+    // part, until the author sets it by hand.
+    void DefinirPadraoLocal(bool local);
 
 public slots:
     void on_doubleSpinBoxDelay_valueChanged(double);
     void on_doubleSpinBoxTempo_valueChanged(double);
     void on_doubleSpinBoxVelocidadeInicial_valueChanged(double) { AtualizarGrau(); }
     void on_doubleSpinBoxVelocidadeFinal_valueChanged(double) { AtualizarGrau(); }
+    // An angle typed: the speeds change in proportion (both the angle over the time when none).
+    void on_doubleSpinBoxGrau_valueChanged(double graus);
 
 protected:
     void Carregar(const std::string& props) override;
@@ -43,4 +48,6 @@ private:
     QDoubleSpinBox* doubleSpinBoxGrau;
     QCheckBox* checkBoxSentido;
     QCheckBox* checkBoxRotacaoLocal;
+    bool localPeloAutor = false;
+    bool calculandoGrau = false;
 };

@@ -7,6 +7,7 @@
 #include "scene/pivomanipulacao.h"
 
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTreeWidgetItemIterator>
@@ -23,6 +24,10 @@ ArvoreObjetos::ArvoreObjetos(PainelObjetos* painel, Cena* cena, QWidget* pai)
     setHeaderLabels({tr("Peças"), tr("peças"), QString()});
     setColumnHidden(1, true);
     setColumnHidden(2, true);
+    // Long names from model files scroll sideways instead of being cut.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setDragEnabled(true);
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::InternalMove);

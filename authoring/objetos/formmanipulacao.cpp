@@ -214,7 +214,8 @@ void FormManipulacao::AtualizarCamera()
 void FormManipulacao::AtualizarTransparencia()
 {
     const std::vector<ObjetoCena*> s = Selecao(cena);
-    doubleSpinBoxTransparencia->setValue(s.empty() ? 0 : s[0]->ObterTransparencia() * 100);
+    // A group has no transparency of its own: its box's see-through look is only how groups are drawn.
+    doubleSpinBoxTransparencia->setValue(s.empty() || s[0]->Tipo() == ObjetoCena::Grupo ? 0 : s[0]->ObterTransparencia() * 100);
     ultimaTransparencia = float(doubleSpinBoxTransparencia->value());
 }
 

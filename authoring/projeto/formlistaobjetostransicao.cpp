@@ -31,6 +31,17 @@ FormListaObjetosTransicao::FormListaObjetosTransicao(QWidget* pai) : QDialog(pai
     lineEditBusca->setObjectName(QStringLiteral("lineEditBusca"));
     busca->addWidget(lineEditBusca);
     layout->addLayout(busca);
+    // Names from a model file say little: the part can be clicked where it is seen.
+    auto* escolher = new QPushButton(tr("Escolher na cena"), this);
+    escolher->setObjectName(QStringLiteral("pushButtonEscolherNaCena"));
+    escolher->setToolTip(tr("Feche para clicar na peça na cena (Ctrl+clique para várias; Esc volta)"));
+    escolher->setAutoDefault(false);
+    connect(escolher, &QPushButton::clicked, this, [this] { done(kEscolherNaCena); });
+    layout->addWidget(escolher);
+    connect(listWidgetObjetos, &QListWidget::itemSelectionChanged, this, [this] {
+        if (aoMudar)
+            aoMudar(TextosSelecionados());
+    });
     buttonBox = BotoesOkCancelar(this);
     layout->addWidget(buttonBox);
     resize(300, 400);
@@ -66,6 +77,17 @@ void FormListaObjetosTransicao::SelecionarObjetos(const std::vector<std::string>
     selecionados = TextosSelecionados();
 }
 
+bool FormListaObjetosTransicao::Alternar(const std::string& nome)
+{
+    const QList<QListWidgetItem*> achados =
+        listWidgetObjetos->findItems(QString::fromLatin1(nome.c_str()), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (achados.isEmpty())
+        return false;
+    achados.first()->setSelected(!achados.first()->isSelected());
+    listWidgetObjetos->scrollToItem(achados.first());
+    return true;
+}
+
 void FormListaObjetosTransicao::on_buttonBox_clicked(QAbstractButton* botao)
 {
     if (buttonBox->standardButton(botao) == QDialogButtonBox::Ok)
@@ -74,7 +96,15 @@ void FormListaObjetosTransicao::on_buttonBox_clicked(QAbstractButton* botao)
 
 void FormListaObjetosTransicao::on_lineEditBusca_textChanged(const QString& texto)
 {
-    const QList<QListWidgetItem*> achados = listWidgetObjetos->findItems(texto, Qt::MatchStartsWith | Qt::MatchRecursive);
-    if (!achados.isEmpty())
-        listWidgetObjetos->scrollToItem(achados.first(), QAbstractItemView::PositionAtCenter);
+    // Only the names holding the text stay in the list (what is ticked stays ticked).
+    QListWidgetItem* primeiro = nullptr;
+    for (int i = 0; i < listWidgetObjetos->count(); ++i) {
+        QListWidgetItem* item = listWidgetObjetos->item(i);
+        const bool mostra = item->text().contains(texto, Qt::CaseInsensitive);
+        item->setHidden(!mostra);
+        if (mostra && !primeiro && item->text().startsWith(texto, Qt::CaseInsensitive))
+            primeiro = item;
+    }
+    if (primeiro)
+        listWidgetObjetos->scrollToItem(primeiro, QAbstractItemView::PositionAtCenter);
 }

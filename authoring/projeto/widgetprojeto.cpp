@@ -40,15 +40,19 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -648,6 +652,39 @@ void WidgetProjeto::RBtTransicaoFade_clicked()
     MarcarTransicao(t->Tipo());
 }
 
+void WidgetProjeto::EscolherNaCena()
+{
+    if (!painel)
+        return;
+    // The rest of the window waits while the view answers the dialog.
+    QMainWindow* janela = qobject_cast<QMainWindow*>(painel->window());
+    std::vector<QPointer<QWidget>> desligados;
+    if (janela)
+        for (QWidget* w : janela->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != janela->centralWidget() && w != janela->statusBar() && w->isEnabled() && !w->isWindow()) {
+                w->setEnabled(false);
+                desligados.emplace_back(w);
+            }
+    if (janela)
+        janela->statusBar()->showMessage(
+            tr("Clique na peça que o aluno deve escolher (Ctrl+clique: várias; Esc ou Enter: voltar)."));
+    QEventLoop espera;
+    painel->DefinirEscolhaNaCena([this, &espera](ObjetoCena* objeto, bool ctrl, bool cancelado) {
+        if (objeto)
+            formTransicao->Alternar(objeto->Nome());
+        if (cancelado || !ctrl)
+            espera.quit();
+    });
+    painel->setFocus();
+    espera.exec();
+    painel->DefinirEscolhaNaCena({});
+    for (const QPointer<QWidget>& w : desligados)
+        if (w)
+            w->setEnabled(true);
+    if (janela)
+        janela->statusBar()->clearMessage();
+}
+
 void WidgetProjeto::RBtTransicaoMesh_clicked()
 {
     const Edicao edicao(this, tr("mudar transição"));
@@ -659,7 +696,18 @@ void WidgetProjeto::RBtTransicaoMesh_clicked()
     t->DefinirTipo(TransicaoMesh);
     // The kind changed already: the project has to be saved again either way.
     modificado = true;
-    if (formTransicao->exec() != QDialog::Accepted)
+    // The ticked parts are outlined in the view while the dialog is open.
+    if (pivo) {
+        formTransicao->DefinirAoMudar([this](const std::vector<std::string>& nomes) { pivo->DestacarTambem(nomes); });
+        pivo->DestacarTambem(formTransicao->Marcados());
+    }
+    int resultado = QDialog::Rejected;
+    while ((resultado = formTransicao->exec()) == FormListaObjetosTransicao::kEscolherNaCena)
+        EscolherNaCena();
+    formTransicao->DefinirAoMudar({});
+    if (pivo)
+        pivo->DestacarTambem({});
+    if (resultado != QDialog::Accepted)
         return;
     std::string texto;
     for (const std::string& n : formTransicao->ObjetosSelecionados())

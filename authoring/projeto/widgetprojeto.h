@@ -235,6 +235,8 @@ public slots:
     void RBtTransicaoNormal_clicked();
     void RBtTransicaoFade_clicked();
     void RBtTransicaoMesh_clicked();
+    // The conditional step's dialog is closed: a click in the view ticks a part in it.
+    void EscolherNaCena();
 
 private:
     // A new part on the ground (y = 0), beside `ocupado` along x, which then takes it in.

@@ -646,6 +646,14 @@ for the step&apos;s transition</translation>
         <source>Buscar</source>
         <translation>Search</translation>
     </message>
+    <message>
+        <source>Escolher na cena</source>
+        <translation>Pick in the scene</translation>
+    </message>
+    <message>
+        <source>Feche para clicar na peça na cena (Ctrl+clique para várias; Esc volta)</source>
+        <translation>Closes to let you click the part in the scene (Ctrl+click for several; Esc returns)</translation>
+    </message>
 </context>
 <context>
     <name>FormListaParticula</name>
@@ -958,6 +966,10 @@ settings boxes</translation>
         <translation>Degrees</translation>
     </message>
     <message>
+        <source>O ângulo a girar: as velocidades acompanham</source>
+        <translation>The angle to turn: the speeds follow</translation>
+    </message>
+    <message>
         <source>Sentido horário</source>
         <translation>Clockwise</translation>
     </message>
@@ -1260,6 +1272,17 @@ settings boxes</translation>
     <message>
         <source>o modelo não tem triângulos</source>
         <translation>the model has no triangles</translation>
+    </message>
+</context>
+<context>
+    <name>InterfacePrincipal</name>
+    <message>
+        <source>Selecionado: %1</source>
+        <translation>Selected: %1</translation>
+    </message>
+    <message>
+        <source>%1 objetos selecionados</source>
+        <translation>%1 objects selected</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1772,26 @@ Do you want to restore it?</translation>
         <translation>Importing %1</translation>
     </message>
     <message>
+        <source>metros</source>
+        <translation>metres</translation>
+    </message>
+    <message>
+        <source>centímetros</source>
+        <translation>centimetres</translation>
+    </message>
+    <message>
+        <source>milímetros</source>
+        <translation>millimetres</translation>
+    </message>
+    <message>
+        <source>polegadas</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>O modelo mede %1 m; importar em %2?</source>
+        <translation>The model measures %1 m; import in %2?</translation>
+    </message>
+    <message>
         <source>O modelo não foi importado: %1.</source>
         <translation>The model was not imported: %1.</translation>
     </message>
@@ -1773,6 +1816,10 @@ Do you want to restore it?</translation>
     <message>
         <source>A lição não foi salva: os modelos importados não puderam ser levados para &quot;%1&quot; (%2).</source>
         <translation>The lesson was not saved: the imported models could not be taken to &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>A lição não foi salva: os recursos do pacote não puderam ser levados para &quot;%1&quot; (%2).</source>
+        <translation>The lesson was not saved: the package&apos;s resources could not be carried to &quot;%1&quot; (%2).</translation>
     </message>
     <message>
         <source>adicionar marcador</source>
@@ -2392,6 +2439,10 @@ Do you want to remove the selected objects all the same?</translation>
         <translation>New lesson</translation>
     </message>
     <message>
+        <source>Importar modelo 3D…</source>
+        <translation>Import 3D model…</translation>
+    </message>
+    <message>
         <source>Abrir lição…</source>
         <translation>Open lesson…</translation>
     </message>
@@ -2805,6 +2856,10 @@ The open project was not changed.</translation>
     <message>
         <source>O tempo de duração do passo seguinte deve ser maior que 1.5 segundos.</source>
         <translation>The next step must last longer than 1.5 seconds.</translation>
+    </message>
+    <message>
+        <source>Clique na peça que o aluno deve escolher (Ctrl+clique: várias; Esc ou Enter: voltar).</source>
+        <translation>Click the part the learner must pick (Ctrl+click: several; Esc or Enter: back).</translation>
     </message>
 </context>
 </TS>

@@ -392,7 +392,8 @@ TEST_F(Conforto, TelaInicialEAsSuasOpcoes)
     EXPECT_EQ(QFileInfo(Janela()->ArquivoProjeto()).canonicalFilePath(), QFileInfo(demonstracao).canonicalFilePath());
     QFile::remove(demonstracao);
 
-    // "Nova lição": the panel goes and the parts picker comes.
+    // "Nova lição": the panel goes and the lesson stays empty, no dialog; "Importar modelo 3D…"
+    // asks for the model's file.
     RecomecarProjeto();
     QString dialogo;
     gravador.aoRegistrar = [&](const QString&, const QString&) {};
@@ -404,7 +405,16 @@ TEST_F(Conforto, TelaInicialEAsSuasOpcoes)
     });
     QTest::mouseClick(botao("telaInicialNova"), Qt::LeftButton);
     EXPECT_FALSE(inicio->isVisible());
-    EXPECT_EQ(dialogo, "FormAbrirMesh");
+    EXPECT_FALSE(Janela()->Projeto()->TemObjetos());
+    EXPECT_EQ(dialogo, "") << "no parts list of the demonstration";
+    Janela()->MostrarInicio();
+    QString titulo;
+    gravador.aoRegistrar = [&](const QString& t, const QString& tipo) {
+        if (tipo == "ArquivoAbrir")
+            titulo = t;
+    };
+    QTest::mouseClick(botao("telaInicialImportar"), Qt::LeftButton);
+    EXPECT_EQ(titulo, QString::fromUtf8("Importar modelo 3D"));
 }
 
 // Parts added together stand on the ground side by side, framed by the camera.

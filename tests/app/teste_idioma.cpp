@@ -91,7 +91,7 @@ TEST(Ingles, TelaInicialEBotoesPadrao)
     for (QPushButton* b : inicio->findChildren<QPushButton*>())
         if (b->objectName() != "telaInicialRecente")
             botoes << b->text();
-    EXPECT_EQ(botoes, (QStringList{"New lesson", "Open lesson…", "Open the demonstration lesson"}));
+    EXPECT_EQ(botoes, (QStringList{"New lesson", "Import 3D model…", "Open lesson…", "Open the demonstration lesson"}));
 
     EXPECT_EQ(TextosBotoesPadrao(), (QStringList{"Yes", "No", "Cancel"}));
 }

@@ -240,9 +240,29 @@ TEST_F(Dialogos, GrauDaRotacaoETipoSempreTempo)
     r->DefinirDuracao(10);
     r->show();
     auto* grau = Em<QDoubleSpinBox>(r, "doubleSpinBoxGrau");
-    EXPECT_FALSE(grau->isEnabled());
+    EXPECT_TRUE(grau->isEnabled()) << "the angle can be typed";
     Digitar(Em<QDoubleSpinBox>(r, "doubleSpinBoxDelay"), "0");
     Digitar(Em<QDoubleSpinBox>(r, "doubleSpinBoxTempo"), "2");
+    Digitar(Em<QDoubleSpinBox>(r, "doubleSpinBoxVelocidadeInicial"), "10");
+    Digitar(Em<QDoubleSpinBox>(r, "doubleSpinBoxVelocidadeFinal"), "30");
+    EXPECT_DOUBLE_EQ(grau->value(), 40);
+    // A typed angle (taken on Enter, not at each digit): the speeds follow in proportion, the time stays.
+    auto angulo = [grau](const char* texto) {
+        grau->selectAll();
+        QTest::keyClicks(grau, QString::fromLatin1(texto));
+        QTest::keyClick(grau, Qt::Key_Return);
+    };
+    angulo("90");
+    EXPECT_NEAR(Em<QDoubleSpinBox>(r, "doubleSpinBoxVelocidadeInicial")->value(), 22.5, 1e-3);
+    EXPECT_NEAR(Em<QDoubleSpinBox>(r, "doubleSpinBoxVelocidadeFinal")->value(), 67.5, 1e-3);
+    EXPECT_NEAR(grau->value(), 90, 1e-3);
+    EXPECT_DOUBLE_EQ(Em<QDoubleSpinBox>(r, "doubleSpinBoxTempo")->value(), 2);
+    // From standing still: one speed, the angle over the time.
+    Digitar(Em<QDoubleSpinBox>(r, "doubleSpinBoxVelocidadeInicial"), "0");
+    Digitar(Em<QDoubleSpinBox>(r, "doubleSpinBoxVelocidadeFinal"), "0");
+    angulo("30");
+    EXPECT_NEAR(Em<QDoubleSpinBox>(r, "doubleSpinBoxVelocidadeInicial")->value(), 15, 1e-3);
+    EXPECT_NEAR(Em<QDoubleSpinBox>(r, "doubleSpinBoxVelocidadeFinal")->value(), 15, 1e-3);
     Digitar(Em<QDoubleSpinBox>(r, "doubleSpinBoxVelocidadeInicial"), "10");
     Digitar(Em<QDoubleSpinBox>(r, "doubleSpinBoxVelocidadeFinal"), "30");
     EXPECT_DOUBLE_EQ(grau->value(), 40);

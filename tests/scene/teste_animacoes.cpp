@@ -425,32 +425,51 @@ TEST_F(Animacoes, TranslacaoDeCameraPorTextoEQuatroPecas)
     EXPECT_EQ(camera->NoAlvo()->getPosition(), Ogre::Vector3(3, 4, 0));
 }
 
+// How far across the view the farthest corner of the boxes lands (1: the view's edge).
+static Ogre::Real AlcanceNaVista(Ogre::Camera* camera, const std::vector<ObjetoCena*>& objetos)
+{
+    camera->getParentSceneNode()->_update(true, true);
+    const Ogre::Matrix4 m = camera->getProjectionMatrix() * camera->getViewMatrix();
+    Ogre::Real alcance = 0;
+    for (const ObjetoCena* o : objetos)
+        for (const Ogre::Vector3& canto : o->CaixaMundo().getAllCorners()) {
+            const Ogre::Vector3 ndc = m * canto;
+            alcance = std::max({alcance, std::abs(ndc.x), std::abs(ndc.y)});
+        }
+    return alcance;
+}
+
 TEST_F(Animacoes, EnquadrarUmEVariosObjetos)
 {
-    const Ogre::Real fov = camera->Camera()->getFOVy().valueRadians();
     ObjetoCena* a = Caixa("A", Ogre::Vector3(10, 0, 0), 2);  // a box from (9,-1,-1) to (11,1,1)
     int fechados = 0;
     camera->DefinirAoFecharRegistro([&] { ++fechados; });
     camera->PosicionarCamera(Ogre::Vector3(10, 0, 50), Ogre::Vector3(10, 0, 0));
     camera->Enquadrar({a}, 0);
-    const Ogre::AxisAlignedBox caixa = a->CaixaMundo();
-    const Ogre::Real raio = (caixa.getMaximum() - caixa.getMinimum()).length() / 2;
     EXPECT_TRUE(camera->NoAlvo()->getPosition().positionEquals(Ogre::Vector3(10, 0, 0), 1e-4f));
-    EXPECT_NEAR(camera->NoCamera()->getPosition().distance(Ogre::Vector3(10, 0, 0)), raio / std::tan(fov) + raio, 1e-3);
     EXPECT_NEAR(camera->NoCamera()->getPosition().x, 10, 1e-4) << "from where the camera was";
+    // The box fills 70 % of the view: its widest corner there, none beyond.
+    EXPECT_NEAR(AlcanceNaVista(camera->Camera(), {a}), CameraCena::kFracaoEnquadrada, 1e-3);
     EXPECT_EQ(fechados, 1);
 
-    // Two boxes, framed along a path of 1 s that ends on the frame and closes the record.
+    // Framed from afar, a big part fills the view the same (a wheel's reach is not the measure).
+    ObjetoCena* grande = Caixa("Grande", Ogre::Vector3(0, 0, -3000), 2000);
+    camera->Enquadrar({grande}, 0);
+    EXPECT_NEAR(AlcanceNaVista(camera->Camera(), {grande}), CameraCena::kFracaoEnquadrada, 1e-3);
+    cena->RemoverObjeto("Grande", false, true);
+
+    // Two boxes, framed along a path of 1 s that ends on the frame and closes the record:
+    // both in view, the middle between them looked at.
     ObjetoCena* b = Caixa("B", Ogre::Vector3(-10, 0, 0), 2);
+    camera->PosicionarCamera(Ogre::Vector3(0, 0, 50), Ogre::Vector3(0, 0, 0));
     const Ogre::Vector3 inicio = camera->NoCamera()->getPosition();
     camera->Enquadrar({a, b}, 1);
     EXPECT_TRUE(camera->NoCamera()->getPosition().positionEquals(inicio, 1e-4f)) << "the path starts here";
     Quadros(6, 0.25f);
     EXPECT_TRUE(camera->FrameListener()->CaminhoTerminado());
-    EXPECT_EQ(fechados, 2);
-    // Maximum (11,1,1), farther from the origin than b's; minimum (9,-1,-1), nearer.
-    const Ogre::Vector3 centro(10, 0, 0);
-    EXPECT_TRUE(camera->NoAlvo()->getPosition().positionEquals(centro, 1e-3f)) << camera->NoAlvo()->getPosition();
+    EXPECT_EQ(fechados, 3);
+    EXPECT_TRUE(camera->NoAlvo()->getPosition().positionEquals(Ogre::Vector3::ZERO, 1e-3f)) << camera->NoAlvo()->getPosition();
+    EXPECT_NEAR(AlcanceNaVista(camera->Camera(), {a, b}), CameraCena::kFracaoEnquadrada, 1e-2);
     camera->DefinirAoFecharRegistro(nullptr);
 }
 

@@ -170,8 +170,11 @@ TEST_F(Painel, AndarComOMouse)
     ASSERT_EQ(painel->ModoMouse(), 1);
     const QPoint centro(painel->width() / 2, painel->height() / 2);
     QTest::mousePress(painel, Qt::LeftButton, Qt::NoModifier, centro);
+    // In the authoring window a still click selects: the press walks once it is held.
+    EXPECT_TRUE(EsperarAte([&] { return camera->FrameListener()->Velocidade().z != 0; }, 60000));
     EXPECT_FLOAT_EQ(camera->FrameListener()->Velocidade().z, -1.0f);
     EXPECT_EQ(historico.chamadas, QStringList({"+CAMERA"}));
+    EXPECT_TRUE(camera->CenaDona()->Pivo()->Selecao().empty()) << "a held press selects nothing";
 
     // First move takes the reference; the second turns by (last - current) * rotation.
     const Ogre::Vector3 direcao = Direcao();

@@ -7,11 +7,16 @@
 #include "playback/painelpopup.h"
 #include "project/arquivoprojeto.h"
 #include "project/transicao.h"
+#include "scene/objetocena.h"
+#include "scene/painelogreqt.h"
+#include "scene/pivomanipulacao.h"
 #include "tests/authoring/projeto_teste.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QTreeWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -267,3 +272,47 @@ TEST(Dialogos, RespostaSemDialogoEDescartada)
 }
 
 } // namespace
+
+namespace {
+int Laranjas(const QImage& img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            n += qRed(p) > 200 && qGreen(p) > 100 && qGreen(p) < 180 && qBlue(p) < 60;
+        }
+    return n;
+}
+} // namespace
+
+// A still click with the walk tool selects: the part is outlined in the view, chosen and
+// shown in the tree, named in the status bar; a click on nothing clears all three.
+TEST_F(Autoria, SelecaoMostradaNaVistaNaArvoreENaBarra)
+{
+    ObjetoCena* a = Peca("PecaSelecionada", Ogre::Vector3::ZERO);
+    ASSERT_EQ(painel->ModoMouse(), 1);
+    const int antes = Laranjas(painel->CapturarImagem().toImage());
+    QTest::mouseClick(painel, Qt::LeftButton, Qt::NoModifier, Pixel(Ogre::Vector3::ZERO));
+    ASSERT_EQ(pivo->Selecao(), std::vector<ObjetoCena*>{a});
+    pivo->AtualizarQuadro();
+    ASSERT_EQ(pivo->CaixasDestacadas().size(), 1u);
+    EXPECT_EQ(pivo->DestacadasDaSelecao(), 1u);
+    EXPECT_TRUE(pivo->CaixasDestacadas()[0].contains(a->CaixaMundo()));
+    EXPECT_GT(Laranjas(painel->CapturarImagem().toImage()), antes + 20) << "the outline is drawn";
+    QTreeWidget* arvore = Janela()->findChild<QTreeWidget*>("treeWidgetObjetos");
+    ASSERT_NE(arvore, nullptr);
+    ASSERT_NE(arvore->currentItem(), nullptr);
+    EXPECT_EQ(arvore->currentItem()->text(0), "PecaSelecionada");
+    EXPECT_TRUE(arvore->currentItem()->isSelected());
+    QLabel* rotulo = Janela()->findChild<QLabel*>("rotuloSelecao");
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), "Selecionado: PecaSelecionada");
+
+    QTest::mouseClick(painel, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_TRUE(pivo->Selecao().empty());
+    pivo->AtualizarQuadro();
+    EXPECT_TRUE(pivo->CaixasDestacadas().empty());
+    EXPECT_TRUE(rotulo->text().isEmpty());
+    EXPECT_TRUE(arvore->selectedItems().isEmpty());
+}

@@ -4,6 +4,7 @@
 #include "scene/cameraframelistener.h"
 #include "scene/cena.h"
 #include "scene/painelogreqt.h"
+#include "scene/pivomanipulacao.h"
 #include "tests/scene/historico_teste.h"
 #include "tests/app/janela_teste.h"
 

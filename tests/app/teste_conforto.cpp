@@ -397,7 +397,9 @@ TEST_F(Conforto, TelaInicialEAsSuasOpcoes)
     RecomecarProjeto();
     QString dialogo;
     gravador.aoRegistrar = [&](const QString&, const QString&) {};
-    QTimer::singleShot(0, [&] {
+    // The guard dies with the test: a timer left unfired must not write here afterwards.
+    QObject guarda;
+    QTimer::singleShot(0, &guarda, [&] {
         if (QWidget* w = QApplication::activeModalWidget()) {
             dialogo = w->objectName();
             w->close();

@@ -54,10 +54,16 @@ std::string InterfacePrincipal::RegistrarModelo(const QString& pasta)
     const QString caminho = QDir(pasta).absolutePath();
     const std::string grupo =
         "Midia_" + QCryptographicHash::hash(caminho.toUtf8(), QCryptographicHash::Md5).toHex().left(12).toStdString();
-    if (grupos.resourceGroupExists(grupo))
+    const std::string local = QFile::encodeName(caminho).toStdString();
+    if (grupos.resourceGroupExists(grupo)) {
+        // The folder may hold files written since it was indexed (the same model imported
+        // again, in another unit): index it again.
+        grupos.removeResourceLocation(local, grupo);
+        grupos.addResourceLocation(local, "FileSystem", grupo);
         return grupo;
+    }
     grupos.createResourceGroup(grupo);
-    grupos.addResourceLocation(QFile::encodeName(caminho).toStdString(), "FileSystem", grupo);
+    grupos.addResourceLocation(local, "FileSystem", grupo);
     try {
         grupos.initialiseResourceGroup(grupo);
     } catch (const Ogre::Exception& e) {

@@ -3,7 +3,9 @@
 // made with the user's umask, and answers to dialogs that never opened.
 #include "app/autosalvamento.h"
 #include "app/idioma.h"
+#include "authoring/projeto/formlistaobjetostransicao.h"
 #include "authoring/projeto/widgetprojeto.h"
+#include "importacao/importadormodelo.h"
 #include "playback/painelpopup.h"
 #include "project/arquivoprojeto.h"
 #include "project/transicao.h"
@@ -12,7 +14,17 @@
 #include "scene/pivomanipulacao.h"
 #include "tests/authoring/projeto_teste.h"
 
+#include <OgreEntity.h>
+#include <OgreMesh.h>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcessEnvironment>
+#include <QRadioButton>
+#include <QWheelEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -28,6 +40,7 @@ const bool configuracao = [] {
     static QTemporaryDir d;
     qputenv("XDG_CONFIG_HOME", d.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", QDir(d.path()).filePath("dados").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", QDir(d.path()).filePath("cache").toLocal8Bit());
     return true;
 }();
 
@@ -315,4 +328,240 @@ TEST_F(Autoria, SelecaoMostradaNaVistaNaArvoreENaBarra)
     EXPECT_TRUE(pivo->CaixasDestacadas().empty());
     EXPECT_TRUE(rotulo->text().isEmpty());
     EXPECT_TRUE(arvore->selectedItems().isEmpty());
+}
+
+// The answer of a conditional step picked in the view: the dialog steps aside, the rest of
+// the window waits, a click ticks the part and brings the dialog back with it ticked and
+// outlined; the search filters the list; Ok makes it the answer and the outline goes.
+TEST_F(Autoria, RespostaEscolhidaNaCena)
+{
+    Peca("Tampa", Ogre::Vector3(-6, 0, 0));
+    Peca("nodes_66_", Ogre::Vector3(6, 0, 0));
+    NovoPasso("B");
+    p->MostrarPasso(0);
+    bool janelaEsperou = false;
+    std::vector<std::string> marcados;
+    size_t contornos = 0;
+    QStringList visiveis;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!painel->EscolhendoNaCena())
+            return;
+        vigia.stop();
+        janelaEsperou = !Janela()->menuBar()->isEnabled();
+        QTest::mouseClick(painel, Qt::LeftButton, Qt::NoModifier, Pixel(Ogre::Vector3(-6, 0, 0)));
+    });
+    QuandoAbrir([&](QDialog* d) {
+        vigia.start();
+        QTest::mouseClick(Em<QPushButton>(d, "pushButtonEscolherNaCena"), Qt::LeftButton);
+        QuandoAbrir([&](QDialog* d) {
+            auto* f = qobject_cast<FormListaObjetosTransicao*>(d);
+            ASSERT_NE(f, nullptr);
+            marcados = f->Marcados();
+            pivo->AtualizarQuadro();
+            contornos = pivo->CaixasDestacadas().size();
+            QTest::keyClicks(Em<QLineEdit>(d, "lineEditBusca"), "TAM");
+            for (int i = 0; i < f->Lista()->count(); ++i)
+                if (!f->Lista()->item(i)->isHidden())
+                    visiveis << f->Lista()->item(i)->text();
+            Ok(d);
+        });
+    });
+    auto* condicional = Janela()->findChild<QRadioButton*>("radioButtonCondicional");
+    QTest::mouseClick(condicional, Qt::LeftButton, {}, QPoint(8, condicional->height() / 2));
+    EXPECT_TRUE(janelaEsperou) << "the menus wait while the view answers";
+    EXPECT_TRUE(Janela()->menuBar()->isEnabled());
+    EXPECT_EQ(marcados, std::vector<std::string>{"Tampa"});
+    EXPECT_EQ(contornos, 1u) << "the ticked part outlined while the dialog is open";
+    EXPECT_EQ(visiveis, QStringList{"Tampa"}) << "the search filters, in any case";
+    EXPECT_EQ(c->ObterTransicao(0)->ObjetosParaTexto(), "Tampa");
+    pivo->AtualizarQuadro();
+    EXPECT_TRUE(pivo->CaixasDestacadas().empty());
+}
+
+// The wheel goes the same share of the way to what is under the cursor at any scale: a
+// part of 1 m seen from 50 m and an engine of 1 km seen from 50 km.
+TEST_F(Autoria, RodaAndaUmaParteDoCaminho)
+{
+    std::vector<double> partes;
+    for (const Ogre::Real escala : {1.0f, 1000.0f}) {
+        Caixa("Alvo", Ogre::Vector3::ZERO, escala);
+        camera->PosicionarCamera(Ogre::Vector3(0, 0, 50 * escala), Ogre::Vector3::ZERO);
+        const Ogre::Vector3 antes = camera->NoCamera()->_getDerivedPosition();
+        const QPoint centro = Pixel(Ogre::Vector3::ZERO);
+        QWheelEvent roda(centro, painel->mapToGlobal(centro), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(painel, &roda);
+        const Ogre::Vector3 depois = camera->NoCamera()->_getDerivedPosition();
+        EXPECT_LT(depois.z, antes.z) << "towards the part";
+        // The way to the near face of the box.
+        partes.push_back((antes.z - depois.z) / (antes.z - escala / 2));
+        cena->RemoverObjetosDoTipo(2);
+    }
+    ASSERT_EQ(partes.size(), 2u);
+    EXPECT_NEAR(partes[0], 0.2, 0.02);
+    EXPECT_NEAR(partes[1], partes[0], 0.01);
+}
+
+// A model whose size no equipment has is offered in the unit that gives it one: yes imports
+// it at that size, no as the file says.
+TEST_F(Autoria, ImportacaoPerguntaAUnidade)
+{
+    const QString modelo = pasta.Escrever("motor.obj", "v 0 0 0\nv 3200 0 0\nv 0 0 1\nf 1 2 3\n");
+    for (const auto resposta : {QMessageBox::Yes, QMessageBox::No}) {
+        RecomecarProjeto();
+        gravador.registros.clear();
+        gravador.arquivos << modelo;
+        gravador.respostas << resposta;
+        Respostas opcoes([](QDialog* d, int) {
+            if (d->objectName() != QLatin1String("dialogImportarModelo"))
+                return;
+            Em<QComboBox>(d, "comboBoxUnidade")->setCurrentIndex(0);  // metres
+            d->accept();
+        });
+        AcaoJanela("actionImportarModelo")->trigger();
+        ASSERT_EQ(gravador.registros.size(), 1);
+        EXPECT_EQ(gravador.registros[0].texto, QString::fromUtf8("O modelo mede 3.200 m; importar em milímetros?"));
+        Ogre::AxisAlignedBox caixa;
+        for (ObjetoCena* o : cena->Objetos())
+            if (o->Tipo() == ObjetoCena::Mesh)
+                caixa.merge(o->CaixaMundo());
+        ASSERT_FALSE(caixa.isNull());
+        EXPECT_NEAR(caixa.getSize().x, resposta == QMessageBox::Yes ? 3.2 : 3200, 1e-3);
+    }
+}
+
+// A rotation marker turns a part about itself and a group about the world's axes, unless
+// the author said otherwise.
+TEST_F(Autoria, RotacaoLocalPorPadraoParaUmaPeca)
+{
+    ObjetoCena* tampa = Peca("Tampa", Ogre::Vector3::ZERO);
+    cena->AdicionarGrupo("Conjunto");
+    ObjetoCena* conjunto = cena->ObjetoPorNome("Conjunto");
+    ASSERT_NE(conjunto, nullptr);
+    for (ObjetoCena* o : {tampa, conjunto}) {
+        pivo->LimparSelecao(true, true);
+        pivo->Selecionar(o, false, true, true);
+        bool local = false;
+        QuandoAbrir([&](QDialog* d) {
+            local = Em<QCheckBox>(d, "checkBoxRotacaoLocal")->isChecked();
+            d->reject();
+        });
+        AcaoJanela("actionMarcadorRotacaoObjeto")->trigger();
+        EXPECT_EQ(local, o == tampa) << o->Nome();
+    }
+}
+
+// A group has no transparency of its own: selected, the field says none.
+TEST_F(Autoria, GrupoSemTransparencia)
+{
+    ObjetoCena* tampa = Peca("Tampa", Ogre::Vector3::ZERO);
+    tampa->DefinirTransparencia(0.25f);
+    cena->AdicionarGrupo("Conjunto");
+    auto* campo = Janela()->findChild<QDoubleSpinBox*>("doubleSpinBoxTransparencia");
+    ASSERT_NE(campo, nullptr);
+    pivo->Selecionar(cena->ObjetoPorNome("Conjunto"), false, true, true);
+    EXPECT_EQ(campo->value(), 0);
+    pivo->LimparSelecao(true, true);
+    pivo->Selecionar(tampa, false, true, true);
+    EXPECT_EQ(campo->value(), 25);
+}
+
+// A lesson saved from a package takes the package's resources along: the real program, in
+// a folder of its own whose media folder is empty and with the cache gone, finds every
+// resource the saved lesson uses.
+TEST_F(Autoria, LicaoSalvaDeUmPacoteLevaOsRecursos)
+{
+    ASSERT_TRUE(Janela()->AbrirArquivoProjeto(QStringLiteral(QUORVANE_PACOTE_DEMO)));
+    const QString licao = pasta.Caminho(QStringLiteral("de_pacote.kzt"));
+    gravador.arquivos << licao;
+    AcaoJanela("actionSalvarProjetoComo")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(licao));
+    RecomecarProjeto();
+    ASSERT_TRUE(QDir(qEnvironmentVariable("XDG_CACHE_HOME")).removeRecursively());
+
+    QTemporaryDir outro;
+    ASSERT_TRUE(QDir(outro.path()).mkpath("bin") && QDir(outro.path()).mkpath("media"));
+    const QString programa = QDir(outro.path()).filePath("bin/quorvane");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVANE_PROGRAMA), programa));
+    QProcess verificar;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.remove("DISPLAY");
+    verificar.setProcessEnvironment(ambiente);
+    verificar.setWorkingDirectory(QDir(outro.path()).filePath("bin"));
+    verificar.start(programa, {"--verificar", licao});
+    ASSERT_TRUE(verificar.waitForFinished(300000));
+    EXPECT_EQ(verificar.exitCode(), 0) << (verificar.readAllStandardOutput() + verificar.readAllStandardError()).toStdString();
+}
+
+// A lesson's own file wins over the program's of the same name.
+TEST_F(Autoria, RecursoDaLicaoAntesDoDoPrograma)
+{
+    auto caixa = [&] {
+        const ObjetoCena* o = cena->ObjetoPorNome("CaixaGrupo.mesh");
+        return o && o->Entidade() ? o->Entidade()->getMesh()->getBounds() : Ogre::AxisAlignedBox();
+    };
+    p->AdicionarMeshes({"SetaX.mesh"});
+    const Ogre::AxisAlignedBox seta = cena->ObjetoPorNome("SetaX.mesh")->Entidade()->getMesh()->getBounds();
+    RecomecarProjeto();
+    p->AdicionarMeshes({"CaixaGrupo.mesh"});
+    const Ogre::AxisAlignedBox doPrograma = caixa();
+    ASSERT_NE(doPrograma, seta);
+    const QString licao = pasta.Caminho(QStringLiteral("propria.kzt"));
+    gravador.arquivos << licao;
+    AcaoJanela("actionSalvarProjetoComo")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(licao));
+    // Its media folder has a file of that name, of another shape.
+    const QString propria = QDir(ImportadorModelo::PastaMidia(licao)).filePath(QStringLiteral("propria"));
+    ASSERT_TRUE(QDir().mkpath(propria));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVANE_DIR_MEDIA "/modelos/SetaX.mesh"), propria + "/CaixaGrupo.mesh"));
+    RecomecarProjeto();
+    ASSERT_TRUE(Janela()->AbrirArquivoProjeto(licao));
+    EXPECT_EQ(caixa(), seta) << "the lesson's own mesh";
+    // Another lesson without one has the program's again.
+    RecomecarProjeto();
+    p->AdicionarMeshes({"CaixaGrupo.mesh"});
+    EXPECT_EQ(caixa(), doPrograma);
+}
+
+// What an import wrote goes when no saved lesson uses it: on closing without saving, and
+// after its undoing once it can no longer be redone; a saved import stays.
+TEST_F(Autoria, ImportacoesQueNenhumaLicaoUsaSaem)
+{
+    const QString licao = pasta.Caminho(QStringLiteral("licao.kzt"));
+    gravador.arquivos << licao;
+    AcaoJanela("actionSalvarProjetoComo")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(licao));
+    auto importar = [&](const char* nome) {
+        const QString modelo = pasta.Escrever(nome, "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+        gravador.arquivos << modelo;
+        Respostas opcoes([](QDialog* d, int) {
+            if (d->objectName() == QLatin1String("dialogImportarModelo"))
+                d->accept();
+        });
+        AcaoJanela("actionImportarModelo")->trigger();
+        return QDir(ImportadorModelo::PastaMidia(licao)).filePath(QFileInfo(modelo).completeBaseName());
+    };
+    auto novo = [&] {
+        gravador.respostas << QMessageBox::No;  // not saved
+        AcaoJanela("actionNovoProjeto")->trigger();
+    };
+    const QString largado = importar("largado.obj");
+    ASSERT_TRUE(QFileInfo::exists(largado));
+    novo();
+    EXPECT_FALSE(QFileInfo::exists(largado)) << "closed without saving";
+
+    ASSERT_TRUE(Janela()->AbrirArquivoProjeto(licao));
+    const QString salvo = importar("salvo.obj");
+    const QString desfeito = importar("desfeito.obj");
+    AcaoJanela("actionDesfazer")->trigger();
+    AcaoJanela("actionSalvarProjeto")->trigger();
+    EXPECT_TRUE(QFileInfo::exists(desfeito)) << "it can still be redone";
+    AcaoJanela("actionRefazer")->trigger();
+    EXPECT_NE(cena->ObjetoPorNome("desfeito"), nullptr);
+    AcaoJanela("actionDesfazer")->trigger();
+    novo();
+    EXPECT_FALSE(QFileInfo::exists(desfeito));
+    EXPECT_TRUE(QFileInfo::exists(salvo)) << "the saved lesson uses it";
 }

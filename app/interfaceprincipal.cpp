@@ -628,7 +628,10 @@ int InterfacePrincipal::LarguraDock(const QDockWidget* a, const QDockWidget* b) 
 
 void InterfacePrincipal::AjustarLargurasDocks(ModoAplicacao m)
 {
-    // The side columns start as wide as their titles (and at least as the step list may be).
+    // The side columns are never narrower than their titles, so no title is cut.
+    dockWidgetProjeto->setMinimumWidth(LarguraDock(dockWidgetProjeto, m == ModoAutoria ? dockWidgetConfiguracaoPasso : nullptr));
+    dockWidgetConfiguracaoPasso->setMinimumWidth(m == ModoAutoria ? dockWidgetProjeto->minimumWidth() : 0);
+    dockWidgetPainelObjetos->setMinimumWidth(LarguraDock(dockWidgetPainelObjetos));
     if (m == ModoAutoria)
         resizeDocks({dockWidgetProjeto, dockWidgetConfiguracaoPasso, dockWidgetPainelObjetos},
                     {LarguraDock(dockWidgetProjeto, dockWidgetConfiguracaoPasso),

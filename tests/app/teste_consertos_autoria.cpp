@@ -19,6 +19,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDockWidget>
+#include <QStyle>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -564,4 +566,31 @@ TEST_F(Autoria, ImportacoesQueNenhumaLicaoUsaSaem)
     novo();
     EXPECT_FALSE(QFileInfo::exists(desfeito));
     EXPECT_TRUE(QFileInfo::exists(salvo)) << "the saved lesson uses it";
+}
+
+// At 1600 × 900 no side column cuts its title: each is wide enough for its title and the
+// float and close buttons beside it.
+TEST_F(Autoria, TitulosDasColunasInteiros)
+{
+    const QSize antes = Janela()->size();
+    Janela()->resize(1600, 900);
+    QStringList docas;
+    EXPECT_TRUE(EsperarAte(
+        [&] {
+            docas.clear();
+            for (QDockWidget* d : Janela()->findChildren<QDockWidget*>()) {
+                const Qt::DockWidgetArea area = Janela()->dockWidgetArea(d);
+                if (!d->isVisible() || (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea) ||
+                    d->features().testFlag(QDockWidget::DockWidgetVerticalTitleBar))
+                    continue;
+                const int precisa = d->fontMetrics().horizontalAdvance(d->windowTitle()) +
+                                    2 * d->style()->pixelMetric(QStyle::PM_TitleBarButtonSize);
+                if (d->width() < precisa)
+                    docas << d->windowTitle();
+            }
+            return docas.isEmpty();
+        },
+        5000))
+        << docas.join(", ").toStdString();
+    Janela()->resize(antes);
 }

@@ -282,7 +282,8 @@ private:
     double quadrosPorSegundo = 30.0;
     int taxaBits = 3000;
     // The view keeps rendering while projects and objects load (as its action starts checked).
-    bool atualizarCarregamento = true;
+    // Off: drawing a half-loaded scene for each step of the progress costs more than the loading.
+    bool atualizarCarregamento = false;
     bool refrescoPendente = false;
 
     QMap<QString, QAction*> acoes;

@@ -46,7 +46,7 @@ const DefinicaoAcao kTabelaAcoes[] = {
     {"actionExibirPopupQt", T("Exibir painéis explicativos"), "", "", true, true, true, ""},
     {"actionSair", T("Sair"), "", ":/MediaQt/icon_kzt_0057.png", false, false, false, ""},
     {"actionNovoProjeto", T("Novo projeto"), "Ctrl+N", ":/MediaQt/icon_kzt_0046.png", false, false, false, ""},
-    {"actionAtualizarCarregamento", T("Atualizar ambiente 3D durante carregamento."), "", "", true, true, false, ""},
+    {"actionAtualizarCarregamento", T("Atualizar ambiente 3D durante carregamento."), "", "", true, false, false, ""},
     {"actionGuiado", T("Guiado"), "", "", true, true, false, ""},
     {"actionAutomatico", T("Automático"), "", "", true, false, false, ""},
     {"actionLivre", T("Livre"), "", "", true, false, false, ""},

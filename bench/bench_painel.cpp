@@ -19,6 +19,7 @@
 #include <chrono>
 #include <ctime>
 #include <functional>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -95,6 +96,44 @@ BENCHMARK(BM_AbrirMuitasPecas)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
+
+// The held-out shape of a real lesson opened as the author opens it: through the window's
+// command, the view left as the window keeps it, the pump's own meshes (every tenth part a
+// group). Goal: 2,000 parts x 300 steps within 4.8 x the 500-part time and 30 s.
+QString ArquivoBomba(int passos, int objetos)
+{
+    static QTemporaryDir dir;
+    static const char* const malhas[] = {"BOMBA_Acoplamento.mesh", "BOMBA_Base.mesh", "BOMBA_Bujao.mesh",
+                                         "BOMBA_Carcaca.mesh", "BOMBA_Manometro.mesh", "BOMBA_Motor.mesh",
+                                         "BOMBA_Rotor.mesh", "BOMBA_TuboRecalque.mesh", "BOMBA_TuboSuccao.mesh",
+                                         "BOMBA_ValvulaRecalque.mesh", "BOMBA_ValvulaSuccao.mesh",
+                                         "BOMBA_VolanteRecalque.mesh", "BOMBA_VolanteSuccao.mesh"};
+    ProjetoGrande g(objetos, false, passos);
+    int i = 0;
+    for (DescricaoObjeto& o : g.descricao.objetos)
+        if (o.tipo == "MESH")
+            o.mesh = malhas[i++ % std::size(malhas)];
+    const QString caminho = dir.filePath(QStringLiteral("bomba_%1_%2.kzt").arg(objetos).arg(passos));
+    QFile f(caminho);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(ArquivoProjeto::Escrever(g.descricao));
+    return caminho;
+}
+
+void BM_AbrirNaJanela(benchmark::State& estado)
+{
+    InterfacePrincipal* janela = JanelaBench();
+    if (!janela)
+        return estado.SkipWithError("sem tela: rode sob xvfb-run");
+    const int objetos = int(estado.range(0)), passos = int(estado.range(1));
+    const QString arquivo = ArquivoBomba(passos, objetos);
+    for (auto _ : estado)
+        if (!janela->AbrirArquivoProjeto(arquivo) || janela->Projeto()->Controlador()->NumeroPassos() != passos)
+            estado.SkipWithError("o projeto não abriu");
+    estado.counters["pecas"] = double(janela->CenaAtual()->Objetos().size());
+}
+
+BENCHMARK(BM_AbrirNaJanela)->Args({500, 300})->Args({2000, 300})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // Closing the lesson (what New does before its first step), after opening it untimed.
 void BM_FecharMuitasPecas(benchmark::State& estado)

@@ -594,3 +594,34 @@ TEST_F(Autoria, TitulosDasColunasInteiros)
         << docas.join(", ").toStdString();
     Janela()->resize(antes);
 }
+
+// While a lesson's parts come in, the view draws nothing (a half-loaded scene drawn at each
+// step of the progress cost a minute for 2,000 parts); the author may ask for it, and the
+// view draws again once the lesson is in.
+TEST_F(Autoria, VistaParadaEnquantoALicaoCarrega)
+{
+    for (int i = 0; i < 30; ++i)
+        Peca("Peca" + std::to_string(i), Ogre::Vector3(Ogre::Real(i), 0, 0));
+    const QString licao = pasta.Caminho(QStringLiteral("pecas.kzt"));
+    ASSERT_TRUE(p->SalvarProjeto(licao));
+    QAction* atualizar = AcaoJanela("actionAtualizarCarregamento");
+    for (const bool pedido : {false, true}) {
+        if (atualizar->isChecked() != pedido)
+            atualizar->trigger();
+        RecomecarProjeto();
+        int vistos = 0;
+        bool desenhando = !pedido;
+        // Runs inside the loading's first update of the window.
+        QObject guarda;
+        QTimer::singleShot(0, &guarda, [&] {
+            ++vistos;
+            desenhando = painel->RenderizacaoAtiva();
+        });
+        ASSERT_TRUE(Janela()->AbrirArquivoProjeto(licao));
+        EXPECT_EQ(vistos, 1) << "checked while loading";
+        EXPECT_EQ(desenhando, pedido);
+        EXPECT_TRUE(painel->RenderizacaoAtiva());
+    }
+    atualizar->trigger();
+    EXPECT_FALSE(atualizar->isChecked());
+}

@@ -71,7 +71,7 @@ const LinhaAcao kTabela[] = {
     {"actionExibirPopupQt", "Exibir painéis explicativos", "", "", "ckd", "", ""},
     {"actionSair", "Sair", "", ":/MediaQt/icon_kzt_0057.png", "", "menuArquivo toolBarArquivo", ""},
     {"actionNovoProjeto", "Novo projeto", "Ctrl+N", ":/MediaQt/icon_kzt_0046.png", "", "menuArquivo toolBarArquivo", ""},
-    {"actionAtualizarCarregamento", "Atualizar ambiente 3D durante carregamento.", "", "", "ck", "menuExibir", ""},
+    {"actionAtualizarCarregamento", "Atualizar ambiente 3D durante carregamento.", "", "", "c", "menuExibir", ""},
     {"actionExibirGuias", "Grade e eixos", "", "", "ck", "menuExibir", ""},
     {"actionVerificarLicao", "Verificar lição", "", "", "", "menuFerramentas", ""},
     {"actionExportarPacote", "Exportar pacote da lição...", "", "", "", "menuArquivo", ""},

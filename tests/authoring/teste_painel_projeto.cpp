@@ -481,12 +481,12 @@ TEST_F(PainelProjeto, ComandosDeObjetos)
 TEST_F(PainelProjeto, AcoesDeModoEDeCarregamento)
 {
     // The loading-refresh setting and its action agree from the start.
-    EXPECT_TRUE(AcaoJanela("actionAtualizarCarregamento")->isChecked());
-    EXPECT_TRUE(Janela()->AtualizarDuranteCarregamento());
-    AcaoJanela("actionAtualizarCarregamento")->trigger();
+    EXPECT_FALSE(AcaoJanela("actionAtualizarCarregamento")->isChecked());
     EXPECT_FALSE(Janela()->AtualizarDuranteCarregamento());
     AcaoJanela("actionAtualizarCarregamento")->trigger();
     EXPECT_TRUE(Janela()->AtualizarDuranteCarregamento());
+    AcaoJanela("actionAtualizarCarregamento")->trigger();
+    EXPECT_FALSE(Janela()->AtualizarDuranteCarregamento());
 
     Janela()->on_actionExibirPopupQt_triggered(false);
     EXPECT_FALSE(p->Exclusivos());

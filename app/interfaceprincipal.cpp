@@ -628,10 +628,12 @@ int InterfacePrincipal::LarguraDock(const QDockWidget* a, const QDockWidget* b) 
 
 void InterfacePrincipal::AjustarLargurasDocks(ModoAplicacao m)
 {
-    // The side columns are never narrower than their titles, so no title is cut.
-    dockWidgetProjeto->setMinimumWidth(LarguraDock(dockWidgetProjeto, m == ModoAutoria ? dockWidgetConfiguracaoPasso : nullptr));
-    dockWidgetConfiguracaoPasso->setMinimumWidth(m == ModoAutoria ? dockWidgetProjeto->minimumWidth() : 0);
-    dockWidgetPainelObjetos->setMinimumWidth(LarguraDock(dockWidgetPainelObjetos));
+    // The step list's column is never narrower than its titles, so none is cut (its own
+    // cap of 150 px grows to make room); the tree's title runs upright and needs no width.
+    const int direita = LarguraDock(dockWidgetProjeto, m == ModoAutoria ? dockWidgetConfiguracaoPasso : nullptr);
+    dockWidgetProjeto->setMaximumWidth(std::max(150, direita));
+    dockWidgetProjeto->setMinimumWidth(direita);
+    dockWidgetConfiguracaoPasso->setMinimumWidth(m == ModoAutoria ? direita : 0);
     if (m == ModoAutoria)
         resizeDocks({dockWidgetProjeto, dockWidgetConfiguracaoPasso, dockWidgetPainelObjetos},
                     {LarguraDock(dockWidgetProjeto, dockWidgetConfiguracaoPasso),

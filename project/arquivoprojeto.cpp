@@ -14,10 +14,13 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <string_view>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -153,33 +156,64 @@ bool NumerosAceitaveis(const std::string& texto)
 // NaN, the infinities and values beyond the limit read as 0; negative times as their
 // designed defaults (0.5 for a popup's fade, else 0). Each one is flagged. Free texts
 // (keys "TEXTO_..." and "NOME_...") are left as they are.
-std::string SanearLista(const std::string& lista, const std::function<QString()>& onde,
+// A key's start in any case, as the key is written in capitals or not.
+bool ComecaCom(std::string_view chave, std::string_view prefixo)
+{
+    if (chave.size() < prefixo.size())
+        return false;
+    for (size_t i = 0; i < prefixo.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(chave[i])) != std::toupper(static_cast<unsigned char>(prefixo[i])))
+            return false;
+    return true;
+}
+
+// LerNumero without its copies for the plain decimals that fill a lesson; anything else
+// (signs written with '+', NaN and the infinities, words) takes the full reading.
+bool LerNumeroRapido(std::string_view token, double& v)
+{
+    const char c = token.empty() ? '\0' : token[0];
+    if ((c >= '0' && c <= '9') || c == '-' || c == '.') {
+        const auto [fim, erro] = std::from_chars(token.data(), token.data() + token.size(), v);
+        if (erro == std::errc() && fim == token.data() + token.size())
+            return true;
+    } else if (std::isalpha(static_cast<unsigned char>(c)) && c != 'n' && c != 'N' && c != 'i' && c != 'I') {
+        return false;  // a word: toDouble takes none
+    }
+    return LerNumero(QByteArray(token.data(), qsizetype(token.size())), v);
+}
+
+// Numbers in the marker and state texts of one list that the engine must never get:
+// NaN, the infinities and values beyond the limit read as 0; negative times as their
+// designed defaults (0.5 for a popup's fade, else 0). Each one is flagged. Free texts
+// (keys "TEXTO_..." and "NOME_...") are left as they are.
+std::string SanearLista(const std::string& texto, const std::function<QString()>& onde,
                         const std::function<void(const QString&)>& avisar)
 {
-    const std::string sep = Propriedades::kSeparadorPecas;
+    const std::string_view lista(texto);
+    const std::string_view sep = Propriedades::kSeparadorPecas;
     std::string saida;
     saida.reserve(lista.size());
     size_t i = 0;
     while (i <= lista.size()) {
         // One piece: up to the next pair separator, record separator or the end.
         size_t fim = std::min(lista.find(sep, i), lista.find("\\\\", i));
-        if (fim == std::string::npos)
+        if (fim == std::string_view::npos)
             fim = lista.size();
-        const std::string peca = lista.substr(i, fim - i);
+        const std::string_view peca = lista.substr(i, fim - i);
         const size_t chaveFim = peca.find("&&");
-        if (chaveFim == std::string::npos) {
+        if (chaveFim == std::string_view::npos) {
             saida += peca;
         } else {
-            std::string chave = peca.substr(0, chaveFim);
-            if (const size_t arroba = chave.rfind("@@"); arroba != std::string::npos)
+            std::string_view chave = peca.substr(0, chaveFim);
+            if (const size_t arroba = chave.rfind("@@"); arroba != std::string_view::npos)
                 chave = chave.substr(arroba + 2);
-            chave = Propriedades::Aparar(chave);
-            Ogre::StringUtil::toUpperCase(chave);
-            const bool livre = Ogre::StringUtil::startsWith(chave, "texto_") || Ogre::StringUtil::startsWith(chave, "nome_");
-            const bool tempo = Ogre::StringUtil::startsWith(chave, "delay_") || Ogre::StringUtil::startsWith(chave, "tempo_");
-            const char* padraoTempo = Ogre::StringUtil::startsWith(chave, "tempo_transicao_popup") ? "0.5" : "0";
+            const size_t a = chave.find_first_not_of(Propriedades::kBrancos);
+            chave = a == std::string_view::npos ? std::string_view() : chave.substr(a, chave.find_last_not_of(Propriedades::kBrancos) - a + 1);
+            const bool livre = ComecaCom(chave, "TEXTO_") || ComecaCom(chave, "NOME_");
+            const bool tempo = ComecaCom(chave, "DELAY_") || ComecaCom(chave, "TEMPO_");
+            const char* padraoTempo = ComecaCom(chave, "TEMPO_TRANSICAO_POPUP") ? "0.5" : "0";
             saida += peca.substr(0, chaveFim + 2);
-            const std::string valor = peca.substr(chaveFim + 2);
+            const std::string_view valor = peca.substr(chaveFim + 2);
             size_t j = 0;
             while (j < valor.size()) {
                 const size_t k = std::min(valor.find_first_of(" \t*", j), valor.size());
@@ -187,20 +221,26 @@ std::string SanearLista(const std::string& lista, const std::function<QString()>
                     saida += valor[j++];
                     continue;
                 }
-                const std::string token = valor.substr(j, k - j);
+                const std::string_view token = valor.substr(j, k - j);
                 double v = 0;
                 const char* troca = nullptr;
-                if (!livre && LerNumero(QByteArray::fromStdString(token), v)) {
+                if (!livre && LerNumeroRapido(token, v)) {
                     if (!Propriedades::NumeroAceitavel(v))
                         troca = "0";
                     else if (tempo && v < 0)
                         troca = padraoTempo;
                 }
-                if (troca)
+                if (troca) {
+                    std::string maiusculas(chave);
+                    Ogre::StringUtil::toUpperCase(maiusculas);
                     avisar(T("%1, %2: \u00ab%3\u00bb não é um valor aceitável; lido como %4")
-                               .arg(onde(), QString::fromLatin1(chave.c_str()), QString::fromLatin1(token.c_str()),
-                                    QLatin1StringView(troca)));
-                saida += troca ? std::string(troca) : token;
+                               .arg(onde(), QString::fromLatin1(maiusculas.c_str()),
+                                    QString::fromLatin1(token.data(), qsizetype(token.size())), QLatin1StringView(troca)));
+                }
+                if (troca)
+                    saida += troca;
+                else
+                    saida += token;
                 j = k;
             }
         }

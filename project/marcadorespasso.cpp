@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <string_view>
 #include <unordered_set>
 
 std::string MarcadoresPasso::Indice::Chave(TipoMarcador tipo, const std::string& nome)
@@ -194,14 +195,27 @@ void MarcadoresPasso::TextoParaLista(Lista lista, TipoMarcador tipo, const std::
         ordenado = true;
     };
 
-    for (const std::string& registro : Propriedades::Dividir(texto, "\\")) {
-        const std::vector<std::string> partes = Propriedades::Dividir(registro, "@");
-        if (partes.size() != 2)
+    // The records as Dividir reads them (runs of '\\' part records, runs of '@' part name
+    // from properties, empty parts skipped), walked in place: a large lesson has millions.
+    // Split on those characters, no part can hold one.
+    const std::string_view todo(texto);
+    std::string nome, props;
+    for (size_t i = 0; i < todo.size();) {
+        const size_t fimRegistro = std::min(todo.find('\\', i), todo.size());
+        const std::string_view registro = todo.substr(i, fimRegistro - i);
+        i = fimRegistro + 1;
+        std::string_view partes[2];
+        int n = 0;
+        for (size_t j = 0; j < registro.size() && n <= 2;) {
+            const size_t k = std::min(registro.find('@', j), registro.size());
+            if (k > j && n++ < 2)
+                partes[n - 1] = registro.substr(j, k - j);
+            j = k + 1;
+        }
+        if (n != 2)
             continue;
-        const std::string& nome = partes[0];
-        const std::string& props = partes[1];
-        if (!Guardavel(nome, props))
-            continue;
+        nome.assign(partes[0]);
+        props.assign(partes[1]);
         std::vector<std::string> filhos;
         if (cena && cena->EhGrupo(nome)) {
             filhos = cena->FilhosDiretos(nome);

@@ -9,7 +9,6 @@
 namespace Propriedades {
 
 namespace {
-const char* const kBrancos = " \t\r";
 // What separates keys, pieces, records and lists in the stored text.
 const char* const kReservados = "@\\&\xA8";
 }

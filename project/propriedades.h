@@ -16,6 +16,8 @@ namespace Propriedades {
 inline const std::string kSeparadorPecas = "\xA8\xA8";
 inline const std::string kSeparadorChave = "&&";
 inline const std::string kSeparadorLista = "**";
+// The blanks trimmed around a key.
+inline constexpr const char* kBrancos = " \t\r";
 
 // Cuts text at every character of the set `delimitadores`; empty pieces are dropped.
 std::vector<std::string> Dividir(const std::string& texto, const std::string& delimitadores);

@@ -305,7 +305,9 @@ int Laranjas(const QImage& img)
 // shown in the tree, named in the status bar; a click on nothing clears all three.
 TEST_F(Autoria, SelecaoMostradaNaVistaNaArvoreENaBarra)
 {
-    ObjetoCena* a = Peca("PecaSelecionada", Ogre::Vector3::ZERO);
+    // Large enough for its outline to show beyond the pivot's handles, whatever the view's size.
+    ObjetoCena* a = Caixa("PecaSelecionada", Ogre::Vector3::ZERO, 8);
+    c->AdicionarRegistrosPadrao(a->Nome(), Ogre::Vector3::ZERO);
     ASSERT_EQ(painel->ModoMouse(), 1);
     const int antes = Laranjas(painel->CapturarImagem().toImage());
     QTest::mouseClick(painel, Qt::LeftButton, Qt::NoModifier, Pixel(Ogre::Vector3::ZERO));

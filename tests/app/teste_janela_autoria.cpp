@@ -320,7 +320,10 @@ TEST(Layout, DocasDaAutoria)
     EXPECT_TRUE(objetos->features().testFlag(QDockWidget::DockWidgetClosable));
     EXPECT_EQ(Filho<QDockWidget>("dockWidgetManipulacao")->minimumSize(), QSize(80, 100));
     EXPECT_EQ(Filho<QDockWidget>("dockWidgetConfiguracaoPasso")->height(), 200);
-    EXPECT_EQ(Filho<QDockWidget>("dockWidgetProjeto")->maximumSize(), QSize(150, 300000));
+    // At most 150 wide, unless its column's titles need more.
+    QDockWidget* passos = Filho<QDockWidget>("dockWidgetProjeto");
+    EXPECT_EQ(passos->maximumHeight(), 300000);
+    EXPECT_EQ(passos->maximumWidth(), std::max(150, passos->minimumWidth()));
 }
 
 TEST(Janela, PropriedadesEPaleta)

@@ -251,6 +251,10 @@ Ogre::AxisAlignedBox EscreverMalha(const std::string& nome, const std::vector<Su
     malha->_setBounds(caixa, false);
     malha->_setBoundingSphereRadius(raio);
     Ogre::MeshSerializer().exportMesh(malha.get(), QFile::encodeName(caminho).toStdString());
+    // A manual mesh never loaded is never unloaded either: its sub-meshes (and their
+    // buffers) go only when taken away here.
+    while (malha->getNumSubMeshes() > 0)
+        malha->destroySubMesh(0);
     malhas.remove(malha);
     for (const Ogre::MaterialPtr& m : provisorios)
         Ogre::MaterialManager::getSingleton().remove(m->getName(), kGrupoRecursos);
@@ -349,7 +353,13 @@ public:
         Ogre::SkeletonManager& esqueletos = Ogre::SkeletonManager::getSingleton();
         if (esqueletos.resourceExists(nome, grupo))
             esqueletos.remove(nome, grupo);
-        esqueleto = esqueletos.create(nome, grupo, true);
+        // Marked loaded (its loader does nothing: the bones are made here) so that
+        // dropping it unloads it and frees its bones and animations.
+        static struct : Ogre::ManualResourceLoader {
+            void loadResource(Ogre::Resource*) override {}
+        } semCarga;
+        esqueleto = esqueletos.create(nome, grupo, true, &semCarga);
+        esqueleto->load();
         std::vector<Ogre::Affine3> ligacao(ossos.size());
         std::set<std::string> nomes;
         for (size_t k = 0; k < ossos.size(); ++k) {

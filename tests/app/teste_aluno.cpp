@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -365,11 +366,17 @@ TEST_F(Aluno, LayoutEModoLembrados)
 {
     AcaoJanela("actionLivre")->trigger();
     EXPECT_TRUE(ModoAula::Lembrado());
+    // What the program wrote is in the settings' file itself, where a new start reads it.
+    {
+        const QString arquivo = Preferencias().fileName();
+        Preferencias().sync();
+        ASSERT_TRUE(QFileInfo::exists(arquivo));
+        EXPECT_EQ(QSettings(arquivo, QSettings::IniFormat).value(QStringLiteral("reproducao/modo")).toInt(), 3);
+    }
     // As the program starts: the window in its authoring layout, then what was kept.
     Janela()->Aula()->Definir(false);
     AcaoJanela("actionGuiado")->setChecked(true);
     p->DefinirModo(1);
-    Preferencias().setValue(QStringLiteral("reproducao/modo"), 3);
     Janela()->RestaurarVisualizacao(false);
     EXPECT_TRUE(Janela()->Aula()->Ativo());
     EXPECT_TRUE(AcaoJanela("actionLivre")->isChecked());

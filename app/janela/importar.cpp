@@ -22,6 +22,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QMimeData>
@@ -45,6 +46,27 @@ QComboBox* Escolha(QWidget* pai, const char* nome, const QStringList& itens, int
     c->addItems(itens);
     c->setCurrentIndex(std::clamp(atual, 0, int(itens.size()) - 1));
     return c;
+}
+
+// Copies `arquivos` (paths under `de`) into the new folder `final` inside `para`, all or
+// nothing: through a hidden folder renamed at the end. Empty when done, else the reason.
+QString CopiarParaNovaPasta(const QDir& de, const QStringList& arquivos, const QDir& para, const QString& final)
+{
+    if (!QDir().mkpath(para.path()))
+        return T("a pasta não pôde ser criada");
+    QTemporaryDir levando(para.filePath(QStringLiteral(".levando-XXXXXX")));
+    for (const QString& a : arquivos) {
+        const QString destino = QDir(levando.path()).filePath(a);
+        if (!QDir().mkpath(QFileInfo(destino).absolutePath()) || !QFile::copy(de.filePath(a), destino))
+            return T("\"%1\" não pôde ser copiado").arg(a);
+    }
+    levando.setAutoRemove(false);
+    if (!QDir().rename(levando.path(), final)) {
+        QDir(levando.path()).removeRecursively();
+        return T("a pasta \"%1\" não pôde ser criada").arg(final);
+    }
+    ImportadorModelo::PermissoesDeNovaPasta(final);
+    return {};
 }
 } // namespace
 
@@ -208,25 +230,7 @@ bool InterfacePrincipal::LevarModelos(const QString& novaLicao)
         }
         if (QFileInfo::exists(final))
             continue;
-        QString erro;
-        if (!QDir().mkpath(para.path())) {
-            erro = T("a pasta não pôde ser criada");
-        } else {
-            QTemporaryDir levando(para.filePath(QStringLiteral(".levando-XXXXXX")));
-            for (const QString& a : arquivos)
-                if (erro.isEmpty() && !QFile::copy(QDir(modelo.filePath()).filePath(a), QDir(levando.path()).filePath(a)))
-                    erro = T("\"%1\" não pôde ser copiado").arg(a);
-            if (erro.isEmpty()) {
-                levando.setAutoRemove(false);
-                if (!QDir().rename(levando.path(), final)) {
-                    QDir(levando.path()).removeRecursively();
-                    erro = T("a pasta \"%1\" não pôde ser criada").arg(final);
-                } else {
-                    ImportadorModelo::PermissoesDeNovaPasta(final);
-                }
-            }
-        }
-        if (!erro.isEmpty()) {
+        if (const QString erro = CopiarParaNovaPasta(QDir(modelo.filePath()), arquivos, para, final); !erro.isEmpty()) {
             Mensagens::Aviso(T("Salvar"), T("A lição não foi salva: os modelos importados não puderam ser levados para \"%1\" (%2).")
                                               .arg(para.path(), erro));
             return false;
@@ -303,28 +307,7 @@ bool InterfacePrincipal::LevarRecursosDoPacote(const QString& novaLicao)
         final = para.filePath(base + QStringLiteral("_%1").arg(n));
     if (QFileInfo::exists(final))
         return true;  // saved from this package before
-    QString erro;
-    if (!QDir().mkpath(para.path())) {
-        erro = T("a pasta não pôde ser criada");
-    } else {
-        QTemporaryDir levando(para.filePath(QStringLiteral(".levando-XXXXXX")));
-        for (const QString& a : arquivos) {
-            const QString destino = QDir(levando.path()).filePath(a);
-            if (erro.isEmpty() && (!QDir().mkpath(QFileInfo(destino).absolutePath()) ||
-                                   !QFile::copy(QDir(recursosPacote).filePath(a), destino)))
-                erro = T("\"%1\" não pôde ser copiado").arg(a);
-        }
-        if (erro.isEmpty()) {
-            levando.setAutoRemove(false);
-            if (!QDir().rename(levando.path(), final)) {
-                QDir(levando.path()).removeRecursively();
-                erro = T("a pasta \"%1\" não pôde ser criada").arg(final);
-            } else {
-                ImportadorModelo::PermissoesDeNovaPasta(final);
-            }
-        }
-    }
-    if (!erro.isEmpty()) {
+    if (const QString erro = CopiarParaNovaPasta(QDir(recursosPacote), arquivos, para, final); !erro.isEmpty()) {
         Mensagens::Aviso(T("Salvar"), T("A lição não foi salva: os recursos do pacote não puderam ser levados para \"%1\" (%2).")
                                           .arg(para.path(), erro));
         return false;

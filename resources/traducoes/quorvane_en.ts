@@ -1720,6 +1720,18 @@ Do you want to restore it?</translation>
         <translation>Redo %1</translation>
     </message>
     <message>
+        <source>a pasta não pôde ser criada</source>
+        <translation>the folder could not be created</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não pôde ser copiado</source>
+        <translation>&quot;%1&quot; could not be copied</translation>
+    </message>
+    <message>
+        <source>a pasta &quot;%1&quot; não pôde ser criada</source>
+        <translation>the folder &quot;%1&quot; could not be created</translation>
+    </message>
+    <message>
         <source>Importar modelo 3D</source>
         <translation>Import 3D model</translation>
     </message>
@@ -1800,18 +1812,6 @@ Do you want to restore it?</translation>
 %2</source>
         <translation>The model &quot;%1&quot; was imported with warnings:
 %2</translation>
-    </message>
-    <message>
-        <source>a pasta não pôde ser criada</source>
-        <translation>the folder could not be created</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; não pôde ser copiado</source>
-        <translation>&quot;%1&quot; could not be copied</translation>
-    </message>
-    <message>
-        <source>a pasta &quot;%1&quot; não pôde ser criada</source>
-        <translation>the folder &quot;%1&quot; could not be created</translation>
     </message>
     <message>
         <source>A lição não foi salva: os modelos importados não puderam ser levados para &quot;%1&quot; (%2).</source>

@@ -221,13 +221,21 @@ Ogre::Real CameraCena::DistanciaEnquadrar(const Ogre::AxisAlignedBox& caixa, con
     return std::max(distancia, profundidade + 2 * camera->getNearClipDistance());
 }
 
+Ogre::Vector3 CameraCena::DirecaoEnquadrar(const Ogre::AxisAlignedBox& caixa) const
+{
+    // From the camera's side of what is framed; from inside it (a large model around the
+    // camera) that side says nothing, and may be under the ground: back away as it looks.
+    const Ogre::Vector3 posicao = noCamera->getPosition();
+    Ogre::Vector3 direcao = caixa.contains(posicao) ? -camera->getDerivedDirection() : posicao - caixa.getCenter();
+    return direcao.isZeroLength() ? Ogre::Vector3::UNIT_Z : direcao.normalisedCopy();
+}
+
 void CameraCena::EnquadrarCaixa(const Ogre::AxisAlignedBox& caixa)
 {
     if (!caixa.isFinite())
         return;
     const Ogre::Vector3 centro = caixa.getCenter();
-    Ogre::Vector3 direcao = noCamera->getPosition() - centro;
-    direcao = direcao.isZeroLength() ? Ogre::Vector3::UNIT_Z : direcao.normalisedCopy();
+    const Ogre::Vector3 direcao = DirecaoEnquadrar(caixa);
     PosicionarCamera(centro + direcao * DistanciaEnquadrar(caixa, direcao, kFracaoEnquadrada), centro);
     FecharRegistroCamera();
 }
@@ -246,8 +254,7 @@ void CameraCena::Enquadrar(const std::vector<ObjetoCena*>& objetos, Ogre::Real t
             caixa.merge(o->No()->_getDerivedPosition());
     }
     const Ogre::Vector3 centro = caixa.getCenter();
-    Ogre::Vector3 direcao = noCamera->getPosition() - centro;
-    direcao = direcao.isZeroLength() ? Ogre::Vector3::UNIT_Z : direcao.normalisedCopy();
+    const Ogre::Vector3 direcao = DirecaoEnquadrar(caixa);
     const Ogre::Real distancia = DistanciaEnquadrar(caixa, direcao, kFracaoEnquadrada);
     const Ogre::Vector3 nova = centro + direcao * distancia;
     if (tempo > 0) {

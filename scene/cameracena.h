@@ -62,6 +62,8 @@ public:
     void Enquadrar(const std::vector<ObjetoCena*>& objetos, Ogre::Real tempo);
     // The whole box in view from where the camera looks, as `Enquadrar` frames. Nothing for an empty box.
     void EnquadrarCaixa(const Ogre::AxisAlignedBox& caixa);
+    // The way the camera backs away from a box it frames.
+    Ogre::Vector3 DirecaoEnquadrar(const Ogre::AxisAlignedBox& caixa) const;
     // How far from the box's centre, looking along -`direcao` (a unit vector), the box's
     // farthest corner reaches `fracao` of the view's half-width or half-height.
     Ogre::Real DistanciaEnquadrar(const Ogre::AxisAlignedBox& caixa, const Ogre::Vector3& direcao, Ogre::Real fracao) const;

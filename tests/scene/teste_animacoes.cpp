@@ -456,6 +456,14 @@ TEST_F(Animacoes, EnquadrarUmEVariosObjetos)
     ObjetoCena* grande = Caixa("Grande", Ogre::Vector3(0, 0, -3000), 2000);
     camera->Enquadrar({grande}, 0);
     EXPECT_NEAR(AlcanceNaVista(camera->Camera(), {grande}), CameraCena::kFracaoEnquadrada, 1e-3);
+    // From inside it, looking down on the ground ahead: backed away as the camera looks,
+    // above the part (its side from the inside would be below the ground).
+    camera->PosicionarCamera(Ogre::Vector3(-300, 200, -2500), Ogre::Vector3(-300, 0, -3000));
+    const Ogre::Vector3 olhar = camera->Camera()->getDerivedDirection();
+    camera->Enquadrar({grande}, 0);
+    EXPECT_TRUE(camera->Camera()->getDerivedDirection().positionEquals(olhar, 1e-3f)) << camera->Camera()->getDerivedDirection();
+    EXPECT_GT(camera->NoCamera()->getPosition().y, grande->CaixaMundo().getMaximum().y);
+    EXPECT_NEAR(AlcanceNaVista(camera->Camera(), {grande}), CameraCena::kFracaoEnquadrada, 1e-3);
     cena->RemoverObjeto("Grande", false, true);
 
     // Two boxes, framed along a path of 1 s that ends on the frame and closes the record:
@@ -467,7 +475,7 @@ TEST_F(Animacoes, EnquadrarUmEVariosObjetos)
     EXPECT_TRUE(camera->NoCamera()->getPosition().positionEquals(inicio, 1e-4f)) << "the path starts here";
     Quadros(6, 0.25f);
     EXPECT_TRUE(camera->FrameListener()->CaminhoTerminado());
-    EXPECT_EQ(fechados, 3);
+    EXPECT_EQ(fechados, 4);
     EXPECT_TRUE(camera->NoAlvo()->getPosition().positionEquals(Ogre::Vector3::ZERO, 1e-3f)) << camera->NoAlvo()->getPosition();
     EXPECT_NEAR(AlcanceNaVista(camera->Camera(), {a, b}), CameraCena::kFracaoEnquadrada, 1e-2);
     camera->DefinirAoFecharRegistro(nullptr);

@@ -1,3 +1,4 @@
+#include "app/argumentosinicio.h"
 #include "app/comandopacote.h"
 #include "app/comandoimportar.h"
 #include "app/comandoverificar.h"
@@ -62,17 +63,10 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     InterfacePrincipal janela(config.modo);
-    // The lesson named on the command line, if any.
-    QString arquivo;
-    for (const QString& a : QCoreApplication::arguments().mid(1))
-        if (!a.startsWith(QLatin1Char('-'))) {
-            arquivo = a;
-            break;
-        }
-    // A package is a lesson handed to a learner: it opens in the player layout, as `--aula` asks.
-    const bool aula = QCoreApplication::arguments().contains(QStringLiteral("--aula")) ||
-                      arquivo.endsWith(QStringLiteral(".kzp"), Qt::CaseInsensitive);
-    janela.RestaurarVisualizacao(aula);
+    // The lesson named on the command line, if any, and the layout it asks for.
+    const ArgumentosInicio inicio = ArgumentosInicio::Ler(QCoreApplication::arguments());
+    const QString& arquivo = inicio.arquivo;
+    janela.RestaurarVisualizacao(inicio.aula);
     janela.setGeometry(30, 30, 800, 600);
     janela.showMaximized();
     // Maximising is the window manager's work; with none (a bare X server, a kiosk)

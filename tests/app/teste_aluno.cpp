@@ -2,6 +2,7 @@
 // answering with a click in the walk tool (the part flashing red or green in the picture),
 // the learner's strip, the end and a replay, the report of each run, popups that do not
 // outlive their step, the layout remembered, and every demo step's text readable.
+#include "app/argumentosinicio.h"
 #include "app/barraaluno.h"
 #include "app/modoaula.h"
 #include "base/localinterface.h"
@@ -386,8 +387,34 @@ TEST_F(Aluno, LayoutEModoLembrados)
     EXPECT_FALSE(ModoAula::Lembrado());
     Janela()->RestaurarVisualizacao(false);
     EXPECT_FALSE(Janela()->Aula()->Ativo());
-    Janela()->RestaurarVisualizacao(true);
+    Janela()->RestaurarVisualizacao(ArgumentosInicio::Ler({"quorvane", "--aula", "licao.kzt"}).aula);
     EXPECT_TRUE(Janela()->Aula()->Ativo()) << "--aula asks for it";
+}
+
+// The command line of a window start: the lesson is the first argument that is no option;
+// --aula or a package asks for the player layout, a lesson alone does not.
+TEST(Inicio, ArgumentosDaJanela)
+{
+    struct Caso {
+        QStringList argumentos;
+        QString arquivo;
+        bool aula;
+    };
+    const Caso casos[] = {
+        {{"quorvane"}, "", false},
+        {{"quorvane", "licao.kzt"}, "licao.kzt", false},
+        {{"quorvane", "--aula", "licao.kzt"}, "licao.kzt", true},
+        {{"quorvane", "licao.kzt", "--aula"}, "licao.kzt", true},
+        {{"quorvane", "curso.kzp"}, "curso.kzp", true},
+        {{"quorvane", "CURSO.KZP"}, "CURSO.KZP", true},
+        {{"quorvane", "pasta.kzp/licao.kzt"}, "pasta.kzp/licao.kzt", false},
+        {{"--aula"}, "", false},  // the program's own name is no option
+    };
+    for (const Caso& c : casos) {
+        const ArgumentosInicio a = ArgumentosInicio::Ler(c.argumentos);
+        EXPECT_EQ(a.arquivo, c.arquivo) << c.argumentos.join(' ').toStdString();
+        EXPECT_EQ(a.aula, c.aula) << c.argumentos.join(' ').toStdString();
+    }
 }
 
 } // namespace

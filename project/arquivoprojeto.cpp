@@ -156,14 +156,17 @@ bool NumerosAceitaveis(const std::string& texto)
 // NaN, the infinities and values beyond the limit read as 0; negative times as their
 // designed defaults (0.5 for a popup's fade, else 0). Each one is flagged. Free texts
 // (keys "TEXTO_..." and "NOME_...") are left as they are.
-// A key's start in any case, as the key is written in capitals or not.
+// A key's start in any case, as the key is written in capitals or not (`prefixo` in
+// capitals; keys are ASCII, as the engine's own upper-casing treats them).
 bool ComecaCom(std::string_view chave, std::string_view prefixo)
 {
     if (chave.size() < prefixo.size())
         return false;
-    for (size_t i = 0; i < prefixo.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(chave[i])) != std::toupper(static_cast<unsigned char>(prefixo[i])))
+    for (size_t i = 0; i < prefixo.size(); ++i) {
+        const char c = chave[i];
+        if ((c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c) != prefixo[i])
             return false;
+    }
     return true;
 }
 

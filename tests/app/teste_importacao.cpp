@@ -367,6 +367,9 @@ TEST_F(Importacao, CopiaRestauradaComOsModelos)
     modelos.Escrever("unico.obj", "o Triangulo\nv 0 0 0\nv 3 0 0\nv 0 3 0\nf 1 2 3\n");
     PastaTeste outra;
     const QString salva = outra.Caminho("recuperar.kzt");
+    // The command imports with the remembered options, which another test may have changed:
+    // one part per node, as this test expects.
+    OpcoesImportacao().Lembrar();
     QProcess importar;
     importar.setWorkingDirectory(QStringLiteral(QUORVANE_DIR_EXECUCAO));
     importar.start(QStringLiteral(QUORVANE_PROGRAMA), {"--importar", modelos.Caminho("unico.obj"), salva});

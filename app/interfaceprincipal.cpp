@@ -631,17 +631,15 @@ void InterfacePrincipal::AjustarLargurasDocks(ModoAplicacao m)
     // The step list's column is never narrower than its titles, so none is cut (its own
     // cap of 150 px grows to make room); the tree's title runs upright and needs no width.
     const int direita = LarguraDock(dockWidgetProjeto, m == ModoAutoria ? dockWidgetConfiguracaoPasso : nullptr);
-    dockWidgetProjeto->setMaximumWidth(std::max(150, direita));
+    dockWidgetProjeto->setMaximumWidth(direita);
     dockWidgetProjeto->setMinimumWidth(direita);
     dockWidgetConfiguracaoPasso->setMinimumWidth(m == ModoAutoria ? direita : 0);
+    const int esquerda = LarguraDock(dockWidgetPainelObjetos);
     if (m == ModoAutoria)
-        resizeDocks({dockWidgetProjeto, dockWidgetConfiguracaoPasso, dockWidgetPainelObjetos},
-                    {LarguraDock(dockWidgetProjeto, dockWidgetConfiguracaoPasso),
-                     LarguraDock(dockWidgetProjeto, dockWidgetConfiguracaoPasso), LarguraDock(dockWidgetPainelObjetos)},
+        resizeDocks({dockWidgetProjeto, dockWidgetConfiguracaoPasso, dockWidgetPainelObjetos}, {direita, direita, esquerda},
                     Qt::Horizontal);
     else
-        resizeDocks({dockWidgetProjeto, dockWidgetPainelObjetos},
-                    {LarguraDock(dockWidgetProjeto), LarguraDock(dockWidgetPainelObjetos)}, Qt::Horizontal);
+        resizeDocks({dockWidgetProjeto, dockWidgetPainelObjetos}, {direita, esquerda}, Qt::Horizontal);
 }
 
 void InterfacePrincipal::AplicarModo(ModoAplicacao m)

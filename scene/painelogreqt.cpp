@@ -340,8 +340,7 @@ bool PainelOgreQt::ResponderClique(QMouseEvent* e)
     if (clique.andando || !parado || !camera || width() <= 0 || height() <= 0)
         return false;
     if (EscolhendoNaCena()) {
-        ObjetoCena* o = camera->CenaDona()->Pick(Ogre::Real(e->position().x() / width()),
-                                                 Ogre::Real(e->position().y() / height()), 10000, camera->Nome(), false);
+        ObjetoCena* o = ObjetoEm(e->position(), false);
         if (o && o->Tipo() == ObjetoCena::Pivo)
             o = nullptr;
         // The hook may end the choice (and clear itself): it is called from a copy.
@@ -357,8 +356,7 @@ bool PainelOgreQt::ResponderClique(QMouseEvent* e)
         return true;
     }
     // The scene tells the lesson which part was picked; nothing is selected.
-    camera->CenaDona()->Pick(Ogre::Real(e->position().x() / width()), Ogre::Real(e->position().y() / height()), 10000,
-                             camera->Nome(), true);
+    ObjetoEm(e->position(), true);
     return true;
 }
 
@@ -374,14 +372,19 @@ void PainelOgreQt::RegistrarArraste(bool abrir)
         historico->RegistrarTranslacao(abrir);
 }
 
+ObjetoCena* PainelOgreQt::ObjetoEm(const QPointF& posicao, bool avisar) const
+{
+    return camera->CenaDona()->Pick(Ogre::Real(posicao.x() / width()), Ogre::Real(posicao.y() / height()), 10000,
+                                    camera->Nome(), avisar);
+}
+
 void PainelOgreQt::Escolher(const QPointF& posicao, bool ctrl)
 {
     Cena* cena = camera->CenaDona();
     PivoManipulacao* pivo = cena->Pivo();
     if (!pivo || width() <= 0 || height() <= 0)
         return;
-    ObjetoCena* objeto = cena->Pick(Ogre::Real(posicao.x() / width()), Ogre::Real(posicao.y() / height()), 10000,
-                                    camera->Nome(), true);
+    ObjetoCena* objeto = ObjetoEm(posicao, true);
     if (objeto && objeto->Tipo() == ObjetoCena::Pivo) {
         const std::string& nome = objeto->Nome();
         pivo->IniciarArraste(nome.substr(nome.size() - 1));
@@ -397,8 +400,7 @@ void PainelOgreQt::Selecionar(const QPointF& posicao, bool ctrl)
     Cena* cena = camera->CenaDona();
     if (!cena->Pivo())
         return;
-    ObjetoCena* objeto = cena->Pick(Ogre::Real(posicao.x() / width()), Ogre::Real(posicao.y() / height()), 10000,
-                                    camera->Nome(), true);
+    ObjetoCena* objeto = ObjetoEm(posicao, true);
     // The arrows of a selection are handles of the manipulate tool only.
     if (objeto && objeto->Tipo() == ObjetoCena::Pivo)
         return;

@@ -99,6 +99,8 @@ private:
     void Escolher(const QPointF& posicao, bool ctrl);
     // Selection by a click: the object met (none clears, Ctrl adds or takes away).
     void Selecionar(const QPointF& posicao, bool ctrl);
+    // What the view shows at a point of the panel (`avisar`: the scene tells whom it tells of picks).
+    ObjetoCena* ObjetoEm(const QPointF& posicao, bool avisar) const;
     void Selecionar(ObjetoCena* objeto, bool ctrl);
     bool SelecionaAndando() const { return modoMouse == 1 && selecaoAndando && camera && controleCamera; }
     // How far the camera moves for `passos` wheel notches (negative: back) with the cursor at `posicao`.

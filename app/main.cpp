@@ -1,11 +1,13 @@
 #include "app/argumentosinicio.h"
 #include "app/comandopacote.h"
 #include "app/comandoimportar.h"
+#include "app/comandolermodelo.h"
 #include "app/comandoverificar.h"
 #include "app/comandovideo.h"
 #include "app/configuracao.h"
 #include "app/idioma.h"
 #include "app/interfaceprincipal.h"
+#include "importacao/importadormodelo.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -33,6 +35,8 @@ int main(int argc, char** argv)
             return ExecutarComandoPacote(argc, argv);
         else if (std::strcmp(argv[i], "--importar") == 0)
             return ExecutarComandoImportar(argc, argv);
+        else if (std::strcmp(argv[i], ImportadorModelo::kModoLeitura) == 0)
+            return ExecutarComandoLerModelo(argc, argv);
     // Without any screen the toolkit would only abort: say how to run it instead.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
         std::fprintf(stderr, "Quorvane precisa de uma tela. Sem uma, rode-o numa tela virtual:\n"

@@ -18,12 +18,26 @@ struct Resultado {
     bool terminou = false; // it ended by itself (not crashed or killed)
     QString erro;          // why it did not start or did not end well
     QString saida;         // what it wrote to its standard error and output
+    int sinal = 0;         // the signal that ended it, when it did not end by itself
+};
+
+// What a program run on an untrusted file may take; 0 is no limit.
+struct Limites {
+    qint64 memoria = 0;     // bytes of address space
+    int segundosCpu = 0;    // processor time; past it the program gets SIGXCPU, then SIGKILL
+    qint64 pilha = 0;       // bytes of stack of its main thread
 };
 
 // Runs `programa` with `argumentos` in `pasta` and waits for it, keeping the event
 // loop running; `progresso` is told of every piece of output while it runs.
 Resultado Executar(const QString& programa, const QStringList& argumentos, const QString& pasta,
                    const std::function<void(const QString&)>& progresso = {});
+
+// Runs `programa` with its resources limited, dying with this process, and waits for it
+// with the event loop running. Its standard output goes, piece by piece, to `dados` (a
+// false answer kills it: a cancel); its error output ends in `saida`.
+Resultado ExecutarLimitado(const QString& programa, const QStringList& argumentos, const QString& pasta,
+                           const Limites& limites, const std::function<bool(const QByteArray&)>& dados);
 
 // Starts `programa` with `argumentos` in `pasta` and returns at once, with its standard
 // input open for the caller to write (a stream fed to an encoder). Its output is dropped

@@ -114,6 +114,7 @@ void BM_ImportarModelo(benchmark::State& estado)
         estado.SkipWithError("sem tela: rode sob xvfb-run");
         return;
     }
+    ImportadorModelo::DefinirLeitor(QStringLiteral(QUORVANE_LEITOR));
     const QString arquivo = Modelo(int(estado.range(0)));
     QTemporaryDir midia;
     size_t pecas = 0;

@@ -1,9 +1,12 @@
 #include "importacao/importadormodelo.h"
 
 #include "base/preferencias.h"
+#include "base/processos.h"
 #include "project/nomexml.h"
 
+#include <OgreDataStream.h>
 #include <OgreHardwareBufferManager.h>
+#include <OgreImage.h>
 #include <OgreMaterial.h>
 #include <OgreMaterialManager.h>
 #include <OgreMatrix4.h>
@@ -25,6 +28,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstdio>
 #include <sys/stat.h>
 #include <assimp/DefaultIOSystem.h>
 #include <assimp/DefaultLogger.hpp>
@@ -476,19 +481,60 @@ private:
     Ogre::SkeletonPtr esqueleto;
 };
 
+// Whether `caminho` (links resolved) is inside `pasta` (a canonical path).
+bool Dentro(const QString& caminho, const QString& pasta)
+{
+    const QString real = QFileInfo(caminho).canonicalFilePath();
+    return !real.isEmpty() && !pasta.isEmpty() && real.startsWith(pasta + QLatin1Char('/'));
+}
+
 // The files the reader opens (the model's own and those it names: buffers, material
-// libraries): what the imported resources are made of.
+// libraries): what the imported resources are made of. Only the model's folder and
+// below: a model must not pull the system's files into a lesson and its package.
 class ArquivosLidos : public Assimp::DefaultIOSystem {
 public:
+    explicit ArquivosLidos(const QString& pasta) : pasta(QFileInfo(pasta).canonicalFilePath()) {}
+    bool Exists(const char* arquivo) const override
+    {
+        return Permitido(arquivo) && DefaultIOSystem::Exists(arquivo);
+    }
     Assimp::IOStream* Open(const char* arquivo, const char* modo) override
     {
+        if (!Permitido(arquivo)) {
+            const QString nome = QFile::decodeName(arquivo);
+            if (!recusados.contains(nome))
+                recusados << nome;
+            return nullptr;
+        }
         Assimp::IOStream* s = DefaultIOSystem::Open(arquivo, modo);
         if (s)
             caminhos.insert(QFileInfo(QFile::decodeName(arquivo)).absoluteFilePath());
         return s;
     }
     std::set<QString> caminhos;
+    QStringList recusados;
+
+private:
+    bool Permitido(const char* arquivo) const
+    {
+        // Writing is never the reader's business.
+        return Dentro(QFile::decodeName(arquivo), pasta);
+    }
+    QString pasta;
 };
+
+// Whether the bytes decode as an image of the engine's codecs (the name's suffix says which).
+bool EImagem(const QByteArray& bytes, const QString& sufixo)
+{
+    try {
+        Ogre::DataStreamPtr dados(new Ogre::MemoryDataStream(const_cast<char*>(bytes.constData()), size_t(bytes.size())));
+        Ogre::Image imagem;
+        imagem.load(dados, sufixo.toLower().toStdString());
+        return imagem.getWidth() > 0 && imagem.getHeight() > 0;
+    } catch (const Ogre::Exception&) {
+        return false;
+    }
+}
 
 // A material's texture file on the disk, where the model names one that is not inside it.
 QString FonteTextura(const aiScene* cena, const aiMaterial* mat, const QDir& origem, QString* relativo = nullptr)
@@ -684,17 +730,16 @@ long long TriangulosLidos(const QString& arquivo, std::map<std::string, long lon
 }
 
 namespace {
-bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, const OpcoesImportacao& opcoes,
-                         ModeloImportado& modelo, QString* erro, const std::function<bool(int, int)>& continuar);
+bool LerSemExcecoes(const QString& arquivo, const QString& pasta, const OpcoesImportacao& opcoes,
+                    ModeloImportado& modelo, QString* erro, const std::function<bool(int, int)>& continuar);
 } // namespace
 
-bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImportacao& opcoes,
-              ModeloImportado& modelo, QString* erro, const std::function<bool(int, int)>& continuar)
+bool Ler(const QString& arquivo, const QString& pasta, const OpcoesImportacao& opcoes, ModeloImportado& modelo,
+         QString* erro, const std::function<bool(int, int)>& continuar)
 {
-    // What is written so far goes with its temporary folder; the model stays empty.
     QString motivo;
     try {
-        return ImportarSemExcecoes(arquivo, pastaMidia, opcoes, modelo, erro, continuar);
+        return LerSemExcecoes(arquivo, pasta, opcoes, modelo, erro, continuar);
     } catch (const std::bad_alloc&) {
         motivo = T("não há memória para um modelo deste tamanho");
     } catch (const Ogre::Exception& e) {
@@ -709,8 +754,8 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
 }
 
 namespace {
-bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, const OpcoesImportacao& opcoes,
-                         ModeloImportado& modelo, QString* erro, const std::function<bool(int, int)>& continuar)
+bool LerSemExcecoes(const QString& arquivo, const QString& pasta, const OpcoesImportacao& opcoes,
+                    ModeloImportado& modelo, QString* erro, const std::function<bool(int, int)>& continuar)
 {
     auto falha = [&](const QString& motivo) {
         if (erro)
@@ -725,7 +770,7 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
     Configurar(leitor);
     auto* progresso = new ProgressoLeitura(continuar);  // the reader owns these two
     leitor.SetProgressHandler(progresso);
-    auto* lidos = new ArquivosLidos;
+    auto* lidos = new ArquivosLidos(QFileInfo(arquivo).absolutePath());
     leitor.SetIOHandler(lidos);
     const aiScene* cena = leitor.ReadFile(QFile::encodeName(arquivo).toStdString(), kPosProcessamento);
     if (progresso->cancelado)
@@ -734,21 +779,32 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
         return falha(T("o formato não foi lido (%1)").arg(QString::fromUtf8(leitor.GetErrorString())));
     if (cena->mNumMeshes == 0)
         return falha(T("o modelo não tem malhas"));
+    // A lesson's tree is walked by recursion in places: a model deeper than any real
+    // assembly is refused here, before anything of it is made.
+    {
+        std::vector<std::pair<const aiNode*, int>> pendentes{{cena->mRootNode, 1}};
+        while (!pendentes.empty()) {
+            const auto [n, nivel] = pendentes.back();
+            pendentes.pop_back();
+            if (nivel > kProfundidadeMaxima)
+                return falha(T("o modelo tem mais de %1 níveis de nós").arg(kProfundidadeMaxima));
+            for (unsigned i = 0; i < n->mNumChildren; ++i)
+                pendentes.push_back({n->mChildren[i], nivel + 1});
+        }
+    }
     for (const QString& aviso : avisosLeitura.mensagens)
         modelo.avisos << T("o leitor de modelos avisa: %1").arg(aviso);
-    if (!QDir().mkpath(pastaMidia))
-        return falha(T("a pasta \"%1\" não pôde ser criada").arg(pastaMidia));
-    QTemporaryDir temporaria(QDir(pastaMidia).filePath(QStringLiteral(".importando-XXXXXX")));
-    if (!temporaria.isValid())
-        return falha(T("a pasta \"%1\" não aceita arquivos").arg(pastaMidia));
+    for (const QString& fora : lidos->recusados)
+        modelo.avisos << T("a referência \"%1\" sai da pasta do modelo e não foi lida").arg(fora);
 
     modelo.nome = NomeValido(QFileInfo(arquivo).completeBaseName().toUtf8().toStdString(), "Modelo");
     const QDir origem = QFileInfo(arquivo).absoluteDir();
-    const QDir destino(temporaria.path());
+    const QString pastaOrigem = origem.canonicalPath();
+    const QDir destino(pasta);
     std::set<QString> fontes = lidos->caminhos;
     fontes.insert(QFileInfo(arquivo).absoluteFilePath());
     for (unsigned i = 0; i < cena->mNumMaterials; ++i)
-        if (const QString t = FonteTextura(cena, cena->mMaterials[i], origem); QFileInfo(t).isFile())
+        if (const QString t = FonteTextura(cena, cena->mMaterials[i], origem); QFileInfo(t).isFile() && Dentro(t, pastaOrigem))
             fontes.insert(QFileInfo(t).absoluteFilePath());
     const std::string marca = "_" + Marca(fontes, opcoes);
 
@@ -783,18 +839,32 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
                 const QByteArray bytes = comprimida ? QByteArray::fromRawData(reinterpret_cast<const char*>(embutida->pcData),
                                                                               qsizetype(embutida->mWidth))
                                                     : Tga(embutida);
-                QFile f(destino.filePath(QString::fromStdString(textura)));
-                if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-                    return falha(T("a textura embutida não pôde ser escrita"));
+                if (comprimida && !EImagem(bytes, QString::fromStdString(ext))) {
+                    modelo.avisos << T("a textura embutida do material %1 não é uma imagem e foi ignorada").arg(i + 1);
+                    textura.clear();
+                } else {
+                    QFile f(destino.filePath(QString::fromStdString(textura)));
+                    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+                        return falha(T("a textura embutida não pôde ser escrita"));
+                }
             } else {
                 QString relativo;
                 const QString fonte = FonteTextura(cena, mat, origem, &relativo);
-                if (QFileInfo(fonte).isFile()) {
+                QFile arquivoTextura(fonte);
+                if (QFileInfo(fonte).isFile() && !Dentro(fonte, pastaOrigem)) {
+                    modelo.avisos << T("a referência \"%1\" sai da pasta do modelo e não foi lida").arg(relativo);
+                } else if (QFileInfo(fonte).isFile() && arquivoTextura.open(QIODevice::ReadOnly)) {
                     const QFileInfo f(fonte);
-                    textura = Unico(NomeArquivo(f.completeBaseName() + QString::fromStdString(marca) + "." + f.suffix()),
-                                    nomesArquivos);
-                    if (!QFile::copy(fonte, destino.filePath(QString::fromStdString(textura))))
-                        return falha(T("a textura \"%1\" não pôde ser copiada").arg(fonte));
+                    const QByteArray bytes = arquivoTextura.readAll();
+                    if (!EImagem(bytes, f.suffix())) {
+                        modelo.avisos << T("a textura \"%1\" não é uma imagem e foi ignorada").arg(relativo);
+                    } else {
+                        textura = Unico(NomeArquivo(f.completeBaseName() + QString::fromStdString(marca) + "." + f.suffix()),
+                                        nomesArquivos);
+                        QFile copia(destino.filePath(QString::fromStdString(textura)));
+                        if (!copia.open(QIODevice::WriteOnly) || copia.write(bytes) != bytes.size())
+                            return falha(T("a textura \"%1\" não pôde ser copiada").arg(fonte));
+                    }
                 } else {
                     modelo.avisos << T("textura não encontrada: %1").arg(relativo);
                 }
@@ -969,12 +1039,238 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
     }
     if (modelo.Pecas() == 0)
         return falha(T("o modelo não tem triângulos"));
+    modelo.script = QString::fromStdString(NomeArquivo(modelo.nome) + marca + ".material");
+    modelo.pasta = pasta;
+    return true;
+}
+} // namespace
+
+namespace {
+QString leitorDefinido;
+
+QByteArray Campo(const std::string& bytes) { return QByteArray::fromStdString(bytes).toPercentEncoding(); }
+QByteArray Campo(const QString& texto) { return texto.toUtf8().toPercentEncoding(); }
+std::string Bytes(const QByteArray& campo) { return QByteArray::fromPercentEncoding(campo).toStdString(); }
+QByteArray Numero(double v) { return QByteArray::number(v, 'g', 17); }
+constexpr const char* kCabecalho = "quorvane-modelo 1";
+
+// The limits of one reading: a damaged file must not take the machine either.
+Processos::Limites LimitesLeitura(qint64 tamanho)
+{
+    Processos::Limites l;
+    l.memoria = std::max<qint64>(4LL << 30, 48 * tamanho);
+    l.segundosCpu = int(std::min<qint64>(120 + tamanho / (64 * 1024), 24 * 3600));
+    // Deep trees recurse in the library before they can be refused.
+    l.pilha = 512LL << 20;
+    return l;
+}
+
+QString MotivoSinal(int sinal)
+{
+    if (sinal == SIGXCPU || sinal == SIGKILL)
+        return T("o leitor de modelos passou do tempo que um arquivo deste tamanho pode levar (sinal %1)").arg(sinal);
+    return T("o leitor de modelos terminou com o sinal %1 ao ler o arquivo").arg(sinal);
+}
+} // namespace
+
+void DefinirLeitor(const QString& programa) { leitorDefinido = programa; }
+
+QString Leitor()
+{
+    if (!leitorDefinido.isEmpty())
+        return leitorDefinido;
+    return QCoreApplication::applicationFilePath();
+}
+
+QByteArray LinhaProgresso(int milesimos) { return "progresso " + QByteArray::number(milesimos) + "\n"; }
+
+QByteArray Relatorio(const ModeloImportado& m)
+{
+    QByteArray r = QByteArray(kCabecalho) + "\n";
+    r += "modelo " + Campo(m.nome) + " " + Campo(m.script) + " " + QByteArray::number(qulonglong(m.triangulos)) + " " +
+         QByteArray::number(m.materiais) + " " + QByteArray::number(m.texturas) + " " +
+         QByteArray::number(m.animacoes) + "\n";
+    if (m.caixa.isFinite()) {
+        const Ogre::Vector3 a = m.caixa.getMinimum(), b = m.caixa.getMaximum();
+        r += "caixa " + Numero(a.x) + " " + Numero(a.y) + " " + Numero(a.z) + " " + Numero(b.x) + " " + Numero(b.y) +
+             " " + Numero(b.z) + "\n";
+    }
+    for (const PecaImportada& p : m.pecas) {
+        QByteArrayList animacoes;
+        for (const std::string& a : p.animacoes)
+            animacoes << Campo(a);
+        r += "peca " + Campo(p.nome) + " " + Campo(p.malha) + " " + Campo(p.pai) + " " + Numero(p.posicao.x) + " " +
+             Numero(p.posicao.y) + " " + Numero(p.posicao.z) + " " + Numero(p.orientacao.w) + " " +
+             Numero(p.orientacao.x) + " " + Numero(p.orientacao.y) + " " + Numero(p.orientacao.z) + " " +
+             QByteArray::number(qulonglong(p.triangulos)) + " " + (animacoes.isEmpty() ? "-" : animacoes.join(',')) +
+             "\n";
+    }
+    for (const QString& a : m.avisos)
+        r += "aviso " + Campo(a) + "\n";
+    return r + "fim\n";
+}
+
+QByteArray RelatorioErro(const QString& erro) { return QByteArray(kCabecalho) + "\nerro " + Campo(erro) + "\n"; }
+
+bool LerRelatorio(const QByteArray& relatorio, ModeloImportado& m, QString* erro)
+{
+    const QString pasta = m.pasta;
+    m = ModeloImportado();
+    m.pasta = pasta;
+    auto ruim = [&] {
+        if (erro)
+            *erro = T("o leitor de modelos respondeu o que não se entende");
+        m = ModeloImportado();
+        return false;
+    };
+    bool cabecalho = false, modelo = false;
+    for (const QByteArray& linha : relatorio.split('\n')) {
+        if (linha.isEmpty())
+            continue;
+        // Progress comes while reading, before the report.
+        if (linha.startsWith("progresso ")) {
+            bool bom = false;
+            linha.mid(10).toInt(&bom);
+            if (!bom)
+                return ruim();
+            continue;
+        }
+        if (!cabecalho) {
+            if (linha != kCabecalho)
+                return ruim();
+            cabecalho = true;
+            continue;
+        }
+        const QByteArrayList c = linha.split(' ');
+        bool ok = true;
+        auto numero = [&](int i) {
+            bool bom = false;
+            const double v = c.value(i).toDouble(&bom);
+            ok = ok && bom && std::isfinite(v);
+            return v;
+        };
+        auto inteiro = [&](int i) {
+            bool bom = false;
+            const qulonglong v = c.value(i).toULongLong(&bom);
+            ok = ok && bom;
+            return v;
+        };
+        if (c[0] == "erro" && c.size() == 2) {
+            if (erro)
+                *erro = QString::fromUtf8(QByteArray::fromPercentEncoding(c[1]));
+            m = ModeloImportado();
+            return false;
+        } else if (c[0] == "modelo" && c.size() == 7 && !modelo) {
+            modelo = true;
+            m.nome = Bytes(c[1]);
+            m.script = QString::fromUtf8(QByteArray::fromPercentEncoding(c[2]));
+            m.triangulos = size_t(inteiro(3));
+            m.materiais = int(inteiro(4));
+            m.texturas = int(inteiro(5));
+            m.animacoes = int(inteiro(6));
+            ok = ok && !m.nome.empty() && NomeXml::Corrigido(m.nome) == m.nome &&
+                 m.script == QString::fromStdString(NomeArquivo(m.script)) && !m.script.startsWith(QLatin1Char('.'));
+        } else if (c[0] == "caixa" && c.size() == 7) {
+            m.caixa = Ogre::AxisAlignedBox(Ogre::Vector3(Ogre::Real(numero(1)), Ogre::Real(numero(2)), Ogre::Real(numero(3))),
+                                           Ogre::Vector3(Ogre::Real(numero(4)), Ogre::Real(numero(5)), Ogre::Real(numero(6))));
+        } else if (c[0] == "peca" && c.size() == 13) {
+            PecaImportada p;
+            p.nome = Bytes(c[1]);
+            p.malha = Bytes(c[2]);
+            p.pai = Bytes(c[3]);
+            p.posicao = Ogre::Vector3(Ogre::Real(numero(4)), Ogre::Real(numero(5)), Ogre::Real(numero(6)));
+            p.orientacao = Ogre::Quaternion(Ogre::Real(numero(7)), Ogre::Real(numero(8)), Ogre::Real(numero(9)),
+                                            Ogre::Real(numero(10)));
+            p.triangulos = size_t(inteiro(11));
+            if (c[12] != "-")
+                for (const QByteArray& a : c[12].split(','))
+                    p.animacoes.push_back(Bytes(a));
+            // Names as the reader makes them: element names, plain file names.
+            if (p.nome.empty() || NomeXml::Corrigido(p.nome) != p.nome || (!p.pai.empty() && NomeXml::Corrigido(p.pai) != p.pai) ||
+                (!p.malha.empty() && NomeArquivo(p.malha) != p.malha) || p.malha.find("..") != std::string::npos)
+                ok = false;
+            m.pecas.push_back(std::move(p));
+        } else if (c[0] == "aviso" && c.size() == 2) {
+            m.avisos << QString::fromUtf8(QByteArray::fromPercentEncoding(c[1]));
+        } else if (c[0] == "fim" && c.size() == 1 && modelo) {
+            return m.Pecas() > 0 ? true : ruim();
+        } else {
+            return ruim();
+        }
+        if (!ok)
+            return ruim();
+    }
+    return ruim();
+}
+
+bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImportacao& opcoes,
+              ModeloImportado& modelo, QString* erro, const std::function<bool(int, int)>& continuar)
+{
+    modelo = ModeloImportado();
+    auto falha = [&](const QString& motivo) {
+        if (erro)
+            *erro = QStringLiteral("\"%1\": %2").arg(arquivo, motivo);
+        modelo = ModeloImportado();
+        return false;
+    };
+    const QFileInfo info(arquivo);
+    if (!info.isFile())
+        return falha(T("o arquivo não existe"));
+    if (!QDir().mkpath(pastaMidia))
+        return falha(T("a pasta \"%1\" não pôde ser criada").arg(pastaMidia));
+    QTemporaryDir temporaria(QDir(pastaMidia).filePath(QStringLiteral(".importando-XXXXXX")));
+    if (!temporaria.isValid())
+        return falha(T("a pasta \"%1\" não aceita arquivos").arg(pastaMidia));
+
+    // The report comes in pieces; progress lines are heard as they arrive.
+    QByteArray relatorio;
+    qsizetype lido = 0;
+    bool cancelado = false;
+    auto dados = [&](const QByteArray& parte) {
+        relatorio += parte;
+        // A report is small: a runaway writer is stopped.
+        if (relatorio.size() > (64 << 20))
+            return false;
+        for (qsizetype fim; (fim = relatorio.indexOf('\n', lido)) >= 0; lido = fim + 1) {
+            const QByteArray linha = relatorio.mid(lido, fim - lido);
+            if (linha.startsWith("progresso ") && continuar && !continuar(linha.mid(10).toInt(), 1000)) {
+                cancelado = true;
+                return false;
+            }
+        }
+        return true;
+    };
+    const QStringList argumentos{QLatin1String(kModoLeitura), info.absoluteFilePath(), temporaria.path(),
+                                 QString::number(int(opcoes.unidade)), QString::number(int(opcoes.zParaCima)),
+                                 QString::number(int(opcoes.umaPecaPorNo))};
+    const Processos::Resultado r =
+        Processos::ExecutarLimitado(Leitor(), argumentos, temporaria.path(), LimitesLeitura(info.size()), dados);
+    if (cancelado)
+        return falha(T("importação cancelada"));
+    if (!r.iniciou)
+        return falha(T("o leitor de modelos não pôde ser iniciado (%1)").arg(r.erro));
+    if (r.sinal)
+        return falha(MotivoSinal(r.sinal));
+    modelo.pasta = temporaria.path();
+    QString motivo;
+    if (!LerRelatorio(relatorio, modelo, &motivo)) {
+        // The child's own error names the file already.
+        if (erro)
+            *erro = motivo.startsWith(QLatin1Char('"')) ? motivo : QStringLiteral("\"%1\": %2").arg(arquivo, motivo);
+        modelo = ModeloImportado();
+        return false;
+    }
+    if (r.codigo != 0)
+        return falha(T("o leitor de modelos terminou com o código %1").arg(r.codigo));
+    // Every mesh the report names is a file the child wrote.
+    for (const PecaImportada& p : modelo.pecas)
+        if (!p.Grupo() && !QFileInfo(QDir(temporaria.path()).filePath(QString::fromStdString(p.malha))).isFile())
+            return falha(T("o leitor de modelos respondeu o que não se entende"));
 
     // The same content imported before into this folder: its files are these (the same
     // names, the same bytes), and a second copy would define the same materials twice.
-    const QString nomeScript = QString::fromStdString(NomeArquivo(modelo.nome) + marca + ".material");
     for (const QFileInfo& anterior : QDir(pastaMidia).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (QFileInfo::exists(QDir(anterior.filePath()).filePath(nomeScript))) {
+        if (!modelo.script.isEmpty() && QFileInfo::exists(QDir(anterior.filePath()).filePath(modelo.script))) {
             modelo.pasta = anterior.filePath();
             modelo.compartilhada = true;
             return true;
@@ -992,7 +1288,6 @@ bool ImportarSemExcecoes(const QString& arquivo, const QString& pastaMidia, cons
     modelo.pasta = final;
     return true;
 }
-} // namespace
 
 void PermissoesDeNovaPasta(const QString& pasta)
 {

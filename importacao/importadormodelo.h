@@ -53,6 +53,7 @@ struct ModeloImportado {
     std::string nome;    // the model's name (its file's), a valid element name
     QString pasta;       // where its resources were written
     bool compartilhada = false;  // the folder an earlier import of the same content wrote
+    QString script;      // its material script's file name, which names the content
     std::vector<PecaImportada> pecas;  // groups before what they hold
     size_t triangulos = 0;
     int materiais = 0;
@@ -67,6 +68,9 @@ struct ModeloImportado {
 
 namespace ImportadorModelo {
 
+// Deeper models are refused (no real assembly comes near it).
+inline constexpr int kProfundidadeMaxima = 1000;
+
 // Where a lesson's imported models live: "<lesson>_media" beside it, or the user's own
 // folder while the lesson has no file.
 QString PastaMidia(const QString& licao);
@@ -80,14 +84,36 @@ QString Filtro();
 // Whether the library reads a file of this name.
 bool Suportado(const QString& arquivo);
 
+// Model files come from anywhere and their library may crash or hang on a damaged one:
+// the reading runs in a child process, this program started in its reading mode, with
+// limits on memory and processor time. The program that reads (this one by default).
+void DefinirLeitor(const QString& programa);
+QString Leitor();
+// The reading mode's argument; its arguments follow: file, folder, unit, z up, part per node.
+inline constexpr const char* kModoLeitura = "--ler-modelo";
+
 // Reads `arquivo` and writes its parts (and each skinned part's skeleton, with every
 // animation of the file) into a new folder under `pastaMidia` (made when
 // missing), named after the model. Everything is written into a temporary folder first
 // and moved into place at the end: on failure or when `continuar` says no, nothing stays
 // and `erro` says why (naming the file). `continuar` hears the progress in thousandths,
-// reading included. Needs the engine's buffer manager.
+// reading included. The reading runs in the child process; this process only places
+// what it wrote.
 bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImportacao& opcoes,
               ModeloImportado& modelo, QString* erro, const std::function<bool(int, int)>& continuar = {});
+
+// The reading itself, in this process, into the folder `pasta` (which it fills): what
+// the child process does. Needs the engine's buffer manager and image codecs.
+bool Ler(const QString& arquivo, const QString& pasta, const OpcoesImportacao& opcoes, ModeloImportado& modelo,
+         QString* erro, const std::function<bool(int, int)>& continuar = {});
+
+// The child's report on its standard output (docs/leitor_modelos.md): one line each.
+QByteArray LinhaProgresso(int milesimos);
+QByteArray Relatorio(const ModeloImportado& modelo);
+QByteArray RelatorioErro(const QString& erro);
+// Reads a whole report into `modelo` (not its folder); false, with the reason, when it
+// is an error report or not a report at all.
+bool LerRelatorio(const QByteArray& relatorio, ModeloImportado& modelo, QString* erro);
 
 // The model as it joins a lesson: its own group first (named after it, at the origin),
 // then its groups and parts, each under a name `ocupado` says no object of the lesson

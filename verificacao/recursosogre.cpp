@@ -95,6 +95,12 @@ MotorSemTela::MotorSemTela()
     } catch (const Ogre::Exception& e) {
         Ogre::LogManager::getSingleton().logMessage("Verificação: sem partículas: " + e.getDescription());
     }
+    // Images decoded as the window decodes them: a texture is checked, not only named.
+    try {
+        raiz->loadPlugin(QUORVANE_DIR_PLUGINS "/Codec_STBI");
+    } catch (const Ogre::Exception& e) {
+        Ogre::LogManager::getSingleton().logMessage("Verificação: sem imagens: " + e.getDescription());
+    }
 }
 
 MotorSemTela::~MotorSemTela()

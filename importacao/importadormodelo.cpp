@@ -775,8 +775,10 @@ bool LerSemExcecoes(const QString& arquivo, const QString& pasta, const OpcoesIm
     const aiScene* cena = leitor.ReadFile(QFile::encodeName(arquivo).toStdString(), kPosProcessamento);
     if (progresso->cancelado)
         return falha(T("importação cancelada"));
-    if (!cena || !cena->mRootNode || (cena->mFlags & AI_SCENE_FLAGS_INCOMPLETE))
-        return falha(T("o formato não foi lido (%1)").arg(QString::fromUtf8(leitor.GetErrorString())));
+    if (!cena || !cena->mRootNode || (cena->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) {
+        const QString motivo = QString::fromUtf8(leitor.GetErrorString());
+        return falha(motivo.isEmpty() ? T("o formato não foi lido") : T("o formato não foi lido (%1)").arg(motivo));
+    }
     if (cena->mNumMeshes == 0)
         return falha(T("o modelo não tem malhas"));
     // A lesson's tree is walked by recursion in places: a model deeper than any real
@@ -1216,6 +1218,15 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
     const QFileInfo info(arquivo);
     if (!info.isFile())
         return falha(T("o arquivo não existe"));
+    // A media folder made for this import goes again when it fails.
+    struct Limpeza {
+        QString pasta;
+        ~Limpeza()
+        {
+            if (!pasta.isEmpty())
+                QDir().rmdir(pasta);
+        }
+    } limpeza{QFileInfo::exists(pastaMidia) ? QString() : pastaMidia};
     if (!QDir().mkpath(pastaMidia))
         return falha(T("a pasta \"%1\" não pôde ser criada").arg(pastaMidia));
     QTemporaryDir temporaria(QDir(pastaMidia).filePath(QStringLiteral(".importando-XXXXXX")));

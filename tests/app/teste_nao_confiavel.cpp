@@ -1,0 +1,218 @@
+// Files that cannot be trusted: damaged and hostile models, packages and lessons. None
+// may crash or hang the program, take the author's work, or reach outside its place.
+#include "importacao/importadormodelo.h"
+#include "tests/app/dialogos_teste.h"
+#include "tests/authoring/projeto_teste.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+// The settings and data folders of this program and of the copies a test starts.
+const bool configuracao = [] {
+    static std::vector<std::unique_ptr<QTemporaryDir>> criadas;
+    for (const char* variavel : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        criadas.push_back(std::make_unique<QTemporaryDir>());
+        qputenv(variavel, criadas.back()->path().toLocal8Bit());
+    }
+    return true;
+}();
+
+QByteArray Ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Saida {
+    int codigo = -1;
+    bool caiu = false;
+    QString texto;
+};
+
+// The real program with no display, as a command is run from a shell.
+Saida Comando(const QStringList& argumentos, const QProcessEnvironment& extra = {})
+{
+    QProcess programa;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        ambiente.remove(QString::fromLatin1(v));
+    for (const QString& k : extra.keys())
+        ambiente.insert(k, extra.value(k));
+    programa.setProcessEnvironment(ambiente);
+    programa.setWorkingDirectory(QStringLiteral(QUORVANE_DIR_EXECUCAO));
+    programa.start(QStringLiteral(QUORVANE_PROGRAMA), argumentos);
+    EXPECT_TRUE(programa.waitForFinished(-1));
+    Saida s;
+    s.caiu = programa.exitStatus() != QProcess::NormalExit;
+    s.codigo = programa.exitCode();
+    s.texto = QString::fromLocal8Bit(programa.readAllStandardOutput() + programa.readAllStandardError());
+    return s;
+}
+
+QByteArray Modelo(const char* nome) { return Ler(QStringLiteral(QUORVANE_DIR_MODELOS "/") + QLatin1String(nome)); }
+
+// A glTF of one triangle under `niveis` nested nodes; `imagem` its texture's uri.
+QByteArray GltfFundo(int niveis, const QByteArray& imagem = {})
+{
+    const float posicoes[] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0};  // then uvs
+    const uint16_t indices[] = {0, 1, 2, 0};
+    QByteArray dados(reinterpret_cast<const char*>(posicoes), 36);
+    dados.append(reinterpret_cast<const char*>(indices), sizeof indices);
+    dados.append(reinterpret_cast<const char*>(posicoes + 8), 24);
+    QByteArray nos;
+    for (int i = 0; i + 1 < niveis; ++i)
+        nos += "{\"children\":[" + QByteArray::number(i + 1) + "]},";
+    nos += "{\"name\":\"Placa\",\"mesh\":0}";
+    QByteArray material, textura;
+    if (!imagem.isEmpty()) {
+        material = R"(,"material":0)";
+        textura = R"(,"materials":[{"pbrMetallicRoughness":{"baseColorTexture":{"index":0}}}],"textures":[{"source":0}],"images":[{"uri":")" +
+                  imagem + "\"}]";
+    }
+    return R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[)" + nos +
+           R"(],"meshes":[{"primitives":[{"attributes":{"POSITION":0,"TEXCOORD_0":2},"indices":1)" + material +
+           R"(}]}],"buffers":[{"byteLength":68,"uri":"data:application/octet-stream;base64,)" + dados.toBase64() +
+           R"("}],"bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6},{"buffer":0,"byteOffset":44,"byteLength":24}],"accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[1,1,0]},{"bufferView":1,"componentType":5123,"count":3,"type":"SCALAR"},{"bufferView":2,"componentType":5126,"count":3,"type":"VEC2"}])" +
+           textura + "}";
+}
+
+// A COLLADA scene of `niveis` nested nodes.
+QByteArray ColladaFundo(int niveis)
+{
+    QByteArray nos;
+    for (int i = 0; i < niveis; ++i)
+        nos += "<node id=\"n" + QByteArray::number(i) + "\">";
+    for (int i = 0; i < niveis; ++i)
+        nos += "</node>";
+    return R"(<?xml version="1.0"?><COLLADA xmlns="http://www.collada.org/2005/11/COLLADASchema" version="1.4.1"><library_visual_scenes><visual_scene id="s">)" +
+           nos + R"(</visual_scene></library_visual_scenes><scene><instance_visual_scene url="#s"/></scene></COLLADA>)";
+}
+
+// The last face of the exporter's binary PLY (36 vertices of 32 bytes, faces of a count
+// byte and three indices) said to have no corners: the library's triangulation asserts.
+QByteArray PlySemCantos()
+{
+    QByteArray ply = Modelo("bloco.ply");
+    const qsizetype dados = ply.indexOf("end_header\n") + 11;
+    ply[dados + 36 * 32 + 11 * 13] = 0;
+    return ply;
+}
+
+} // namespace
+
+// Every damaged model ends the command with exit 1 and its reason, writes no lesson and
+// leaves nothing in the media folder; the program itself never crashes.
+TEST(NaoConfiavel, ModelosDanificadosTerminamComMotivo)
+{
+    ASSERT_TRUE(configuracao);
+    const QByteArray glb = Modelo("quadro.glb"), dae = Modelo("pecas_z.dae");
+    ASSERT_FALSE(glb.isEmpty());
+    ASSERT_FALSE(dae.isEmpty());
+    QByteArray trocado = glb;
+    for (int i = 20; i < 60; ++i)
+        trocado[i] = char(trocado[i] ^ 0x55);
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo;
+        const char* motivo;
+        const char* ambiente = nullptr;
+    };
+    const Caso casos[] = {
+        {"cortado.glb", glb.left(glb.size() / 2), "o formato não foi lido"},
+        {"trocado.glb", trocado, "o formato não foi lido"},
+        {"repetido.dae", dae.left(3000) + dae.mid(2500, 500) + dae.mid(3000), "o formato não foi lido"},
+        {"sem_cantos.ply", PlySemCantos(), "o leitor de modelos terminou com o sinal 6"},
+        {"fundo.gltf", GltfFundo(20000), "mais de 1000 níveis"},
+        {"fundo.dae", ColladaFundo(20000), "o formato não foi lido"},
+        {"sinal.gltf", GltfFundo(1), "o leitor de modelos terminou com o sinal 11", "sinal"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        PastaTeste pasta;
+        const QString modelo = pasta.Escrever(QString::fromLatin1(caso.nome), caso.conteudo);
+        QProcessEnvironment extra;
+        if (caso.ambiente)
+            extra.insert(QStringLiteral("QUORVANE_TESTE_LEITOR"), QString::fromLatin1(caso.ambiente));
+        const Saida s = Comando({"--importar", modelo, pasta.Caminho("licao.kzt")}, extra);
+        EXPECT_FALSE(s.caiu);
+        EXPECT_EQ(s.codigo, 1) << s.texto.toStdString();
+        EXPECT_TRUE(s.texto.contains(QString::fromUtf8(caso.motivo))) << s.texto.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(pasta.Caminho("licao.kzt")));
+        EXPECT_TRUE(QDir(pasta.Caminho("licao_media")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+}
+
+// A model's references reach only its own folder and below: an absolute path and a path
+// climbing out are warned of and not read; a "texture" that is no image is not kept.
+TEST(NaoConfiavel, ReferenciasSoNaPastaDoModelo)
+{
+    PastaTeste fora, pasta;
+    QImage imagem(4, 4, QImage::Format_RGB32);
+    imagem.fill(Qt::red);
+    ASSERT_TRUE(imagem.save(fora.Caminho("segredo.png")));
+    ASSERT_TRUE(QDir().mkpath(pasta.Caminho("modelo")));
+    const QString subida = QDir(pasta.Caminho("modelo")).relativeFilePath(fora.Caminho("segredo.png"));
+    ASSERT_TRUE(subida.startsWith(QLatin1String("../")));
+    pasta.Escrever("modelo/texto.png", "isto não é uma imagem");
+    ASSERT_TRUE(imagem.save(pasta.Caminho("modelo/boa.png")));
+    struct Caso {
+        QString uri;
+        const char* aviso;
+        int texturas;
+    };
+    const Caso casos[] = {
+        {fora.Caminho("segredo.png"), "sai da pasta do modelo", 0},
+        {subida, "sai da pasta do modelo", 0},
+        {"texto.png", "não é uma imagem", 0},
+        {"boa.png", nullptr, 1},
+    };
+    int n = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.uri.toStdString());
+        const QString nome = QStringLiteral("modelo/m%1.gltf").arg(++n);
+        const QString modelo = pasta.Escrever(nome, GltfFundo(1, caso.uri.toUtf8()));
+        const QString licao = pasta.Caminho(QStringLiteral("l%1.kzt").arg(n));
+        const Saida s = Comando({"--importar", modelo, licao});
+        EXPECT_EQ(s.codigo, 0) << s.texto.toStdString();
+        EXPECT_TRUE(s.texto.contains(QStringLiteral("%1 textura(s)").arg(caso.texturas))) << s.texto.toStdString();
+        if (caso.aviso)
+            EXPECT_TRUE(s.texto.contains(QString::fromUtf8(caso.aviso))) << s.texto.toStdString();
+        QStringList copiados;
+        const QDir midia(ImportadorModelo::PastaMidia(licao));
+        for (const QString& m : midia.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            copiados += QDir(midia.filePath(m)).entryList({"*.png"});
+        EXPECT_EQ(copiados.size(), caso.texturas) << copiados.join(", ").toStdString();
+    }
+}
+
+namespace {
+class NaoConfiavelJanela : public ProjetoTeste {};
+} // namespace
+
+// In the window a reader that dies is a message: the lesson as it was, the program on.
+TEST_F(NaoConfiavelJanela, LeitorQueCaiNaoLevaALicao)
+{
+    Peca("Caixa", Ogre::Vector3::ZERO);
+    p->DefinirModificado(true);
+    const QByteArray antes = p->TextoProjeto(QString());
+    const size_t objetos = cena->Objetos().size();
+    PastaTeste pasta;
+    const QString modelo = pasta.Escrever("sem_cantos.ply", PlySemCantos());
+    gravador.arquivos << modelo;
+    Respostas r([](QDialog* d, int) {
+        if (d->objectName() == QLatin1String("dialogImportarModelo"))
+            d->accept();
+    });
+    AcaoJanela("actionImportarModelo")->trigger();
+    ASSERT_EQ(gravador.registros.size(), 1);
+    EXPECT_TRUE(gravador.registros[0].texto.contains(QStringLiteral("sinal 6"))) << gravador.registros[0].texto.toStdString();
+    EXPECT_EQ(cena->Objetos().size(), objetos);
+    EXPECT_EQ(p->TextoProjeto(QString()), antes);
+    EXPECT_TRUE(p->ProjetoModificado());
+}

@@ -1,5 +1,6 @@
 #include "pacote/pacotelicao.h"
 
+#include "base/preferencias.h"
 #include "project/arquivoprojeto.h"
 #include "project/marcadorespasso.h"
 #include "verificacao/recursosogre.h"
@@ -8,7 +9,9 @@
 #include <Ogre.h>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -16,7 +19,9 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <set>
 #include <sys/stat.h>
 #include <zip.h>
@@ -183,10 +188,73 @@ bool Exportar(const QString& destino, const QByteArray& licao, const QString& ti
     return true;
 }
 
+namespace {
+Escrita escritaDefinida;
+
+// Writes all of `dados`, as the seam says when there is one.
+bool EscreverTudo(QFile& arquivo, const char* dados, qint64 n)
+{
+    const qint64 escritos = escritaDefinida ? escritaDefinida(arquivo, dados, n) : arquivo.write(dados, n);
+    return escritos == n;
+}
+
+// The folders of the cache holding an unpacked package, the last opened last.
+QFileInfoList Desempacotados(const QDir& cache)
+{
+    QFileInfoList r;
+    for (const QFileInfo& f : cache.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFileInfo::exists(QDir(f.filePath()).filePath(QStringLiteral(".completo"))))
+            r << f;
+    auto aberto = [](const QFileInfo& f) { return QFileInfo(QDir(f.filePath()).filePath(QStringLiteral(".completo"))).lastModified(); };
+    std::sort(r.begin(), r.end(), [&](const QFileInfo& a, const QFileInfo& b) { return aberto(a) < aberto(b); });
+    return r;
+}
+
+std::int64_t TamanhoPasta(const QString& pasta)
+{
+    std::int64_t total = 0;
+    QDirIterator it(pasta, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        total += it.nextFileInfo().size();
+    return total;
+}
+} // namespace
+
+void DefinirEscrita(Escrita escrita) { escritaDefinida = std::move(escrita); }
+
+std::int64_t TamanhoMaximoCache()
+{
+    const qint64 mib = Preferencias().value(QStringLiteral("pacotes/cacheMiB"), qint64(kCacheMiBPadrao)).toLongLong();
+    return std::max<qint64>(mib, 1) * 1024 * 1024;
+}
+
+void AjustarCache(const QString& manter)
+{
+    const QDir cache(PastaCache());
+    // What an unpacking cut short by a kill left: nobody is writing it an hour later.
+    const QDateTime antigo = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QFileInfo& f : cache.entryInfoList({QStringLiteral(".abrindo-*")}, QDir::Dirs | QDir::Hidden))
+        if (f.lastModified() < antigo)
+            QDir(f.filePath()).removeRecursively();
+    // Then the least recently opened packages, until the cache fits its size.
+    const QFileInfoList pastas = Desempacotados(cache);
+    std::vector<std::int64_t> tamanhos;
+    std::int64_t total = 0;
+    for (const QFileInfo& f : pastas)
+        total += tamanhos.emplace_back(TamanhoPasta(f.filePath()));
+    const std::int64_t maximo = TamanhoMaximoCache();
+    for (qsizetype i = 0; i < pastas.size() && total > maximo; ++i) {
+        if (pastas[i].absoluteFilePath() == QFileInfo(manter).absoluteFilePath())
+            continue;
+        if (QDir(pastas[i].filePath()).removeRecursively())
+            total -= tamanhos[size_t(i)];
+    }
+}
+
 QString PastaCache()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
-        .filePath(QStringLiteral("Quorvane/pacotes"));
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return base.isEmpty() ? QString() : QDir(base).filePath(QStringLiteral("Quorvane/pacotes"));
 }
 
 bool Abrir(const QString& arquivo, Aberto& aberto, QString* erro)
@@ -198,14 +266,24 @@ bool Abrir(const QString& arquivo, Aberto& aberto, QString* erro)
     if (!hash.addData(&f))
         return Falhar(erro, tr("o pacote \"%1\" não pôde ser lido").arg(arquivo));
     f.close();
-    const QDir cache(PastaCache());
+    // Resolved once: every file below goes under this folder, or nowhere.
+    const QString pastaCache = PastaCache();
+    if (pastaCache.isEmpty() || !QDir::isAbsolutePath(pastaCache))
+        return Falhar(erro, tr("a pasta de cache dos pacotes não é conhecida"));
+    const QDir cache(pastaCache);
     const QString chave = QString::fromLatin1(hash.result().toHex().left(32));
     aberto.pasta = cache.filePath(chave);
     aberto.licao = QDir(aberto.pasta).filePath(QLatin1String(kArquivoLicao));
     aberto.recursos = QDir(aberto.pasta).filePath(QLatin1String(kPastaRecursos));
     // Unpacked and checked before: the same bytes give the same folder.
-    if (QFileInfo::exists(QDir(aberto.pasta).filePath(QStringLiteral(".completo"))))
+    const QString marca = QDir(aberto.pasta).filePath(QStringLiteral(".completo"));
+    if (QFileInfo::exists(marca)) {
+        // Opened now: the last a trim removes.
+        QFile aberta(marca);
+        if (aberta.open(QIODevice::Append))
+            aberta.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
         return true;
+    }
 
     int codigo = 0;
     zip_t* zip = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo);
@@ -213,7 +291,7 @@ bool Abrir(const QString& arquivo, Aberto& aberto, QString* erro)
         return Falhar(erro, tr("\"%1\" não é um pacote de lição (um arquivo ZIP inteiro)").arg(arquivo));
     auto fechar = [&] { zip_discard(zip); };
     const zip_int64_t n = zip_get_num_entries(zip, 0);
-    std::int64_t total = 0;
+    std::int64_t total = 0, comprimido = 0;
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
@@ -227,34 +305,59 @@ bool Abrir(const QString& arquivo, Aberto& aberto, QString* erro)
             return Falhar(erro, tr("o pacote tem uma entrada que sairia da sua pasta: \"%1\"").arg(nome));
         }
         total += std::int64_t(st.size);
+        comprimido += std::int64_t(st.comp_size);
         if (total > kTamanhoMaximo) {
             fechar();
             return Falhar(erro, tr("o pacote se abriria em mais de 2 GiB"));
         }
-        if (st.size > 1024 * 1024 && std::int64_t(st.size) > kRazaoMaxima * std::int64_t(std::max<zip_uint64_t>(1, st.comp_size))) {
+        if (std::int64_t(st.size) >= kMinimoRazao &&
+            std::int64_t(st.size) > kRazaoMaxima * std::int64_t(std::max<zip_uint64_t>(1, st.comp_size))) {
             fechar();
             return Falhar(erro, tr("a entrada \"%1\" está comprimida mais de 100 vezes").arg(nome));
         }
     }
-
-    if (!QDir().mkpath(cache.path())) {
+    // Many entries each under the limit add up: the whole archive has the same one.
+    if (total >= kMinimoRazao && total > kRazaoMaxima * std::max<std::int64_t>(1, comprimido)) {
         fechar();
-        return Falhar(erro, tr("a pasta \"%1\" não pôde ser criada").arg(cache.path()));
+        return Falhar(erro, tr("o pacote está comprimido mais de 100 vezes"));
+    }
+
+    auto recusarCache = [&] {
+        fechar();
+        return Falhar(erro, tr("a pasta de cache \"%1\" não aceita arquivos").arg(cache.path()));
+    };
+    if (!QDir().mkpath(cache.path()))
+        return recusarCache();
+    // What the entries say they hold must fit, with room to spare for the file system.
+    const QStorageInfo disco(cache.path());
+    if (disco.isValid() && disco.bytesAvailable() >= 0 && disco.bytesAvailable() < total + 1024 * 1024) {
+        fechar();
+        return Falhar(erro, tr("não há espaço na pasta de cache \"%1\" para abrir o pacote (%2 MiB)")
+                                .arg(cache.path())
+                                .arg((total + 1024 * 1024 - 1) / (1024 * 1024)));
     }
     QTemporaryDir temporaria(cache.filePath(QStringLiteral(".abrindo-XXXXXX")));
-    std::map<QString, QByteArray> hashes;
+    if (!temporaria.isValid() || temporaria.path().isEmpty())
+        return recusarCache();
+    const QDir destino(temporaria.path());
+    std::map<QString, std::pair<QByteArray, std::int64_t>> escritos;
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
         zip_stat_index(zip, zip_uint64_t(i), 0, &st);
         const QString nome = QString::fromUtf8(st.name);
-        const QString destino = QDir(temporaria.path()).filePath(nome);
+        const QString caminho = destino.filePath(nome);
         if (nome.endsWith(QLatin1Char('/'))) {
-            QDir().mkpath(destino);
+            if (!QDir().mkpath(caminho))
+                return recusarCache();
             continue;
         }
         zip_file_t* entrada = zip_fopen_index(zip, zip_uint64_t(i), 0);
-        QDir().mkpath(QFileInfo(destino).absolutePath());
-        QFile saida(destino);
+        if (!QDir().mkpath(QFileInfo(caminho).absolutePath())) {
+            if (entrada)
+                zip_fclose(entrada);
+            return recusarCache();
+        }
+        QFile saida(caminho);
         if (!entrada || !saida.open(QIODevice::WriteOnly)) {
             if (entrada)
                 zip_fclose(entrada);
@@ -265,6 +368,7 @@ bool Abrir(const QString& arquivo, Aberto& aberto, QString* erro)
         char bloco[65536];
         std::int64_t lidos = 0;
         zip_int64_t k = 0;
+        bool gravou = true;
         // Never more than the entry says it holds.
         while ((k = zip_fread(entrada, bloco, sizeof bloco)) > 0) {
             lidos += k;
@@ -272,20 +376,32 @@ bool Abrir(const QString& arquivo, Aberto& aberto, QString* erro)
                 k = -1;
                 break;
             }
-            saida.write(bloco, k);
+            if (!EscreverTudo(saida, bloco, k)) {
+                gravou = false;
+                break;
+            }
             h.addData(QByteArrayView(bloco, k));
         }
         zip_fclose(entrada);
+        // A full disk shows at the write or when the file is flushed and closed.
+        gravou = gravou && saida.flush();
+        saida.close();
+        gravou = gravou && saida.error() == QFileDevice::NoError;
+        if (!gravou) {
+            fechar();
+            return Falhar(erro, tr("a entrada \"%1\" não pôde ser escrita na pasta de cache \"%2\" (disco cheio?)")
+                                    .arg(nome, cache.path()));
+        }
         if (k < 0 || lidos != std::int64_t(st.size)) {
             fechar();
             return Falhar(erro, tr("a entrada \"%1\" está danificada").arg(nome));
         }
-        hashes[nome] = h.result().toHex();
+        escritos[nome] = {h.result().toHex(), lidos};
     }
     fechar();
 
-    // Every file the manifest names, as it says, and nothing it does not name.
-    QFile m(QDir(temporaria.path()).filePath(QLatin1String(kManifesto)));
+    // Every file the manifest names, as it says (bytes and size), and nothing it does not name.
+    QFile m(destino.filePath(QLatin1String(kManifesto)));
     if (!m.open(QIODevice::ReadOnly))
         return Falhar(erro, tr("o pacote não tem manifesto"));
     const QJsonObject manifesto = QJsonDocument::fromJson(m.readAll()).object();
@@ -294,23 +410,28 @@ bool Abrir(const QString& arquivo, Aberto& aberto, QString* erro)
         const QJsonObject o = v.toObject();
         const QString nome = o.value(QStringLiteral("nome")).toString();
         listados.insert(nome);
-        auto it = hashes.find(nome);
-        if (it == hashes.end() || it->second != o.value(QStringLiteral("sha256")).toString().toLatin1())
+        auto it = escritos.find(nome);
+        const QJsonValue tamanho = o.value(QStringLiteral("tamanho"));
+        if (it == escritos.end() || it->second.first != o.value(QStringLiteral("sha256")).toString().toLatin1() ||
+            !tamanho.isDouble() || std::int64_t(tamanho.toDouble()) != it->second.second)
             return Falhar(erro, tr("o arquivo \"%1\" do pacote não confere com o manifesto").arg(nome));
     }
-    for (const auto& [nome, h] : hashes)
+    for (const auto& [nome, h] : escritos)
         if (!listados.count(nome))
             return Falhar(erro, tr("o arquivo \"%1\" do pacote não está no manifesto").arg(nome));
-    if (!hashes.count(QString::fromLatin1(kArquivoLicao)))
+    if (!escritos.count(QString::fromLatin1(kArquivoLicao)))
         return Falhar(erro, tr("o pacote não tem lição"));
 
-    QFile completo(QDir(temporaria.path()).filePath(QStringLiteral(".completo")));
-    completo.open(QIODevice::WriteOnly);
+    // Last, and only now: the mark that the folder is whole.
+    QFile completo(destino.filePath(QStringLiteral(".completo")));
+    if (!completo.open(QIODevice::WriteOnly) || !completo.flush())
+        return recusarCache();
     completo.close();
     QDir(aberto.pasta).removeRecursively();
     if (!QDir().rename(temporaria.path(), aberto.pasta))
         return Falhar(erro, tr("a pasta \"%1\" não pôde ser criada").arg(aberto.pasta));
     temporaria.setAutoRemove(false);
+    AjustarCache(aberto.pasta);
     return true;
 }
 

@@ -6,6 +6,7 @@
 // refusing archives that could write outside it or blow up.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -23,6 +24,10 @@ inline constexpr const char* kPastaRecursos = "recursos/";
 // Limits of what an opened package may unpack to.
 inline constexpr std::int64_t kTamanhoMaximo = 2LL * 1024 * 1024 * 1024;
 inline constexpr std::int64_t kRazaoMaxima = 100;
+// Below this an entry (or a whole archive) cannot blow up: small files compress unevenly.
+inline constexpr std::int64_t kMinimoRazao = 64 * 1024;
+// The cache's size unless the setting "pacotes/cacheMiB" says otherwise.
+inline constexpr std::int64_t kCacheMiBPadrao = 2048;
 
 // Told of the progress (files done, files in all); false cancels.
 using Progresso = std::function<bool(int feitos, int total)>;
@@ -47,10 +52,21 @@ struct Aberto {
     QString licao;           // its lesson file
     QString recursos;        // its resource folder
 };
-// The per-user folder packages unpack into (one folder per package, named by its hash).
+// The per-user folder packages unpack into (one folder per package, named by its hash);
+// empty when the system names none.
 QString PastaCache();
+// Its size limit (the setting, 2 GiB by default), and the trim to it: the least
+// recently opened packages go first, `manter` never; unpackings a kill cut short go too.
+std::int64_t TamanhoMaximoCache();
+void AjustarCache(const QString& manter = {});
+// The tests' seam for a disk that fills: every write of an unpacking goes through it.
+using Escrita = std::function<qint64(QFile&, const char*, qint64)>;
+void DefinirEscrita(Escrita escrita);
 // Unpacks `arquivo` into the cache (or finds it already there) after checking every entry;
 // false, with the reason and nothing left outside the cache, when the archive is refused.
+// Checked before anything is written: names, links, sizes, compression ratios, free
+// space; after: every write, every file's size and hash against the manifest. Only a
+// whole folder is marked complete and kept.
 bool Abrir(const QString& arquivo, Aberto& aberto, QString* erro);
 
 } // namespace PacoteLicao

@@ -191,6 +191,42 @@ TEST(NaoConfiavel, ReferenciasSoNaPastaDoModelo)
     }
 }
 
+// A package opened with the cache on a read-only or a full file system (a tmpfs mounted
+// in a namespace of its own): refused with its reason, nothing in the working folder.
+TEST(NaoConfiavel, PacoteComCacheSomenteLeituraOuCheio)
+{
+    QProcess teste;
+    teste.start(QStringLiteral("unshare"), {"-rm", "sh", "-c", "mount -t tmpfs tmpfs /tmp"});
+    if (!teste.waitForFinished(-1) || teste.exitStatus() != QProcess::NormalExit || teste.exitCode() != 0)
+        GTEST_SKIP() << "no mount namespace here: the writer's seam tests the same in teste_pacote";
+    struct Caso {
+        const char* opcoes;
+        const char* motivo;
+    };
+    for (const Caso& caso : {Caso{"ro,size=8m", "não aceita arquivos"}, Caso{"size=256k", "não há espaço"}}) {
+        SCOPED_TRACE(caso.opcoes);
+        PastaTeste casa, trabalho;
+        const QString cache = casa.Caminho("cache/Quorvane/pacotes");
+        ASSERT_TRUE(QDir().mkpath(cache));
+        QProcess programa;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            ambiente.remove(QString::fromLatin1(v));
+        ambiente.insert(QStringLiteral("XDG_CACHE_HOME"), casa.Caminho("cache"));
+        programa.setProcessEnvironment(ambiente);
+        programa.start(QStringLiteral("unshare"),
+                       {"-rm", "sh", "-c", "mount -t tmpfs -o \"$0\" tmpfs \"$1\" && cd \"$2\" && exec \"$3\" --verificar \"$4\"",
+                        QString::fromLatin1(caso.opcoes), cache, trabalho.dir.path(), QStringLiteral(QUORVANE_PROGRAMA),
+                        QStringLiteral(QUORVANE_PACOTE_DEMO)});
+        ASSERT_TRUE(programa.waitForFinished(-1));
+        const QString texto = QString::fromLocal8Bit(programa.readAllStandardOutput() + programa.readAllStandardError());
+        EXPECT_EQ(programa.exitCode(), 2) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(caso.motivo))) << texto.toStdString();
+        EXPECT_TRUE(QDir(trabalho.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+            << QDir(trabalho.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(", ").toStdString();
+    }
+}
+
 namespace {
 class NaoConfiavelJanela : public ProjetoTeste {};
 } // namespace

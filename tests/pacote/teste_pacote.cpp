@@ -14,6 +14,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QDateTime>
+#include <QSettings>
+#include <random>
+#include <utime.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <zip.h>
@@ -28,6 +32,8 @@ QTemporaryDir& Casa()
 }
 const bool preparado = [] {
     qputenv("XDG_CACHE_HOME", QDir(Casa().path()).filePath("cache").toLocal8Bit());
+    // The cache's size is a setting: this program's own.
+    qputenv("XDG_CONFIG_HOME", QDir(Casa().path()).filePath("config").toLocal8Bit());
     return true;
 }();
 
@@ -84,6 +90,15 @@ protected:
                                      {"tamanho", double(b.size())},
                                      {"sha256", QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex())}});
         return QJsonDocument(QJsonObject{{"arquivos", lista}}).toJson();
+    }
+    // Bytes that do not compress, as a real sound's hardly do.
+    static QByteArray Aleatorio(qsizetype n)
+    {
+        std::mt19937 gerador(42);
+        QByteArray b(n, '\0');
+        for (char& c : b)
+            c = char(gerador());
+        return b;
     }
     QTemporaryDir dir{QDir(Casa().path()).filePath("trabalho-XXXXXX")};
     static MotorSemTela* motor;
@@ -229,6 +244,130 @@ TEST_F(Pacote, ArquivosInsegurosOuDanificadosRecusados)
     PacoteLicao::Aberto a;
     QString erro;
     EXPECT_TRUE(PacoteLicao::Abrir(inteiro, a, &erro)) << erro.toStdString();
+}
+
+// A thousand entries of exactly 1 MiB of zeros (about 1 GiB from a few MB) are refused
+// before anything is written, as is a manifest that lies about a file's size.
+TEST_F(Pacote, BombaDeMuitasEntradasEManifestoMentiroso)
+{
+    const QByteArray licao = "<?xml version=\"1.0\"?><KZT/>";
+    const QByteArray mega(1024 * 1024, '\0');
+    std::vector<std::pair<std::string, QByteArray>> entradas{{"licao.kzt", licao}};
+    for (int i = 0; i < 1000; ++i)
+        entradas.push_back({"recursos/z" + std::to_string(i) + ".bin", mega});
+    entradas.push_back({"manifesto.json", Manifesto(entradas)});
+    const QString bomba = Zip("mil.kzp", entradas);
+    EXPECT_LT(QFileInfo(bomba).size(), 8 * 1024 * 1024);
+    // The same bytes with a manifest that gives the lesson another size.
+    QByteArray mentira = Manifesto({{"licao.kzt", licao}});
+    mentira.replace(QByteArray("\"tamanho\": ") + QByteArray::number(licao.size()), "\"tamanho\": 7");
+    ASSERT_FALSE(mentira.contains(QByteArray("\"tamanho\": ") + QByteArray::number(licao.size())));
+    const QString mentiroso = Zip("mente.kzp", {{"licao.kzt", licao}, {"manifesto.json", mentira}});
+    const QStringList antes = ForaDoCache();
+    for (const auto& [arquivo, motivo] : {std::pair{bomba, "comprimid"}, std::pair{mentiroso, "não confere com o manifesto"}}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        PacoteLicao::Aberto a;
+        QString erro;
+        EXPECT_FALSE(PacoteLicao::Abrir(arquivo, a, &erro));
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(motivo))) << erro.toStdString();
+        EXPECT_EQ(ForaDoCache(), antes);
+        EXPECT_TRUE(QDir(PacoteLicao::PastaCache()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+}
+
+// A disk that fills while a package unpacks: refused with its reason, nothing kept (no
+// folder marked complete to be served from the cache later); with room again it opens.
+TEST_F(Pacote, DiscoCheioNaoDeixaPacoteMarcadoCompleto)
+{
+    const QByteArray licao = "<?xml version=\"1.0\"?><KZT/>";
+    const QByteArray som = Aleatorio(300 * 1024);
+    std::vector<std::pair<std::string, QByteArray>> e{{"licao.kzt", licao}, {"recursos/narracao_7.wav", som}};
+    e.push_back({"manifesto.json", Manifesto(e)});
+    const QString pacote = Zip("cheio.kzp", e);
+    for (const qint64 cabe : {qint64(0), qint64(100), qint64(200 * 1024)}) {
+        SCOPED_TRACE(cabe);
+        qint64 livre = cabe;
+        PacoteLicao::DefinirEscrita([&livre](QFile& f, const char* dados, qint64 n) -> qint64 {
+            const qint64 k = std::min(n, livre);
+            livre -= k;
+            return k > 0 ? f.write(dados, k) : -1;
+        });
+        PacoteLicao::Aberto a;
+        QString erro;
+        EXPECT_FALSE(PacoteLicao::Abrir(pacote, a, &erro));
+        PacoteLicao::DefinirEscrita({});
+        EXPECT_TRUE(erro.contains(QStringLiteral("não pôde ser escrita"))) << erro.toStdString();
+        EXPECT_TRUE(QDir(PacoteLicao::PastaCache()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+            << QDir(PacoteLicao::PastaCache()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(", ").toStdString();
+    }
+    PacoteLicao::Aberto a;
+    QString erro;
+    ASSERT_TRUE(PacoteLicao::Abrir(pacote, a, &erro)) << erro.toStdString();
+    EXPECT_EQ(QFileInfo(QDir(a.recursos).filePath("narracao_7.wav")).size(), som.size());
+}
+
+// A cache that cannot be a folder: refused, with nothing written anywhere (the working
+// folder above all, where a fallback would land).
+TEST_F(Pacote, CacheQueNaoAceitaArquivos)
+{
+    const QByteArray licao = "<?xml version=\"1.0\"?><KZT/>";
+    std::vector<std::pair<std::string, QByteArray>> e{{"licao.kzt", licao}};
+    e.push_back({"manifesto.json", Manifesto(e)});
+    const QString pacote = Zip("bom.kzp", e);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(PacoteLicao::PastaCache()).absolutePath()));
+    QFile bloqueio(PacoteLicao::PastaCache());
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    QTemporaryDir trabalho;
+    const QString anterior = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(trabalho.path()));
+    PacoteLicao::Aberto a;
+    QString erro;
+    const bool aberto = PacoteLicao::Abrir(pacote, a, &erro);
+    QDir::setCurrent(anterior);
+    QFile::remove(PacoteLicao::PastaCache());
+    EXPECT_FALSE(aberto);
+    EXPECT_TRUE(erro.contains(QStringLiteral("não aceita arquivos"))) << erro.toStdString();
+    EXPECT_TRUE(QDir(trabalho.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+// The cache keeps to its size: the least recently opened packages go first, the one
+// just opened never; what an unpacking cut short by a kill left goes at the next open.
+TEST_F(Pacote, CacheAparadoPeloUsoMaisAntigo)
+{
+    QSettings s(QStringLiteral("Quorvane"), QStringLiteral("Quorvane"));
+    s.setValue(QStringLiteral("pacotes/cacheMiB"), 1);
+    QByteArray bytes = Aleatorio(400 * 1024);
+    auto pacote = [&](int n) {
+        bytes[0] = char(n);
+        std::vector<std::pair<std::string, QByteArray>> e{{"licao.kzt", "<?xml version=\"1.0\"?><KZT/>"}, {"recursos/d.bin", bytes}};
+        e.push_back({"manifesto.json", Manifesto(e)});
+        return Zip(QStringLiteral("p%1.kzp").arg(n), e);
+    };
+    const QString p1 = pacote(1), p2 = pacote(2), p3 = pacote(3);
+    PacoteLicao::Aberto a1, a2, a3;
+    QString erro;
+    ASSERT_TRUE(PacoteLicao::Abrir(p1, a1, &erro)) << erro.toStdString();
+    ASSERT_TRUE(PacoteLicao::Abrir(p2, a2, &erro)) << erro.toStdString();
+    // p1 opened again: p2 is now the least recently opened.
+    QFile marca(QDir(a2.pasta).filePath(".completo"));
+    ASSERT_TRUE(marca.open(QIODevice::Append));
+    marca.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+    marca.close();
+    ASSERT_TRUE(PacoteLicao::Abrir(p1, a1, &erro)) << erro.toStdString();
+    const QString sobra = QDir(PacoteLicao::PastaCache()).filePath(".abrindo-morto");
+    ASSERT_TRUE(QDir().mkpath(sobra));
+    QFile velho(QDir(sobra).filePath("x"));
+    ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+    velho.close();
+    utimbuf tempo{time(nullptr) - 7200, time(nullptr) - 7200};
+    ASSERT_EQ(utime(QFile::encodeName(sobra).constData(), &tempo), 0);
+    ASSERT_TRUE(PacoteLicao::Abrir(p3, a3, &erro)) << erro.toStdString();
+    s.remove(QStringLiteral("pacotes/cacheMiB"));
+    EXPECT_TRUE(QFileInfo::exists(a3.licao)) << "the one just opened stays";
+    EXPECT_TRUE(QFileInfo::exists(a1.licao)) << "opened recently";
+    EXPECT_FALSE(QFileInfo::exists(a2.pasta)) << "the least recently opened goes";
+    EXPECT_FALSE(QFileInfo::exists(sobra));
 }
 
 } // namespace

@@ -25,12 +25,14 @@ QString Caminho(const QString& chave, const char* extensao)
     return QDir(Autosalvamento::Pasta()).filePath(chave + QLatin1String(extensao));
 }
 
-QByteArray Descricao(const QString& licao, const QString& nome, const QDateTime& hora)
+QByteArray Descricao(const QString& licao, const QString& nome, const QDateTime& hora, const QDateTime& salva)
 {
     QJsonObject o;
     o[QStringLiteral("licao")] = licao;
     o[QStringLiteral("nome")] = nome;
     o[QStringLiteral("hora")] = hora.toString(Qt::ISODateWithMs);
+    if (salva.isValid())
+        o[QStringLiteral("salva")] = salva.toString(Qt::ISODateWithMs);
     return QJsonDocument(o).toJson();
 }
 } // namespace
@@ -94,12 +96,12 @@ QList<Autosalvamento::Copia> Autosalvamento::Abandonadas()
         c.licao = o.value(QStringLiteral("licao")).toString();
         c.nome = o.value(QStringLiteral("nome")).toString();
         c.hora = QDateTime::fromString(o.value(QStringLiteral("hora")).toString(), Qt::ISODateWithMs);
+        const QDateTime salva = QDateTime::fromString(o.value(QStringLiteral("salva")).toString(), Qt::ISODateWithMs);
         const QFileInfo copia(c.arquivo);
-        const QFileInfo original(c.licao);
         trava.unlock();
-        // Nothing to offer: no copy, or the lesson was saved after it.
-        if (!copia.isFile() || (!c.licao.isEmpty() && original.exists() &&
-                                original.lastModified() >= copia.lastModified())) {
+        // Nothing to offer: no copy, or its window saved the lesson after it. The lesson
+        // file's own date says nothing: another program may have saved it meanwhile.
+        if (!copia.isFile() || (salva.isValid() && c.hora.isValid() && salva >= c.hora)) {
             Descartar(c);
             continue;
         }
@@ -143,6 +145,7 @@ void Autosalvamento::DefinirLicao(const QString& licao_)
 {
     Remover();
     licao = licao_;
+    salva = QDateTime::currentDateTime();
 }
 
 void Autosalvamento::Adotar(const Copia& copia, const QString& licao_)
@@ -175,7 +178,8 @@ void Autosalvamento::Salvar()
     const QString arquivo = Caminho(chave, ".kzt");
     const QString json = Caminho(chave, ".json");
     const QByteArray descricao =
-        Descricao(licao, licao.isEmpty() ? QString() : ArquivoProjeto::NomeDoCaminho(licao), QDateTime::currentDateTime());
+        Descricao(licao, licao.isEmpty() ? QString() : ArquivoProjeto::NomeDoCaminho(licao), QDateTime::currentDateTime(),
+                  salva);
     escritor.start([this, arquivo, json, bytes, descricao] {
         // The lesson first: its old copy stays whole until the new one is complete,
         // and the description never names a copy that is not there.

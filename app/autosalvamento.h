@@ -42,7 +42,7 @@ public:
     static QString Pasta();
 
     // Copies left by programs that ended without closing cleanly, newest first. Those
-    // not newer than their lesson's file are removed on the way.
+    // not newer than their own window's last save are removed on the way.
     static QList<Copia> Abandonadas();
     static void Descartar(const Copia& copia);
 
@@ -76,6 +76,7 @@ private:
     QString chave;
     QString licao;
     QByteArray ultimoTexto;
+    QDateTime salva;  // when this window last opened or saved its lesson
     std::unique_ptr<QLockFile> trava;
     double ultimoTempo = 0;
 };

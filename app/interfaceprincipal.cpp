@@ -1,4 +1,6 @@
 #include "app/interfaceprincipal.h"
+
+#include "app/travalicao.h"
 #include "app/janela/barrastatus.h"
 
 #include "app/autosalvamento.h"
@@ -782,6 +784,8 @@ void InterfacePrincipal::AtualizarTitulo(const QString& a, const QString& b)
 {
     const QString base = QStringLiteral("Quorvane");
     tituloJanela = a.isEmpty() || b.isEmpty() ? base : base + " - " + a + " - " + b;
+    if (somenteLeitura && !b.isEmpty())
+        tituloJanela += T(" [somente leitura]");
     AtualizarMarcaTitulo();
 }
 

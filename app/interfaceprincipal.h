@@ -51,6 +51,8 @@ struct Problema;
 
 // The program's only main window: actions, menus, toolbars and docks around the
 // 3D view, laid out for the authoring or the navigation mode.
+class TravaLicao;
+
 class InterfacePrincipal : public QMainWindow {
     Q_OBJECT
 
@@ -125,6 +127,8 @@ public:
     void DefinirProjetoModificado(bool modificado);
     bool AtualizarDuranteCarregamento() const { return atualizarCarregamento; }
     const QString& ArquivoProjeto() const { return arquivoProjeto; }
+    // Opened while another program had it: saving asks for another file.
+    bool SomenteLeitura() const { return somenteLeitura; }
     double QuadrosPorSegundo() const { return quadrosPorSegundo; }
     int TaxaBits() const { return taxaBits; }
 
@@ -335,6 +339,9 @@ private:
     FormManual* formManual = nullptr;
     QString tituloJanela = QStringLiteral("Quorvane");
     Autosalvamento* autosalvamento = nullptr;
+    // The lock on the lesson file open for editing; read-only when another program held it.
+    std::unique_ptr<TravaLicao> trava;
+    bool somenteLeitura = false;
     std::unique_ptr<GuiasCena> guias;
     TelaInicial* telaInicial = nullptr;
     FormVerificacao* formVerificacao = nullptr;

@@ -3,6 +3,7 @@
 #include "app/janela/barrastatus.h"
 
 #include "app/autosalvamento.h"
+#include "app/travalicao.h"
 #include "app/licoesrecentes.h"
 #include "app/telainicial.h"
 #include "authoring/historico/historicoedicao.h"
@@ -141,6 +142,8 @@ void InterfacePrincipal::on_actionNovoProjeto_triggered()
     if (!PodeDescartarProjeto())
         return;
     arquivoProjeto.clear();
+    trava.reset();
+    somenteLeitura = false;
     projeto->LimparProjeto();
     DescartarImportacoes();
     LargarPacote(grupoPacote);
@@ -289,8 +292,38 @@ void InterfacePrincipal::LargarPacote(const QString& grupo)
 
 bool InterfacePrincipal::AbrirArquivoProjeto(const QString& arquivo)
 {
-    if (!CarregarLicao(arquivo))
+    // A lesson another program has open: who has it, and read-only or nothing. A hidden
+    // window (a video being made) only reads.
+    const bool pacote = QFileInfo(arquivo).suffix().compare(QLatin1String("kzp"), Qt::CaseInsensitive) == 0;
+    // The lesson open now, opened again: its lock is this window's already.
+    auto novaTrava = trava && trava->Licao() == QFileInfo(arquivo).absoluteFilePath() ? std::move(trava)
+                                                                                       : std::make_unique<TravaLicao>();
+    bool leitura = false;
+    TravaLicao::Dono dono;
+    if (!pacote && isVisible() && QFileInfo(arquivo).isFile() && !novaTrava->Travar(arquivo, &dono)) {
+        const int escolha = Mensagens::Escolha(
+            QMessageBox::Warning, T("Lição em uso"),
+            T("A lição \"%1\" está aberta em outro Quorvane (processo %2 em %3).\n"
+              "Se a abrir aqui, as alterações só poderão ser salvas em outro arquivo.")
+                .arg(QDir::toNativeSeparators(arquivo))
+                .arg(dono.processo)
+                .arg(dono.maquina),
+            {{T("Abrir somente para leitura"), QMessageBox::AcceptRole}, {T("Cancelar"), QMessageBox::RejectRole}});
+        if (escolha != 0)
+            return false;
+        leitura = true;
+        novaTrava.reset();
+    }
+    const bool leituraAntes = somenteLeitura;
+    somenteLeitura = leitura;
+    if (!CarregarLicao(arquivo)) {
+        somenteLeitura = leituraAntes;
+        // The lesson still open keeps its lock.
+        if (novaTrava && !novaTrava->Licao().isEmpty() && novaTrava->Licao() == QFileInfo(arquivoProjeto).absoluteFilePath())
+            trava = std::move(novaTrava);
         return false;
+    }
+    trava = std::move(novaTrava);
     autosalvamento->DefinirLicao(arquivoProjeto);
     // Lessons opened in the window, not those a video is made of.
     if (isVisible())
@@ -415,8 +448,11 @@ bool InterfacePrincipal::OferecerRecuperacao()
             if (!CarregarLicao(c.arquivo))
                 continue;
             GruposLicao::DefinirGrupos(RegistrarMidiaDaLicao(c.licao));
-            // The copy stands in for its lesson, which saving writes again.
+            // The copy stands in for its lesson, which saving writes again (unless another
+            // program has that lesson open now).
             arquivoProjeto = c.licao;
+            trava = std::make_unique<TravaLicao>();
+            somenteLeitura = !c.licao.isEmpty() && !trava->Travar(c.licao);
             AtualizarTitulo(QString::fromLatin1(projeto->NomeProjeto().c_str()), arquivoProjeto);
             // The restored work is as unsaved as it was, and keeps its copy.
             DefinirProjetoModificado(true);
@@ -436,7 +472,7 @@ bool InterfacePrincipal::OferecerRecuperacao()
 
 void InterfacePrincipal::on_actionSalvarProjeto_triggered()
 {
-    if (arquivoProjeto.isEmpty()) {
+    if (arquivoProjeto.isEmpty() || somenteLeitura) {
         on_actionSalvarProjetoComo_triggered();
         return;
     }
@@ -467,8 +503,28 @@ void InterfacePrincipal::on_actionSalvarProjetoComo_triggered()
 {
     const QString arquivo = PastasLembradas::Salvar(this, PastasLembradas::Tipo::Licoes, T("Salvar"),
                                                     QStringLiteral("../KZT"), T("kzt (*.kzt)"));
-    if (arquivo.isEmpty() || !LevarModelos(arquivo) || !LevarRecursosDoPacote(arquivo) || !projeto->SalvarProjeto(arquivo))
+    if (arquivo.isEmpty())
         return;
+    TravaLicao::Dono dono;
+    // Saved onto itself the lock stays; onto another file that file is locked first.
+    const bool mesma = trava && trava->Licao() == QFileInfo(arquivo).absoluteFilePath();
+    std::unique_ptr<TravaLicao> novaTrava;
+    if (!mesma) {
+        novaTrava = std::make_unique<TravaLicao>();
+        if (!novaTrava->Travar(arquivo, &dono)) {
+            Mensagens::Aviso(T("Salvar"), T("A lição \"%1\" está aberta em outro Quorvane (processo %2 em %3): "
+                                            "salve em outro arquivo.")
+                                              .arg(QDir::toNativeSeparators(arquivo))
+                                              .arg(dono.processo)
+                                              .arg(dono.maquina));
+            return;
+        }
+    }
+    if (!LevarModelos(arquivo) || !LevarRecursosDoPacote(arquivo) || !projeto->SalvarProjeto(arquivo))
+        return;
+    if (!mesma)
+        trava = std::move(novaTrava);
+    somenteLeitura = false;
     arquivoProjeto = arquivo;
     LicoesRecentes::Registrar(arquivo);
     AtualizarTitulo(QString::fromLatin1(projeto->NomeProjeto().c_str()), arquivoProjeto);

@@ -194,16 +194,15 @@ TEST_F(Recuperacao, CopiaAteSalvarEEscolhasAoReabrir)
     EXPECT_TRUE(gravador.registros[0].texto.contains("nunca foi salva"));
     EXPECT_TRUE(Copias().isEmpty());
 
-    // A copy older than its lesson's file is not offered, and goes.
+    // A copy its own window saved the lesson after is not offered, and goes.
     ASSERT_TRUE(QFile::copy(dir.filePath("caixa.kzt"), orfa.arquivo));
     QFile json(QDir(Autosalvamento::Pasta()).filePath("orfa.json"));
     ASSERT_TRUE(json.open(QIODevice::WriteOnly));
-    json.write(QJsonDocument(QJsonObject{{"licao", dir.filePath("caixa.kzt")}}).toJson());
+    json.write(QJsonDocument(QJsonObject{{"licao", dir.filePath("caixa.kzt")},
+                                         {"hora", "2026-12-17T10:30:00.000"},
+                                         {"salva", "2026-12-17T10:31:00.000"}})
+                   .toJson());
     json.close();
-    QFile f(orfa.arquivo);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
-    f.close();
     EXPECT_FALSE(Janela()->OferecerRecuperacao());
     EXPECT_EQ(gravador.registros.size(), 1);
     EXPECT_TRUE(Copias().isEmpty());

@@ -1,5 +1,7 @@
 // Files that cannot be trusted: damaged and hostile models, packages and lessons. None
 // may crash or hang the program, take the author's work, or reach outside its place.
+#include "app/autosalvamento.h"
+#include "app/travalicao.h"
 #include "importacao/importadormodelo.h"
 #include "tests/app/dialogos_teste.h"
 #include "tests/authoring/projeto_teste.h"
@@ -10,6 +12,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <csignal>
 
 namespace {
 
@@ -251,4 +254,106 @@ TEST_F(NaoConfiavelJanela, LeitorQueCaiNaoLevaALicao)
     EXPECT_EQ(cena->Objetos().size(), objetos);
     EXPECT_EQ(p->TextoProjeto(QString()), antes);
     EXPECT_TRUE(p->ProjetoModificado());
+}
+
+// One lesson in two programs: the second hears who has it and opens it read-only, its
+// save asks for another file (the first's is refused while it lives); once the first is
+// gone its lock is taken over without a word.
+TEST_F(NaoConfiavelJanela, DuasInstanciasNaMesmaLicao)
+{
+    PastaTeste pasta, dados;
+    const QString licao = pasta.Caminho("licao.kzt");
+    Peca("Caixa", Ogre::Vector3::ZERO);
+    gravador.arquivos << licao;
+    AcaoJanela("actionSalvarProjetoComo")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(licao));
+    EXPECT_TRUE(QFileInfo::exists(TravaLicao::Arquivo(licao))) << "this window holds its own lesson";
+    RecomecarProjeto();
+    EXPECT_FALSE(QFileInfo::exists(TravaLicao::Arquivo(licao))) << "a new lesson lets go of the last";
+    const QByteArray salvo = Ler(licao);
+
+    // The other program, with the lesson open in its window.
+    QProcess outro;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("XDG_DATA_HOME"), dados.Caminho("dados"));
+    outro.setProcessEnvironment(ambiente);
+    outro.setWorkingDirectory(QStringLiteral(QUORVANE_DIR_EXECUCAO));
+    outro.start(QStringLiteral(QUORVANE_PROGRAMA), {licao});
+    struct Fim {
+        QProcess& p;
+        ~Fim()
+        {
+            p.kill();
+            p.waitForFinished(-1);
+        }
+    } fim{outro};
+    ASSERT_TRUE(EsperarAte([&] { return TravaLicao::EmUso(licao) || outro.state() == QProcess::NotRunning; }, 120000));
+    TravaLicao::Dono dono;
+    ASSERT_TRUE(TravaLicao::EmUso(licao, &dono)) << outro.readAll().toStdString();
+    EXPECT_EQ(dono.processo, outro.processId());
+
+    gravador.registros.clear();
+    gravador.escolhas << 0;  // Abrir somente para leitura
+    ASSERT_TRUE(Janela()->AbrirArquivoProjeto(licao));
+    ASSERT_EQ(gravador.registros.size(), 1);
+    EXPECT_EQ(gravador.registros[0].titulo, QStringLiteral("Lição em uso"));
+    EXPECT_TRUE(gravador.registros[0].texto.contains(QString::number(outro.processId()))) << gravador.registros[0].texto.toStdString();
+    EXPECT_TRUE(Janela()->SomenteLeitura());
+    EXPECT_TRUE(Janela()->windowTitle().contains(QStringLiteral("somente leitura"))) << Janela()->windowTitle().toStdString();
+    // Saving onto the other's file is refused; onto another file it goes, and locks that one.
+    Peca("Outra", Ogre::Vector3(3, 0, 0));
+    gravador.registros.clear();
+    gravador.arquivos << licao;
+    AcaoJanela("actionSalvarProjeto")->trigger();
+    ASSERT_EQ(gravador.registros.size(), 1);
+    EXPECT_TRUE(gravador.registros[0].texto.contains(QStringLiteral("aberta em outro Quorvane")));
+    EXPECT_EQ(Ler(licao), salvo);
+    const QString copia = pasta.Caminho("copia.kzt");
+    gravador.arquivos << copia;
+    AcaoJanela("actionSalvarProjeto")->trigger();
+    EXPECT_TRUE(QFileInfo::exists(copia));
+    EXPECT_FALSE(Janela()->SomenteLeitura());
+    EXPECT_EQ(Janela()->ArquivoProjeto(), copia);
+    EXPECT_TRUE(QFileInfo::exists(TravaLicao::Arquivo(copia)));
+    EXPECT_EQ(Ler(licao), salvo);
+
+    // The other program killed: its stale lock is taken over, nothing asked.
+    outro.kill();
+    ASSERT_TRUE(outro.waitForFinished(-1));
+    gravador.registros.clear();
+    ASSERT_TRUE(Janela()->AbrirArquivoProjeto(licao));
+    EXPECT_TRUE(gravador.registros.isEmpty());
+    EXPECT_FALSE(Janela()->SomenteLeitura());
+    EXPECT_FALSE(QFileInfo::exists(TravaLicao::Arquivo(copia)));
+}
+
+// A program killed with unsaved work while another saved the same lesson after its last
+// copy: that copy is still offered at the next start (the lesson's date says nothing of
+// this program's work).
+TEST(NaoConfiavel, CopiaAutomaticaOferecidaMesmoComALicaoMaisNova)
+{
+    PastaTeste pasta;
+    const QString licao = pasta.Escrever("licao.kzt", "<?xml version=\"1.0\"?><KZT/>");
+    QString arquivoCopia;
+    {
+        Autosalvamento a([](const QString&) { return QByteArray("<?xml version=\"1.0\"?><KZT>obra</KZT>"); },
+                         [] { return true; });
+        a.DefinirLicao(licao);
+        a.Salvar();
+        a.Aguardar();
+        arquivoCopia = a.ArquivoAtual();
+        ASSERT_TRUE(QFileInfo::exists(arquivoCopia));
+        // The other program saves the lesson afterwards.
+        QFile f(licao);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(600), QFileDevice::FileModificationTime);
+    }  // killed: the lock goes, the copy stays
+    bool oferecida = false;
+    for (const Autosalvamento::Copia& c : Autosalvamento::Abandonadas())
+        if (c.arquivo == arquivoCopia) {
+            oferecida = true;
+            EXPECT_EQ(c.licao, licao);
+            Autosalvamento::Descartar(c);
+        }
+    EXPECT_TRUE(oferecida);
 }

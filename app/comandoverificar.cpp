@@ -26,12 +26,14 @@ void Escrever(FILE* saida, const QString& texto)
 
 void PrepararRecursos(const QString& pasta)
 {
+    // The lesson's own files first: of two files of one name the window loads the lesson's,
+    // and the first location registered is the one the engine reads.
+    RegistrarPastaRecursos(pasta);
     const QString programa = QCoreApplication::applicationDirPath();
     for (const QString& c : {programa + "/../../media", programa + "/../media", QStringLiteral("../../media"),
                              QStringLiteral("../media"), QStringLiteral("./media")})
         if (RegistrarPastaRecursos(c))
             break;
-    RegistrarPastaRecursos(pasta);
     try {
         Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
     } catch (const Ogre::Exception& e) {

@@ -161,9 +161,19 @@ private:
             return;
         std::set<std::string> materiaisVistos;
         for (const DescricaoObjeto& o : d.objetos) {
-            if (o.tipo != "MESH" || o.mesh.empty())
+            if (o.tipo != "MESH")
                 continue;
+            // A part with no mesh is nothing the window can show: only groups have none.
+            if (o.mesh.empty()) {
+                Anotar(Problema::Erro, -1, o.nome, 0, tr("a peça não tem malha"));
+                continue;
+            }
             RecursosLicao::Malha m = MalhaDe(o.mesh);
+            if (!m.erro.empty()) {
+                Anotar(Problema::Erro, -1, o.nome, 0,
+                       tr("o arquivo da malha \"%1\" está danificado: %2").arg(Texto(o.mesh), QString::fromUtf8(m.erro.c_str())));
+                continue;
+            }
             if (!m.lida) {
                 Anotar(Problema::Erro, -1, o.nome, 0,
                        tr("a malha \"%1\" não está em nenhuma pasta de recursos").arg(Texto(o.mesh)));

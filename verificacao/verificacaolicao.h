@@ -31,6 +31,7 @@ struct RecursosLicao {
         bool esqueletoLido = false;
         std::vector<std::string> animacoes;     // of its skeleton
         std::vector<std::string> materiais;     // of its sub-meshes
+        std::string erro;  // present but unreadable (the mesh's or its skeleton's file): why
     };
     std::function<bool(const std::string& nome)> existe;
     std::function<Malha(const std::string& nome)> malha;

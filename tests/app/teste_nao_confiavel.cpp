@@ -12,7 +12,13 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <csignal>
+#include <map>
+#include <zip.h>
 
 namespace {
 
@@ -356,4 +362,88 @@ TEST(NaoConfiavel, CopiaAutomaticaOferecidaMesmoComALicaoMaisNova)
             Autosalvamento::Descartar(c);
         }
     EXPECT_TRUE(oferecida);
+}
+
+namespace {
+// The demo package with some entries replaced, and its manifest made to agree (the
+// package is honest: only the files inside are damaged).
+QString PacoteAlterado(const QString& destino, const std::map<QString, QByteArray>& trocas)
+{
+    int codigo = 0;
+    zip_t* origem = zip_open(QUORVANE_PACOTE_DEMO, ZIP_RDONLY, &codigo);
+    EXPECT_NE(origem, nullptr);
+    std::vector<std::pair<QString, QByteArray>> entradas;
+    for (zip_int64_t i = 0; origem && i < zip_get_num_entries(origem, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(origem, zip_uint64_t(i), 0, &st);
+        QByteArray bytes(qsizetype(st.size), '\0');
+        zip_file_t* f = zip_fopen_index(origem, zip_uint64_t(i), 0);
+        zip_fread(f, bytes.data(), st.size);
+        zip_fclose(f);
+        const QString nome = QString::fromUtf8(st.name);
+        if (const auto t = trocas.find(nome); t != trocas.end())
+            bytes = t->second;
+        entradas.push_back({nome, bytes});
+    }
+    if (origem)
+        zip_discard(origem);
+    QJsonArray lista;
+    for (const auto& [nome, bytes] : entradas)
+        if (nome != QLatin1String("manifesto.json"))
+            lista.append(QJsonObject{{"nome", nome},
+                                     {"tamanho", double(bytes.size())},
+                                     {"sha256", QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())}});
+    for (auto& [nome, bytes] : entradas)
+        if (nome == QLatin1String("manifesto.json"))
+            bytes = QJsonDocument(QJsonObject{{"programa", "Quorvane"}, {"arquivos", lista}}).toJson();
+    zip_t* z = zip_open(QFile::encodeName(destino).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
+    EXPECT_NE(z, nullptr);
+    for (const auto& [nome, bytes] : entradas)
+        zip_file_add(z, nome.toUtf8().constData(), zip_source_buffer(z, bytes.constData(), zip_uint64_t(bytes.size()), 0),
+                     ZIP_FL_ENC_UTF_8);
+    EXPECT_EQ(zip_close(z), 0);
+    return destino;
+}
+} // namespace
+
+// The check reads every mesh and skeleton as the window would: a part whose mesh is
+// named by nobody, and damaged files inside a package, are errors (exit 1), where a mere
+// look at the names passed them.
+TEST(NaoConfiavel, VerificarLeCadaMalha)
+{
+    PastaTeste pasta;
+    QByteArray licao = Ler(QStringLiteral(QUORVANE_LICAO));
+    ASSERT_TRUE(licao.contains("<MESH>BOMBA_Base.mesh</MESH>"));
+    const QString semMalha = pasta.Escrever("sem_malha.kzt", QByteArray(licao).replace("<MESH>BOMBA_Base.mesh</MESH>", "<MESH></MESH>"));
+    QProcessEnvironment cache;
+    cache.insert(QStringLiteral("XDG_CACHE_HOME"), pasta.Caminho("cache"));
+    Saida s = Comando({"--verificar", semMalha}, cache);
+    EXPECT_EQ(s.codigo, 1) << s.texto.toStdString();
+    EXPECT_TRUE(s.texto.contains(QStringLiteral("Base: a peça não tem malha"))) << s.texto.toStdString();
+
+    // The package as exported passes; damaged inside (cut mesh, cut skeleton, a triangle
+    // pointing past the vertices), it does not.
+    s = Comando({"--verificar", QStringLiteral(QUORVANE_PACOTE_DEMO)}, cache);
+    EXPECT_EQ(s.codigo, 0) << s.texto.toStdString();
+    int codigo = 0;
+    zip_t* demo = zip_open(QUORVANE_PACOTE_DEMO, ZIP_RDONLY, &codigo);
+    ASSERT_NE(demo, nullptr);
+    auto entrada = [&](const char* nome) {
+        zip_stat_t st;
+        zip_stat(demo, nome, 0, &st);
+        QByteArray b(qsizetype(st.size), '\0');
+        zip_file_t* f = zip_fopen(demo, nome, 0);
+        zip_fread(f, b.data(), st.size);
+        zip_fclose(f);
+        return b;
+    };
+    const QByteArray base = entrada("recursos/BOMBA_Base.mesh"), esqueleto = entrada("recursos/BOMBA_Ponteiro.skeleton");
+    zip_discard(demo);
+    const QString ruim = PacoteAlterado(pasta.Caminho("ruim.kzp"), {{"recursos/BOMBA_Base.mesh", base.left(base.size() / 2)},
+                                                                    {"recursos/BOMBA_Ponteiro.skeleton", esqueleto.left(esqueleto.size() / 3)}});
+    s = Comando({"--verificar", ruim}, cache);
+    EXPECT_EQ(s.codigo, 1) << s.texto.toStdString();
+    for (const char* esperado : {"Base: o arquivo da malha \"BOMBA_Base.mesh\" está danificado",
+                                 "Ponteiro: o arquivo da malha \"BOMBA_Ponteiro.mesh\" está danificado: o esqueleto"})
+        EXPECT_TRUE(s.texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << s.texto.toStdString();
 }

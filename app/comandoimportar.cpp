@@ -2,6 +2,8 @@
 
 #include "app/comandoverificar.h"
 #include "app/idioma.h"
+#include "app/travalicao.h"
+#include "base/mesmoarquivo.h"
 #include "importacao/importadormodelo.h"
 #include "project/arquivoprojeto.h"
 #include "project/cenadescrita.h"
@@ -38,6 +40,18 @@ int ExecutarComandoImportar(int argc, char** argv)
     }
     const QString modelo = argumentos[i + 1];
     const QString licao = QFileInfo(argumentos[i + 2]).absoluteFilePath();
+    if (MesmoArquivo(modelo, licao)) {
+        Escrever(stderr, T("quorvane --importar: a lição \"%1\" é o próprio modelo: escolha outro arquivo\n").arg(licao));
+        return 2;
+    }
+    // A lesson another program has open would lose that program's work, or this import.
+    if (TravaLicao::Dono dono; TravaLicao::EmUso(licao, &dono)) {
+        Escrever(stderr, T("quorvane --importar: a lição \"%1\" está aberta em outro Quorvane (processo %2 em %3)\n")
+                             .arg(licao)
+                             .arg(dono.processo)
+                             .arg(dono.maquina));
+        return 1;
+    }
 
     DescricaoProjeto d = LicaoNova(licao);
     if (QFileInfo(licao).isFile()) {

@@ -1,6 +1,7 @@
 #include "app/comandopacote.h"
 
 #include "app/comandoverificar.h"
+#include "base/mesmoarquivo.h"
 #include "importacao/importadormodelo.h"
 #include "pacote/pacotelicao.h"
 #include "project/arquivoprojeto.h"
@@ -25,6 +26,10 @@ int ExecutarComandoPacote(int argc, char** argv)
             arquivos << a;
     if (arquivos.size() != 2 || arquivos[0].startsWith(QLatin1Char('-')) || arquivos[1].startsWith(QLatin1Char('-'))) {
         Escrever(stderr, tr("Uso: quorvane --pacote lição.kzt pacote.kzp\n"));
+        return 2;
+    }
+    if (MesmoArquivo(arquivos[0], arquivos[1])) {
+        Escrever(stderr, tr("quorvane --pacote: o pacote \"%1\" é a própria lição: escolha outro arquivo\n").arg(arquivos[1]));
         return 2;
     }
     QFile f(arquivos[0]);

@@ -6,6 +6,7 @@
 #include "audio/soundmanager.h"
 #include "authoring/projeto/widgetprojeto.h"
 #include "base/mensagens.h"
+#include "base/mesmoarquivo.h"
 #include "playback/controladorprojeto.h"
 #include "playback/painelpopup.h"
 #include "scene/cameracena.h"
@@ -94,6 +95,11 @@ QString LerPedidoVideo(const QStringList& argumentos, PedidoVideo* pedido)
         return tr("diga a lição e o arquivo de vídeo");
     pedido->licao = posicionais[0];
     pedido->saida = posicionais[1];
+    // A film written over its own lesson (or any lesson) would take the author's work.
+    if (MesmoArquivo(pedido->licao, pedido->saida))
+        return tr("a saída '%1' é a própria lição: escolha outro arquivo").arg(pedido->saida);
+    if (CodificadorVideo::ELicao(pedido->saida))
+        return tr("a saída '%1' tem o nome de uma lição, não de um vídeo (use .mp4, .mkv, .webm...)").arg(pedido->saida);
     return {};
 }
 

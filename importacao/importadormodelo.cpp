@@ -23,6 +23,7 @@
 #include <OgreSubMesh.h>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1229,6 +1230,11 @@ bool Importar(const QString& arquivo, const QString& pastaMidia, const OpcoesImp
     } limpeza{QFileInfo::exists(pastaMidia) ? QString() : pastaMidia};
     if (!QDir().mkpath(pastaMidia))
         return falha(T("a pasta \"%1\" não pôde ser criada").arg(pastaMidia));
+    // What an import cut short by a kill left: nobody is writing it an hour later.
+    const QDateTime antigo = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QFileInfo& f : QDir(pastaMidia).entryInfoList({QStringLiteral(".importando-*")}, QDir::Dirs | QDir::Hidden))
+        if (f.lastModified() < antigo)
+            QDir(f.filePath()).removeRecursively();
     QTemporaryDir temporaria(QDir(pastaMidia).filePath(QStringLiteral(".importando-XXXXXX")));
     if (!temporaria.isValid())
         return falha(T("a pasta \"%1\" não aceita arquivos").arg(pastaMidia));

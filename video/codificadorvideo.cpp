@@ -1,5 +1,8 @@
 #include "video/codificadorvideo.h"
 
+#include <cerrno>
+#include <csignal>
+
 #include "base/processos.h"
 
 #include <QCoreApplication>
@@ -46,6 +49,29 @@ QStringList Silencioso() { return {QStringLiteral("-hide_banner"), QStringLitera
 } // namespace
 
 CodificadorVideo::CodificadorVideo() = default;
+
+bool CodificadorVideo::ELicao(const QString& arquivo)
+{
+    const QString e = Extensao(arquivo);
+    return e == QLatin1String("kzt") || e == QLatin1String("kzp");
+}
+
+void CodificadorVideo::RemoverSobras(const QString& arquivo)
+{
+    const QFileInfo info(arquivo);
+    const QString prefixo = QStringLiteral(".%1.parcial-").arg(info.completeBaseName());
+    const QString comSom = QStringLiteral(".som") + prefixo;
+    for (const QFileInfo& f :
+         info.dir().entryInfoList({prefixo + QLatin1Char('*'), comSom + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        // ".name.parcial-<process>.<ext>" and its sound-mixed twin: the process decides.
+        const QString resto = f.fileName().mid(f.fileName().startsWith(comSom) ? comSom.size() : prefixo.size());
+        bool ok = false;
+        const qint64 processo = resto.section(QLatin1Char('.'), 0, 0).toLongLong(&ok);
+        if (ok && processo > 0 && processo != QCoreApplication::applicationPid() &&
+            ::kill(pid_t(processo), 0) != 0 && errno == ESRCH)
+            QFile::remove(f.filePath());
+    }
+}
 
 CodificadorVideo::~CodificadorVideo() { Cancelar(); }
 
@@ -110,6 +136,9 @@ bool CodificadorVideo::Iniciar(const QString& arquivo, const OpcoesCodificacao& 
     const QFileInfo info(saida);
     if (info.exists() && !info.isFile())
         return Falhar(tr("'%1' não é um arquivo").arg(QDir::toNativeSeparators(saida)));
+    if (ELicao(saida))
+        return Falhar(tr("'%1' tem o nome de uma lição, não de um vídeo").arg(QDir::toNativeSeparators(saida)));
+    RemoverSobras(saida);
     // The folder is known to take files before any work.
     const QString candidato = NomeParcial(info);
     {

@@ -34,6 +34,10 @@ public:
 
     // The encoder program: the first of ./ffmpeg/ffmpeg.exe, ./ffmpeg/ffmpeg and ffmpeg on the PATH.
     static QString Programa();
+    // Whether the name is a lesson's or a package's (never an output of the encoder).
+    static bool ELicao(const QString& arquivo);
+    // Removes the partial films a killed program left beside `saida` (their process gone).
+    static void RemoverSobras(const QString& saida);
     // The arguments that encode frames of these options from standard input into `arquivo`.
     static QStringList Argumentos(const OpcoesCodificacao& opcoes, const QString& arquivo);
 

@@ -3,6 +3,7 @@
 #include "app/autosalvamento.h"
 #include "app/travalicao.h"
 #include "importacao/importadormodelo.h"
+#include "video/codificadorvideo.h"
 #include "tests/app/dialogos_teste.h"
 #include "tests/authoring/projeto_teste.h"
 
@@ -446,4 +447,63 @@ TEST(NaoConfiavel, VerificarLeCadaMalha)
     for (const char* esperado : {"Base: o arquivo da malha \"BOMBA_Base.mesh\" está danificado",
                                  "Ponteiro: o arquivo da malha \"BOMBA_Ponteiro.mesh\" está danificado: o esqueleto"})
         EXPECT_TRUE(s.texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << s.texto.toStdString();
+}
+
+// A film never lands on a lesson: onto its own lesson, through a link to it, or under a
+// lesson's name, the command refuses (exit 2) and the lesson stays as it was.
+TEST(NaoConfiavel, VideoNaoEscreveSobreALicao)
+{
+    PastaTeste pasta;
+    const QString licao = pasta.Escrever("licao.kzt", Ler(QStringLiteral(QUORVANE_LICAO)));
+    const QByteArray antes = Ler(licao);
+    ASSERT_TRUE(QFile::link(licao, pasta.Caminho("atalho.mp4")));
+    for (const QString& saida : {licao, pasta.Caminho("atalho.mp4"), pasta.Caminho("outra.kzt"), pasta.Caminho("../") +
+                                     QFileInfo(pasta.dir.path()).fileName() + "/licao.kzt"}) {
+        SCOPED_TRACE(saida.toStdString());
+        QProcess programa;
+        programa.setWorkingDirectory(QStringLiteral(QUORVANE_DIR_EXECUCAO));
+        programa.start(QStringLiteral(QUORVANE_PROGRAMA), {"--video", licao, saida});
+        ASSERT_TRUE(programa.waitForFinished(-1));
+        const QString texto = QString::fromLocal8Bit(programa.readAllStandardError());
+        EXPECT_EQ(programa.exitCode(), 2) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("lição"))) << texto.toStdString();
+        EXPECT_EQ(Ler(licao), antes);
+        EXPECT_FALSE(QFileInfo::exists(pasta.Caminho("outra.kzt")));
+    }
+}
+
+// The partial films a killed program left are removed at the next film into that folder;
+// those of a program still running are its own.
+TEST(NaoConfiavel, SobrasDeFilmeDeProgramaMorto)
+{
+    PastaTeste pasta;
+    QProcess morto;
+    morto.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(morto.waitForStarted(-1));
+    const QString pid = QString::number(morto.processId());
+    ASSERT_TRUE(morto.waitForFinished(-1));
+    ASSERT_NE(pid, QStringLiteral("0"));
+    const QString vivo = QString::number(QCoreApplication::applicationPid());
+    for (const QString& nome : {".filme.parcial-" + pid + ".mp4", ".som.filme.parcial-" + pid + ".mp4",
+                                ".filme.parcial-" + vivo + ".mp4", ".outro.parcial-" + pid + ".mp4"})
+        pasta.Escrever(nome, "x");
+    CodificadorVideo::RemoverSobras(pasta.Caminho("filme.mp4"));
+    EXPECT_EQ(QDir(pasta.dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{".filme.parcial-" + vivo + ".mp4", ".outro.parcial-" + pid + ".mp4"}));
+}
+
+// The other commands refuse an output that is their input too.
+TEST(NaoConfiavel, ComandosRecusamSaidaQueEEntrada)
+{
+    PastaTeste pasta;
+    const QString licao = pasta.Escrever("licao.kzt", Ler(QStringLiteral(QUORVANE_LICAO)));
+    const QByteArray antes = Ler(licao);
+    ASSERT_TRUE(QFile::link(licao, pasta.Caminho("atalho.kzp")));
+    Saida s = Comando({"--pacote", licao, pasta.Caminho("atalho.kzp")});
+    EXPECT_EQ(s.codigo, 2) << s.texto.toStdString();
+    EXPECT_TRUE(s.texto.contains(QStringLiteral("é a própria lição"))) << s.texto.toStdString();
+    s = Comando({"--importar", licao, licao});
+    EXPECT_EQ(s.codigo, 2) << s.texto.toStdString();
+    EXPECT_TRUE(s.texto.contains(QStringLiteral("é o próprio modelo"))) << s.texto.toStdString();
+    EXPECT_EQ(Ler(licao), antes);
 }

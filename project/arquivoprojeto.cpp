@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QBuffer>
 #include <QXmlStreamReader>
 #include <cctype>
 #include <cerrno>
@@ -260,8 +261,13 @@ std::string SanearLista(const std::string& texto, const std::function<QString()>
 // text is not content, an element's text is all the text inside it.
 class Leitor {
 public:
-    explicit Leitor(const QByteArray& bytes, std::vector<QString>* avisos = nullptr) : r(bytes), avisos(avisos)
+    // Read through a device, a block at a time: given the bytes whole, the reader decodes
+    // them all at once into a text twice their size.
+    explicit Leitor(const QByteArray& bytes, std::vector<QString>* avisos = nullptr) : avisos(avisos)
     {
+        dados.setData(bytes);
+        dados.open(QIODevice::ReadOnly);
+        r.setDevice(&dados);
         r.setNamespaceProcessing(false);
     }
 
@@ -392,6 +398,7 @@ public:
         return Resultado::NaoAnalisou;
     }
 
+    QBuffer dados;
     QXmlStreamReader r;
     std::vector<QString>* avisos;
 };

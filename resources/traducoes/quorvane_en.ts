@@ -190,6 +190,10 @@
         <translation>&apos;%1&apos; is not a file</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; tem o nome de uma lição, não de um vídeo</source>
+        <translation>&apos;%1&apos; has a lesson&apos;s name, not a video&apos;s</translation>
+    </message>
+    <message>
         <source>a pasta &apos;%1&apos; não aceita o arquivo</source>
         <translation>the folder &apos;%1&apos; does not accept the file</translation>
     </message>
@@ -245,6 +249,18 @@
 </translation>
     </message>
     <message>
+        <source>quorvane --importar: a lição &quot;%1&quot; é o próprio modelo: escolha outro arquivo
+</source>
+        <translation>quorvane --importar: the lesson &quot;%1&quot; is the model itself: choose another file
+</translation>
+    </message>
+    <message>
+        <source>quorvane --importar: a lição &quot;%1&quot; está aberta em outro Quorvane (processo %2 em %3)
+</source>
+        <translation>quorvane --importar: the lesson &quot;%1&quot; is open in another Quorvane (process %2 on %3)
+</translation>
+    </message>
+    <message>
         <source>quorvane --importar: a lição &quot;%1&quot; não pôde ser lida: %2
 </source>
         <translation>quorvane --importar: the lesson &quot;%1&quot; could not be read: %2
@@ -275,6 +291,12 @@
         <source>Uso: quorvane --pacote lição.kzt pacote.kzp
 </source>
         <translation>Usage: quorvane --pacote lesson.kzt package.kzp
+</translation>
+    </message>
+    <message>
+        <source>quorvane --pacote: o pacote &quot;%1&quot; é a própria lição: escolha outro arquivo
+</source>
+        <translation>quorvane --pacote: the package &quot;%1&quot; is the lesson itself: choose another file
 </translation>
     </message>
     <message>
@@ -374,6 +396,14 @@ Without a screen, run it on a virtual screen: xvfb-run -a quorvane --video ...
     <message>
         <source>diga a lição e o arquivo de vídeo</source>
         <translation>name the lesson and the video file</translation>
+    </message>
+    <message>
+        <source>a saída &apos;%1&apos; é a própria lição: escolha outro arquivo</source>
+        <translation>the output &apos;%1&apos; is the lesson itself: choose another file</translation>
+    </message>
+    <message>
+        <source>a saída &apos;%1&apos; tem o nome de uma lição, não de um vídeo (use .mp4, .mkv, .webm...)</source>
+        <translation>the output &apos;%1&apos; has a lesson&apos;s name, not a video&apos;s (use .mp4, .mkv, .webm...)</translation>
     </message>
     <message>
         <source>a lição não tem passos</source>
@@ -1222,6 +1252,10 @@ settings boxes</translation>
         <translation>import cancelled</translation>
     </message>
     <message>
+        <source>o formato não foi lido</source>
+        <translation>the format was not read</translation>
+    </message>
+    <message>
         <source>o formato não foi lido (%1)</source>
         <translation>the format was not read (%1)</translation>
     </message>
@@ -1230,20 +1264,28 @@ settings boxes</translation>
         <translation>the model has no meshes</translation>
     </message>
     <message>
+        <source>o modelo tem mais de %1 níveis de nós</source>
+        <translation>the model has more than %1 levels of nodes</translation>
+    </message>
+    <message>
         <source>o leitor de modelos avisa: %1</source>
         <translation>the model reader warns: %1</translation>
     </message>
     <message>
-        <source>a pasta &quot;%1&quot; não pôde ser criada</source>
-        <translation>the folder &quot;%1&quot; could not be created</translation>
+        <source>a referência &quot;%1&quot; sai da pasta do modelo e não foi lida</source>
+        <translation>the reference &quot;%1&quot; leaves the model&apos;s folder and was not read</translation>
     </message>
     <message>
-        <source>a pasta &quot;%1&quot; não aceita arquivos</source>
-        <translation>the folder &quot;%1&quot; does not accept files</translation>
+        <source>a textura embutida do material %1 não é uma imagem e foi ignorada</source>
+        <translation>the embedded texture of material %1 is not an image and was left out</translation>
     </message>
     <message>
         <source>a textura embutida não pôde ser escrita</source>
         <translation>the embedded texture could not be written</translation>
+    </message>
+    <message>
+        <source>a textura &quot;%1&quot; não é uma imagem e foi ignorada</source>
+        <translation>the texture &quot;%1&quot; is not an image and was left out</translation>
     </message>
     <message>
         <source>a textura &quot;%1&quot; não pôde ser copiada</source>
@@ -1272,6 +1314,34 @@ settings boxes</translation>
     <message>
         <source>o modelo não tem triângulos</source>
         <translation>the model has no triangles</translation>
+    </message>
+    <message>
+        <source>o leitor de modelos passou do tempo que um arquivo deste tamanho pode levar (sinal %1)</source>
+        <translation>the model reader took longer than a file of this size may take (signal %1)</translation>
+    </message>
+    <message>
+        <source>o leitor de modelos terminou com o sinal %1 ao ler o arquivo</source>
+        <translation>the model reader ended with signal %1 while reading the file</translation>
+    </message>
+    <message>
+        <source>o leitor de modelos respondeu o que não se entende</source>
+        <translation>the model reader answered something that cannot be understood</translation>
+    </message>
+    <message>
+        <source>a pasta &quot;%1&quot; não pôde ser criada</source>
+        <translation>the folder &quot;%1&quot; could not be created</translation>
+    </message>
+    <message>
+        <source>a pasta &quot;%1&quot; não aceita arquivos</source>
+        <translation>the folder &quot;%1&quot; does not accept files</translation>
+    </message>
+    <message>
+        <source>o leitor de modelos não pôde ser iniciado (%1)</source>
+        <translation>the model reader could not be started (%1)</translation>
+    </message>
+    <message>
+        <source>o leitor de modelos terminou com o código %1</source>
+        <translation>the model reader ended with code %1</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1558,10 @@ settings boxes</translation>
         <translation>The media folder was not found.</translation>
     </message>
     <message>
+        <source> [somente leitura]</source>
+        <translation> [read-only]</translation>
+    </message>
+    <message>
         <source>Fechar programa</source>
         <translation>Close program</translation>
     </message>
@@ -1538,6 +1612,24 @@ O projeto aberto não foi alterado.</source>
 The open project was not changed.</translation>
     </message>
     <message>
+        <source>Lição em uso</source>
+        <translation>Lesson in use</translation>
+    </message>
+    <message>
+        <source>A lição &quot;%1&quot; está aberta em outro Quorvane (processo %2 em %3).
+Se a abrir aqui, as alterações só poderão ser salvas em outro arquivo.</source>
+        <translation>The lesson &quot;%1&quot; is open in another Quorvane (process %2 on %3).
+If you open it here, changes can only be saved to another file.</translation>
+    </message>
+    <message>
+        <source>Abrir somente para leitura</source>
+        <translation>Open read-only</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>Exportar pacote da lição</source>
         <translation>Export lesson package</translation>
     </message>
@@ -1558,10 +1650,6 @@ The open project was not changed.</translation>
     <message>
         <source>Exportando o pacote da lição...</source>
         <translation>Exporting the lesson package...</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>O pacote não foi criado: %1.</source>
@@ -1630,6 +1718,10 @@ Do you want to restore it?</translation>
     <message>
         <source>kzt (*.kzt)</source>
         <translation>kzt (*.kzt)</translation>
+    </message>
+    <message>
+        <source>A lição &quot;%1&quot; está aberta em outro Quorvane (processo %2 em %3): salve em outro arquivo.</source>
+        <translation>The lesson &quot;%1&quot; is open in another Quorvane (process %2 on %3): save to another file.</translation>
     </message>
     <message>
         <source>xml, kzt</source>
@@ -2303,6 +2395,10 @@ Do you want to remove the selected objects all the same?</translation>
         <translation>the package &quot;%1&quot; could not be read</translation>
     </message>
     <message>
+        <source>a pasta de cache dos pacotes não é conhecida</source>
+        <translation>the packages&apos; cache folder is not known</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; não é um pacote de lição (um arquivo ZIP inteiro)</source>
         <translation>&quot;%1&quot; is not a lesson package (a whole ZIP file)</translation>
     </message>
@@ -2323,12 +2419,24 @@ Do you want to remove the selected objects all the same?</translation>
         <translation>the entry &quot;%1&quot; is compressed more than 100 times</translation>
     </message>
     <message>
-        <source>a pasta &quot;%1&quot; não pôde ser criada</source>
-        <translation>the folder &quot;%1&quot; could not be made</translation>
+        <source>o pacote está comprimido mais de 100 vezes</source>
+        <translation>the package is compressed more than 100 times</translation>
+    </message>
+    <message>
+        <source>a pasta de cache &quot;%1&quot; não aceita arquivos</source>
+        <translation>the cache folder &quot;%1&quot; does not take files</translation>
+    </message>
+    <message>
+        <source>não há espaço na pasta de cache &quot;%1&quot; para abrir o pacote (%2 MiB)</source>
+        <translation>there is no room in the cache folder &quot;%1&quot; to open the package (%2 MiB)</translation>
     </message>
     <message>
         <source>a entrada &quot;%1&quot; não pôde ser aberta</source>
         <translation>the entry &quot;%1&quot; could not be opened</translation>
+    </message>
+    <message>
+        <source>a entrada &quot;%1&quot; não pôde ser escrita na pasta de cache &quot;%2&quot; (disco cheio?)</source>
+        <translation>the entry &quot;%1&quot; could not be written into the cache folder &quot;%2&quot; (disk full?)</translation>
     </message>
     <message>
         <source>a entrada &quot;%1&quot; está danificada</source>
@@ -2349,6 +2457,10 @@ Do you want to remove the selected objects all the same?</translation>
     <message>
         <source>o pacote não tem lição</source>
         <translation>the package has no lesson</translation>
+    </message>
+    <message>
+        <source>a pasta &quot;%1&quot; não pôde ser criada</source>
+        <translation>the folder &quot;%1&quot; could not be made</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2483,10 @@ Do you want to remove the selected objects all the same?</translation>
     <message>
         <source>programa não encontrado</source>
         <translation>program not found</translation>
+    </message>
+    <message>
+        <source>cancelado</source>
+        <translation>cancelled</translation>
     </message>
 </context>
 <context>
@@ -2543,6 +2659,14 @@ Do you want to remove the selected objects all the same?</translation>
     <message>
         <source>a peça é, pelos seus grupos, pai de si mesma</source>
         <translation>through its groups, the part is its own parent</translation>
+    </message>
+    <message>
+        <source>a peça não tem malha</source>
+        <translation>the part has no mesh</translation>
+    </message>
+    <message>
+        <source>o arquivo da malha &quot;%1&quot; está danificado: %2</source>
+        <translation>the mesh file &quot;%1&quot; is damaged: %2</translation>
     </message>
     <message>
         <source>a malha &quot;%1&quot; não está em nenhuma pasta de recursos</source>

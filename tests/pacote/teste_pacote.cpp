@@ -258,13 +258,21 @@ TEST_F(Pacote, BombaDeMuitasEntradasEManifestoMentiroso)
     entradas.push_back({"manifesto.json", Manifesto(entradas)});
     const QString bomba = Zip("mil.kzp", entradas);
     EXPECT_LT(QFileInfo(bomba).size(), 8 * 1024 * 1024);
+    // Entries each too small to blow up alone add up: the whole archive has the limit too.
+    const QByteArray pequeno(60 * 1024, '\0');
+    std::vector<std::pair<std::string, QByteArray>> miudas{{"licao.kzt", licao}};
+    for (int i = 0; i < 2000; ++i)
+        miudas.push_back({"recursos/p" + std::to_string(i) + ".bin", pequeno});
+    miudas.push_back({"manifesto.json", Manifesto(miudas)});
+    const QString miuda = Zip("miudas.kzp", miudas);
     // The same bytes with a manifest that gives the lesson another size.
     QByteArray mentira = Manifesto({{"licao.kzt", licao}});
     mentira.replace(QByteArray("\"tamanho\": ") + QByteArray::number(licao.size()), "\"tamanho\": 7");
     ASSERT_FALSE(mentira.contains(QByteArray("\"tamanho\": ") + QByteArray::number(licao.size())));
     const QString mentiroso = Zip("mente.kzp", {{"licao.kzt", licao}, {"manifesto.json", mentira}});
     const QStringList antes = ForaDoCache();
-    for (const auto& [arquivo, motivo] : {std::pair{bomba, "comprimid"}, std::pair{mentiroso, "não confere com o manifesto"}}) {
+    for (const auto& [arquivo, motivo] : {std::pair{bomba, "comprimid"}, std::pair{miuda, "o pacote está comprimido"},
+                                          std::pair{mentiroso, "não confere com o manifesto"}}) {
         SCOPED_TRACE(arquivo.toStdString());
         PacoteLicao::Aberto a;
         QString erro;

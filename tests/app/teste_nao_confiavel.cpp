@@ -483,13 +483,19 @@ TEST(NaoConfiavel, SobrasDeFilmeDeProgramaMorto)
     const QString pid = QString::number(morto.processId());
     ASSERT_TRUE(morto.waitForFinished(-1));
     ASSERT_NE(pid, QStringLiteral("0"));
-    const QString vivo = QString::number(QCoreApplication::applicationPid());
+    // Another program still running: its film is its own.
+    QProcess rodando;
+    rodando.start(QStringLiteral("sleep"), {"600"});
+    ASSERT_TRUE(rodando.waitForStarted(-1));
+    const QString vivo = QString::number(rodando.processId());
     for (const QString& nome : {".filme.parcial-" + pid + ".mp4", ".som.filme.parcial-" + pid + ".mp4",
                                 ".filme.parcial-" + vivo + ".mp4", ".outro.parcial-" + pid + ".mp4"})
         pasta.Escrever(nome, "x");
     CodificadorVideo::RemoverSobras(pasta.Caminho("filme.mp4"));
     EXPECT_EQ(QDir(pasta.dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{".filme.parcial-" + vivo + ".mp4", ".outro.parcial-" + pid + ".mp4"}));
+    rodando.kill();
+    rodando.waitForFinished(-1);
 }
 
 // The other commands refuse an output that is their input too.

@@ -4,6 +4,12 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+namespace {
+bool ativas = true;
+} // namespace
+
+void TravaLicao::DefinirAtivas(bool sim) { ativas = sim; }
+
 TravaLicao::TravaLicao() = default;
 TravaLicao::~TravaLicao() = default;
 
@@ -34,6 +40,11 @@ bool TravaLicao::Travar(const QString& nova, Dono* dono)
     const QString caminho = QFileInfo(nova).absoluteFilePath();
     if (trava && caminho == licao)
         return true;
+    if (!ativas) {
+        Soltar();
+        licao = caminho;
+        return true;
+    }
     std::unique_ptr<QLockFile> t = Tentar(caminho, dono);
     // A folder that takes no files (a read-only share) has nobody's lock either.
     if (!t && trava.get() == nullptr && !QFileInfo(Arquivo(caminho)).exists()) {

@@ -29,6 +29,9 @@ public:
     const QString& Licao() const { return licao; }
     // Whether another running program holds `licao`.
     static bool EmUso(const QString& licao, Dono* dono = nullptr);
+    // Test programs run side by side on the same demo lesson: they take no locks unless a
+    // test turns them on (the window then behaves as the program does).
+    static void DefinirAtivas(bool ativas);
 
 private:
     std::unique_ptr<QLockFile> trava;

@@ -2,6 +2,7 @@
 // under every test, so a dialog the test did not ask for fails it instead of
 // waiting for a click that never comes.
 #include "base/mensagens.h"
+#include "app/travalicao.h"
 #include "importacao/importadormodelo.h"
 #include "tests/app/dialogos_teste.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ImportadorModelo::DefinirLeitor(QStringLiteral(QUORVANE_LEITOR));
+    TravaLicao::DefinirAtivas(false);
     ::testing::UnitTest::GetInstance()->listeners().Append(new RespostasDescartadas);
     Mensagens::Gravador inesperados;
     inesperados.aoRegistrar = [](const QString& titulo, const QString& texto) {

@@ -268,6 +268,10 @@ TEST_F(NaoConfiavelJanela, LeitorQueCaiNaoLevaALicao)
 // gone its lock is taken over without a word.
 TEST_F(NaoConfiavelJanela, DuasInstanciasNaMesmaLicao)
 {
+    TravaLicao::DefinirAtivas(true);
+    struct Desligar {
+        ~Desligar() { TravaLicao::DefinirAtivas(false); }
+    } desligar;
     PastaTeste pasta, dados;
     const QString licao = pasta.Caminho("licao.kzt");
     Peca("Caixa", Ogre::Vector3::ZERO);

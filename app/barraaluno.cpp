@@ -153,7 +153,7 @@ void BarraAluno::Atualizar()
         if (projeto->Modo() == 3) {
             int tentativas = 0, acertos = 0;
             for (int k = 0; k < total; ++k)
-                if (const Transicao* t = controlador->ObterTransicao(k); t && t->Tipo() == TransicaoMesh) {
+                if (const Transicao* t = controlador->ObterTransicao(k); t && t->Tipo() == TransicaoCondicional) {
                     tentativas += t->tentativas;
                     acertos += t->acertos;
                 }

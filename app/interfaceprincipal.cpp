@@ -278,7 +278,7 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
         });
     });
     formManipulacao->DefinirHistorico(historico);
-    historico->DefinirPainelManipulacao(formManipulacao);
+    historico->DefinirAoAplicar([f = formManipulacao](const QString& tipo) { f->AtualizarRestaurado(tipo); });
     projeto->DefinirGeracaoEdicoes([this] { return historico ? historico->Geracao() : 0; });
     formAbrirMesh = new FormAbrirMesh(this);
     formListaParticula = new FormListaParticula(this);

@@ -44,7 +44,7 @@ struct ProjetoGrande {
             descricao.objetos.push_back(o);
         }
         for (int p = 0; p < kPassos; ++p) {
-            lista.InserirPasso(p, 10 + p % 7, p % 3 == 0 ? TransicaoMesh : TransicaoNormal);
+            lista.InserirPasso(p, 10 + p % 7, p % 3 == 0 ? TransicaoCondicional : TransicaoNormal);
             nomesPassos.push_back("Passo " + std::to_string(p + 1));
             MarcadoresPasso& m = lista.ObterPasso(p)->Marcadores();
             for (int k = 0; k < kMarcadoresPorPasso; ++k) {

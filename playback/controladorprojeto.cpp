@@ -75,9 +75,9 @@ bool FrameListenerKZProjeto::frameStarted(const Ogre::FrameEvent& evento)
             const Transicao* t = controlador->ObterTransicao(controlador->IndicePassoAtual());
             const int tipo = t ? t->Tipo() : TransicaoNormal;
             // A conditional step waits for the learner, unless the mode goes on by itself.
-            if (tipo == TransicaoMesh && avancoAutomatico && controlador->EsperaPergunta() > 0)
+            if (tipo == TransicaoCondicional && avancoAutomatico && controlador->EsperaPergunta() > 0)
                 controlador->MostrarResposta(*t);
-            else if (tipo != TransicaoMesh || avancoAutomatico)
+            else if (tipo != TransicaoCondicional || avancoAutomatico)
                 controlador->Avancar();
             else
                 controlador->LiberarNavegacao();
@@ -240,7 +240,7 @@ void ControladorProjeto::ResponderObjeto(const std::string& nomeObjeto)
         return;
     Transicao* t = ObterTransicao(IndicePassoAtual());
     // Only a conditional step that has reached its end counts answers.
-    if (!ouvinte->tempoEsgotado || !t || t->Tipo() != TransicaoMesh)
+    if (!ouvinte->tempoEsgotado || !t || t->Tipo() != TransicaoCondicional)
         return;
     const bool certo = t->ContemObjeto(nomeObjeto);
     if (contarRespostas) {
@@ -277,7 +277,7 @@ bool ControladorProjeto::AguardandoResposta() const
     if (!PassoAtual() || estado != Tocando || !ouvinte->tempoEsgotado || ouvinte->avancoAutomatico)
         return false;
     const Transicao* t = ObterTransicao(IndicePassoAtual());
-    return t && t->Tipo() == TransicaoMesh;
+    return t && t->Tipo() == TransicaoCondicional;
 }
 
 void ControladorProjeto::LiberarNavegacao()

@@ -24,7 +24,7 @@ QString TextoRelatorio(const ListaPassos& passos, const QStringList& rotulos, co
         const Transicao* t = passos.ObterTransicao(i);
         tentativas += t->tentativas;
         acertos += t->acertos;
-        if (t->Tipo() != TransicaoMesh || (somenteTentados && t->tentativas <= 0))
+        if (t->Tipo() != TransicaoCondicional || (somenteTentados && t->tentativas <= 0))
             continue;
         blocos += "\n" + rotulo(i) + " --> " + rotulo(i + 1);
         if (mostrarTentativas)

@@ -447,7 +447,7 @@ DescricaoPasso LerPasso(Leitor& l, size_t indice)
             const QString t = l.Texto().trimmed();
             bool ok = false;
             const int tipo = t.toInt(&ok);
-            const bool conhecido = ok && (tipo == TransicaoNormal || tipo == TransicaoFade || tipo == TransicaoMesh);
+            const bool conhecido = ok && (tipo == TransicaoNormal || tipo == TransicaoFade || tipo == TransicaoCondicional);
             d.transicao = conhecido ? tipo : TransicaoNormal;
             if (!conhecido && !t.isEmpty())
                 l.Avisar(T("passo %1, TRANSICAO: \u00ab%2\u00bb não é uma transição; lida como %3")

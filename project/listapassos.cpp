@@ -133,7 +133,7 @@ void ListaPassos::RenomearObjeto(const std::string& antigo, const std::string& n
     for (auto& p : passos)
         p->Marcadores().RenomearObjeto(antigo, novo);
     for (auto& t : transicoes)
-        if (t->Tipo() == TransicaoMesh)
+        if (t->Tipo() == TransicaoCondicional)
             t->RenomearObjeto(antigo, novo);
 }
 

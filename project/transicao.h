@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-enum TipoTransicao { TransicaoNormal = 3, TransicaoFade = 5, TransicaoMesh = 6 };
+enum TipoTransicao { TransicaoNormal = 3, TransicaoFade = 5, TransicaoCondicional = 6 };
 
 // The passage from a step to the next: its kind, fade times, the objects the
 // learner must pick (conditional kind) and the answer counters.

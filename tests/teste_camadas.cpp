@@ -1,5 +1,9 @@
 // Every #include "…" of the product code goes down the layers, never up or sideways.
 #include <QDirIterator>
+#include <QFileInfo>
+#include <functional>
+#include <map>
+#include <set>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -119,6 +123,50 @@ TEST(Camadas, CodigoDoProduto)
     EXPECT_GT(arquivos, 40);
     EXPECT_GT(inclusoes, 80);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+}
+
+// Within a layer too, folders use one another one way: a loop (the history refreshing a
+// panel that records into the history) ties them into one piece. The window's own files
+// in app/janela are the window's.
+TEST(Camadas, PastasSemCiclo)
+{
+    const QString raiz = QStringLiteral(QUORVANE_FONTES);
+    const QRegularExpression inclusao(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)/[^/\"]+\""));
+    auto pasta = [](QString p) { return p == QLatin1String("app/janela") ? QStringLiteral("app") : p; };
+    std::map<QString, std::set<QString>> usa;
+    for (const Camada& c : camadas) {
+        QDirIterator it(raiz + QLatin1Char('/') + QLatin1String(c.pasta), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString caminho = it.next();
+            const QString de = pasta(QFileInfo(caminho.mid(raiz.size() + 1)).path());
+            QFile f(caminho);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            while (!f.atEnd())
+                if (const auto m = inclusao.match(QString::fromUtf8(f.readLine())); m.hasMatch() && pasta(m.captured(1)) != de)
+                    usa[de].insert(pasta(m.captured(1)));
+        }
+    }
+    EXPECT_GT(usa.size(), size_t(10));
+    // Depth-first: a folder met again while it is still being walked closes a loop.
+    std::map<QString, int> estado;  // 1 walking, 2 done
+    QStringList caminho, ciclos;
+    std::function<void(const QString&)> visitar = [&](const QString& p) {
+        estado[p] = 1;
+        caminho << p;
+        for (const QString& q : usa[p]) {
+            if (estado[q] == 1)
+                ciclos << (caminho.mid(caminho.indexOf(q)) << q).join(QStringLiteral(" -> "));
+            else if (estado[q] == 0)
+                visitar(q);
+        }
+        caminho.removeLast();
+        estado[p] = 2;
+    };
+    for (const auto& [p, destinos] : usa)
+        if (estado[p] == 0)
+            visitar(p);
+    EXPECT_TRUE(ciclos.isEmpty()) << ciclos.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -195,7 +195,7 @@ void Montar(Licao& l)
     l.Narrar(p6, "Recoloque e aperte o bujão de escorva.", 0.3, 3);
     // 7: start the motor; the needle rises; then the learner picks what comes next. The
     // question stays on screen while the lesson waits.
-    MarcadoresPasso& p7 = l.Passo("Partir o motor", 8, TransicaoMesh);
+    MarcadoresPasso& p7 = l.Passo("Partir o motor", 8, TransicaoCondicional);
     p7.AdicionarAnimacao("Motor", "DELAY_SOM_OBJETO&&0.5" + S + "TEMPO_SOM_OBJETO&&7.5" + S + "NOME_SOM_OBJETO&&motor.wav" + S +
                                       "LOOP_SOM_OBJETO&&true",
                          SomObjeto);

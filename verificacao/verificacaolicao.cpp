@@ -214,7 +214,7 @@ private:
     void Passo(int i)
     {
         const DescricaoPasso& p = d.passos[size_t(i)];
-        if (p.transicao == TransicaoMesh) {
+        if (p.transicao == TransicaoCondicional) {
             const std::vector<std::string> respostas = Lista(p.objetosTransicao);
             if (respostas.empty())
                 Anotar(Problema::Erro, i, {}, 0, tr("o passo é condicional e não tem nenhuma peça como resposta"));

@@ -31,7 +31,7 @@ double GravadorLicao::Duracao(const ControladorProjeto& c)
         if (const Passo* p = c.ObterPasso(i))
             total += p->Duracao();
         // A question held at the end of a conditional step (films).
-        if (const Transicao* t = c.ObterTransicao(i); t && t->Tipo() == TransicaoMesh)
+        if (const Transicao* t = c.ObterTransicao(i); t && t->Tipo() == TransicaoCondicional)
             total += c.EsperaPergunta();
     }
     return total;

@@ -1,6 +1,5 @@
 #include "authoring/historico/historicoedicao.h"
 
-#include "authoring/objetos/formmanipulacao.h"
 #include "project/propriedades.h"
 #include "scene/cameracena.h"
 #include "scene/cena.h"
@@ -200,16 +199,6 @@ void HistoricoEdicao::Aplicar(const EntradaHistorico& e, bool antes)
             o->DefinirPosicaoSkeleton(Propriedades::ObterValor(valor, "NOME_SKELETON"),
                                       Propriedades::LerReal(Propriedades::ObterValor(valor, "POSICAO_SKELETON")));
     }
-    if (!manipulacao)
-        return;
-    if (tipo == QLatin1String("TRANSLACAO") || tipo == QLatin1String("ROTACAO") || tipo == QLatin1String("ESCALAMENTO"))
-        manipulacao->AtualizarTransformacao();
-    else if (tipo == QLatin1String("TRANSPARENCIA"))
-        manipulacao->AtualizarTransparencia();
-    else if (tipo == QLatin1String("CONTORNO"))
-        manipulacao->AtualizarContorno();
-    else if (tipo == QLatin1String("SKELETON"))
-        manipulacao->AtualizarSkeleton();
-    else if (tipo == QLatin1String("CAMERA"))
-        manipulacao->AtualizarCamera();
+    if (aoAplicar)
+        aoAplicar(tipo);
 }

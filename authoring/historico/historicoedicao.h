@@ -4,11 +4,11 @@
 #include "scene/registroedicao.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
 class Cena;
-class FormManipulacao;
 class QUndoStack;
 
 // The author's direct changes to the scene: moves, turns and scales, the selection,
@@ -22,8 +22,9 @@ public:
     explicit HistoricoEdicao(Cena* cena, QUndoStack* pilha = nullptr);
     ~HistoricoEdicao() override;
 
-    // The panel that shows the restored values.
-    void DefinirPainelManipulacao(FormManipulacao* p) { manipulacao = p; }
+    // Told of each kind of value restored by undo or redo ("TRANSLACAO", "CAMERA"...): the
+    // panel that shows those values listens here.
+    void DefinirAoAplicar(std::function<void(const QString& tipo)> f) { aoAplicar = std::move(f); }
 
     void RegistrarTranslacao(bool abrir) override { Registrar(QStringLiteral("TRANSLACAO"), abrir); }
     void RegistrarRotacao(bool abrir) override { Registrar(QStringLiteral("ROTACAO"), abrir); }
@@ -57,7 +58,7 @@ private:
     void Capturar(const QString& tipo, QStringList& nomes, QStringList& valores) const;
 
     Cena* cena;
-    FormManipulacao* manipulacao = nullptr;
+    std::function<void(const QString&)> aoAplicar;
     QUndoStack* pilha;
     bool pilhaPropria;
     std::optional<EntradaHistorico> aberta;

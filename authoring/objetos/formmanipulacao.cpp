@@ -394,3 +394,17 @@ void FormManipulacao::timerEvent(QTimerEvent* e)
     labelFPS->setText(tr("FPS atual: ") + QString::number(f.lastFPS, 'g', 6));
     labelFPSMedia->setText(tr("FPS médio: ") + QString::number(f.avgFPS, 'g', 6));
 }
+
+void FormManipulacao::AtualizarRestaurado(const QString& tipo)
+{
+    if (tipo == QLatin1String("TRANSLACAO") || tipo == QLatin1String("ROTACAO") || tipo == QLatin1String("ESCALAMENTO"))
+        AtualizarTransformacao();
+    else if (tipo == QLatin1String("TRANSPARENCIA"))
+        AtualizarTransparencia();
+    else if (tipo == QLatin1String("CONTORNO"))
+        AtualizarContorno();
+    else if (tipo == QLatin1String("SKELETON"))
+        AtualizarSkeleton();
+    else if (tipo == QLatin1String("CAMERA"))
+        AtualizarCamera();
+}

@@ -28,6 +28,8 @@ public:
     int Operacao() const { return operacao; }
 
     void AtualizarTransformacao();
+    // The fields of one kind of value the history restored ("TRANSLACAO", "CAMERA"...).
+    void AtualizarRestaurado(const QString& tipo);
     void AtualizarCamera();
     void AtualizarTransparencia();
     void AtualizarContorno();

@@ -172,7 +172,7 @@ std::vector<int> WidgetProjeto::PassosRespondidosPor(const std::vector<std::stri
         return passos;
     for (int i = 0; i < controlador->NumeroPassos(); ++i) {
         const Transicao* t = controlador->ObterTransicao(i);
-        if (!t || t->Tipo() != TransicaoMesh)
+        if (!t || t->Tipo() != TransicaoCondicional)
             continue;
         for (const std::string& n : nomes)
             if (std::find(t->Objetos().begin(), t->Objetos().end(), n) != t->Objetos().end()) {

@@ -284,7 +284,7 @@ QStringList WidgetProjeto::Rotulos() const
 
 void WidgetProjeto::MarcarTransicao(int tipo)
 {
-    if (tipo == TransicaoMesh)
+    if (tipo == TransicaoCondicional)
         radioCondicional->setChecked(true);
     else if (tipo == TransicaoFade)
         radioFade->setChecked(true);
@@ -299,7 +299,7 @@ int WidgetProjeto::TransicaoMarcada() const
     if (radioFade->isChecked())
         return TransicaoFade;
     if (radioCondicional->isChecked())
-        return TransicaoMesh;
+        return TransicaoCondicional;
     return 0;
 }
 
@@ -693,7 +693,7 @@ void WidgetProjeto::RBtTransicaoMesh_clicked()
     Transicao* t = controlador->ObterTransicao(controlador->IndicePassoAtual());
     formTransicao->PreencherObjetos(*cena);
     formTransicao->SelecionarObjetos(t->Objetos());
-    t->DefinirTipo(TransicaoMesh);
+    t->DefinirTipo(TransicaoCondicional);
     // The kind changed already: the project has to be saved again either way.
     modificado = true;
     // The ticked parts are outlined in the view while the dialog is open.

@@ -140,7 +140,7 @@ TEST_F(Autoria, RespostaAntesDoFimDoPassoNaoConta)
 {
     ASSERT_NE(Peca("A", Ogre::Vector3(0, 0, 0)), nullptr);
     DigitarNoCampo("doubleSpinBoxTempo", "1");
-    c->ObterTransicao(0)->DefinirTipo(TransicaoMesh);
+    c->ObterTransicao(0)->DefinirTipo(TransicaoCondicional);
     c->ObterTransicao(0)->TextoParaObjetos("A");
     NovoPasso("Depois");
     ASSERT_EQ(c->NumeroPassos(), 2);

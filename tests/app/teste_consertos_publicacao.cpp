@@ -198,7 +198,7 @@ TEST_F(Publicacao, RelatorioNoIdiomaDaInterface)
     AbrirDemo();
     FormRelatorio::DefinirNomeAluno(QStringLiteral("Ana"));
     Transicao* t = c->ObterTransicao(6);
-    ASSERT_EQ(t->Tipo(), TransicaoMesh);
+    ASSERT_EQ(t->Tipo(), TransicaoCondicional);
     t->tentativas = 3;
     t->acertos = 1;
     t->erros = 2;
@@ -382,7 +382,7 @@ TEST_F(Publicacao, FilmeDeUmaPerguntaMostraAPerguntaEAResposta)
     inicio.AdicionarEstadoInicial("A", "ESCALA_OBJETO&&4 4 4", Escala);
     inicio.AdicionarEstadoInicial(camera->Nome(), "POSICAO_CAMERA&&0 0 16" + S + "POSICAO_ALVO&&0 0 0", Camera);
     DigitarNoCampo("doubleSpinBoxTempo", "1");
-    c->ObterTransicao(0)->DefinirTipo(TransicaoMesh);
+    c->ObterTransicao(0)->DefinirTipo(TransicaoCondicional);
     c->ObterTransicao(0)->TextoParaObjetos("A");
     NovoPasso("Depois");
     ASSERT_EQ(c->NumeroPassos(), 2);

@@ -145,7 +145,7 @@ TEST_F(Demo, LicaoCompletaAbreComTodosOsRecursos)
         transicoes.insert(c->ObterTransicao(i)->Tipo());
     }
     EXPECT_EQ(tipos.size(), 11u);
-    EXPECT_EQ(transicoes, (std::set<int>{TransicaoNormal, TransicaoFade, TransicaoMesh}));
+    EXPECT_EQ(transicoes, (std::set<int>{TransicaoNormal, TransicaoFade, TransicaoCondicional}));
     EXPECT_TRUE(cena->CeuVisivel());
     // Saved and opened again, the lesson reads the same.
     QTemporaryDir dir;
@@ -379,7 +379,7 @@ TEST_F(Autoria, LicaoFeitaPelaJanelaSalvaAbertaETocada)
         });
         QTest::mouseClick(condicional, Qt::LeftButton, {}, QPoint(8, condicional->height() / 2));
     }
-    ASSERT_EQ(c->ObterTransicao(1)->Tipo(), TransicaoMesh);
+    ASSERT_EQ(c->ObterTransicao(1)->Tipo(), TransicaoCondicional);
 
     // Save, New, Open.
     QTemporaryDir dir;

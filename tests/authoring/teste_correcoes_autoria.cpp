@@ -444,11 +444,11 @@ TEST_F(Correcoes, PassoNovoDepoisDeUmCondicionalEhNormal)
     Peca("A", Ogre::Vector3::ZERO);
     QuandoAbrir([](QDialog* d) { d->accept(); });  // the answer parts: none chosen
     QTest::mouseClick(W<QRadioButton>("radioButtonCondicional"), Qt::LeftButton);
-    ASSERT_EQ(c->ObterTransicao(0)->Tipo(), TransicaoMesh);
+    ASSERT_EQ(c->ObterTransicao(0)->Tipo(), TransicaoCondicional);
     NovoPasso("Passo 2");
     EXPECT_EQ(c->ObterTransicao(1)->Tipo(), TransicaoNormal);
     EXPECT_TRUE(W<QRadioButton>("radioButtonNormal")->isChecked());
-    EXPECT_EQ(c->ObterTransicao(0)->Tipo(), TransicaoMesh) << "the step before keeps its own";
+    EXPECT_EQ(c->ObterTransicao(0)->Tipo(), TransicaoCondicional) << "the step before keeps its own";
 }
 
 TEST_F(Correcoes, PainelTextualNovoFicaAteOFimDoPasso)

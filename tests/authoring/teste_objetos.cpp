@@ -60,7 +60,7 @@ TEST_F(Objetos, RenomearAceitaERecusa)
     cena->AtualizarPainelObjetos();
     p->AdicionarMarcadorPainel(11, "Motor", "DELAY_CONTORNO&&1", false);
     c->ObterTransicao(0)->TextoParaObjetos("Motor**Base");
-    c->ObterTransicao(0)->DefinirTipo(TransicaoMesh);
+    c->ObterTransicao(0)->DefinirTipo(TransicaoCondicional);
     for (const QString& recusado : {QString("Motor 2"), QString("M"), QString(""), QString("Base"), QString("1abc")}) {
         SCOPED_TRACE(recusado.toStdString());
         Renomear("Motor", recusado);

@@ -427,7 +427,7 @@ TEST_F(PainelProjeto, CondicionalEscolheAsPecasCertas)
     });
     QTest::mouseClick(condicional, Qt::LeftButton, {}, QPoint(8, condicional->height() / 2));
     EXPECT_EQ(oferecidos, (QStringList{"Bomba", "Valvula"})) << "meshes only, sorted";
-    EXPECT_EQ(c->ObterTransicao(0)->Tipo(), TransicaoMesh);
+    EXPECT_EQ(c->ObterTransicao(0)->Tipo(), TransicaoCondicional);
     EXPECT_EQ(c->ObterTransicao(0)->ObjetosParaTexto(), "Valvula");
     EXPECT_TRUE(p->ProjetoModificado());
     // Cancelled: the kind stays conditional, the parts as they were; the chosen ones come selected.
@@ -442,7 +442,7 @@ TEST_F(PainelProjeto, CondicionalEscolheAsPecasCertas)
     QTest::mouseClick(condicional, Qt::LeftButton, {}, QPoint(8, condicional->height() / 2));
     EXPECT_EQ(selecionados, QStringList{"Valvula"});
     EXPECT_EQ(c->ObterTransicao(0)->ObjetosParaTexto(), "Valvula");
-    EXPECT_EQ(c->ObterTransicao(0)->Tipo(), TransicaoMesh);
+    EXPECT_EQ(c->ObterTransicao(0)->Tipo(), TransicaoCondicional);
 }
 
 TEST_F(PainelProjeto, ComandosDeObjetos)
@@ -668,7 +668,7 @@ TEST_F(ArquivosPainel, SalvarNovoAbrirDevolveOMesmoProjeto)
     p->AdicionarMarcadorPainel(1, "Motor", Translacao("0 0 5", 3), false);
     NovoPasso("Abrir a válvula");
     c->ObterTransicao(1)->TextoParaObjetos("Tampa**Motor");
-    c->ObterTransicao(1)->DefinirTipo(TransicaoMesh);
+    c->ObterTransicao(1)->DefinirTipo(TransicaoCondicional);
     p->AdicionarMarcadorPainel(12, "", "SOM_NARRACAO&&fala.wav" + S + "DELAY_SOM_NARRACAO&&1" + S +
                                            "TEMPO_SOM_NARRACAO&&2", false);
     camera->DefinirCorFundo(Ogre::ColourValue(0.1f, 0.2f, 0.4f, 1));

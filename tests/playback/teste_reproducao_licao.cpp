@@ -191,7 +191,7 @@ TEST_F(Licao, PassoCondicionalEmCadaModo)
         SCOPED_TRACE(int(modo));
         while (c->NumeroPassos() > 0)
             c->RemoverPasso(c->NumeroPassos() - 1);
-        Passo(1, TransicaoMesh);
+        Passo(1, TransicaoCondicional);
         Passo(5);
         c->ObterTransicao(0)->TextoParaObjetos("Valvula");
         const bool exclusivos = modo != ControladorProjeto::Livre;
@@ -276,8 +276,8 @@ std::vector<std::string> Linhas(const std::string& t) { return Propriedades::Div
 
 TEST_F(Licao, TextoDoRelatorio)
 {
-    Passo(1, TransicaoMesh);
-    Passo(1, TransicaoMesh);
+    Passo(1, TransicaoCondicional);
+    Passo(1, TransicaoCondicional);
     Passo(1);
     c->ObterTransicao(0)->tentativas = 3;
     c->ObterTransicao(0)->acertos = 1;
@@ -300,7 +300,7 @@ TEST_F(Licao, TextoDoRelatorio)
     // No attempts: no summary; the last conditional step has an empty label after the arrow.
     c->ObterTransicao(0)->tentativas = 0;
     c->ObterTransicao(0)->acertos = 0;
-    c->ObterTransicao(2)->DefinirTipo(TransicaoMesh);
+    c->ObterTransicao(2)->DefinirTipo(TransicaoCondicional);
     const QString t = texto({}, true, true, false);
     EXPECT_FALSE(t.contains("Taxa"));
     EXPECT_TRUE(t.contains("\nPasso 3 --> \n"));
@@ -308,7 +308,7 @@ TEST_F(Licao, TextoDoRelatorio)
 
 TEST_F(Licao, DialogoDoRelatorioOpcoesESalvar)
 {
-    Passo(1, TransicaoMesh);
+    Passo(1, TransicaoCondicional);
     Passo(1);
     c->ObterTransicao(0)->tentativas = 3;
     c->ObterTransicao(0)->acertos = 1;

@@ -105,7 +105,7 @@ void Propriedades(const uint8_t* dados, size_t tamanho)
     outra.TextoParaLista(MarcadoresPasso::Animacoes, Posicao, texto);
     Exigir(outra.ListaParaTexto(MarcadoresPasso::Animacoes, Posicao) == texto, "lista instavel");
 
-    Transicao t("0", TransicaoMesh);
+    Transicao t("0", TransicaoCondicional);
     t.TextoParaObjetos(props);
     for (const std::string& o : t.Objetos())
         Exigir(!o.empty() && o.find('*') == std::string::npos, "objeto da transicao");

@@ -47,7 +47,7 @@ struct ProjetoTampa {
     {
         cena.Objeto("Tampa");
         lista.InserirPasso(0, 2.5, TransicaoNormal);
-        lista.InserirPasso(1, 5, TransicaoMesh);
+        lista.InserirPasso(1, 5, TransicaoCondicional);
         lista.ObterTransicao(1)->TextoParaObjetos("Tampa");
         lista.ObterTransicao(1)->DefinirFades(0.5, 2);
         lista.AdicionarRegistrosPadrao("Tampa", Ogre::Vector3(1, 2.5f, -3), Ogre::Quaternion(0, 1, 0, 0));
@@ -149,7 +149,7 @@ TEST(ArquivoProjeto, SalvarEAbrirPreservamOsBytes)
     ASSERT_EQ(lido.passos.size(), 2u);
     EXPECT_EQ(lido.passos[1].nome, "Fe\xE7har");
     EXPECT_DOUBLE_EQ(lido.passos[0].duracao, 2.5);
-    EXPECT_EQ(lido.passos[1].transicao, TransicaoMesh);
+    EXPECT_EQ(lido.passos[1].transicao, TransicaoCondicional);
     EXPECT_DOUBLE_EQ(lido.passos[1].fadeIn, 0.5);
 
     // Back into a model: every list of every step is the same, byte for byte.
@@ -300,7 +300,7 @@ TEST(ArquivoProjeto, ElementosForaDeOrdemEDesconhecidos)
     ASSERT_EQ(p.passos.size(), 2u);
     EXPECT_EQ(p.passos[0].nome, "Abrir");
     EXPECT_DOUBLE_EQ(p.passos[0].duracao, 7.5);
-    EXPECT_EQ(p.passos[0].transicao, TransicaoMesh);
+    EXPECT_EQ(p.passos[0].transicao, TransicaoCondicional);
     EXPECT_EQ(p.passos[0].iniciais[Escala], "Tampa@@ESCALA_OBJETO&&2 2 2");
     EXPECT_EQ(p.passos[1].nome, "Fechar");
 }

@@ -209,7 +209,7 @@ TEST(MarcadoresTexto, LidoComoAdicionadoUmAUm)
 
 TEST(Transicao, ListaDeObjetos)
 {
-    Transicao t("0", TransicaoMesh);
+    Transicao t("0", TransicaoCondicional);
     t.TextoParaObjetos("A**B");
     EXPECT_EQ(t.Objetos(), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(t.ObjetosParaTexto(), "A**B");
@@ -336,7 +336,7 @@ TEST_F(Lista, RegistrosDeUmObjeto)
 {
     ListaPassos l(&cena);
     l.AdicionarRegistrosPadrao("X");  // no step: nothing to add to
-    l.InserirPasso(0, 5, TransicaoMesh);
+    l.InserirPasso(0, 5, TransicaoCondicional);
     l.InserirPasso(1, 5, TransicaoNormal);
     l.AdicionarRegistrosPadrao("X", Ogre::Vector3(1, 2, 3), Ogre::Quaternion(0, 0, 1, 0));
     const MarcadoresPasso& m = l.ObterPasso(0)->Marcadores();

@@ -154,11 +154,11 @@ TEST(Verificacao, CadaProblemaComOndeEstaEAGravidade)
              Marcar(d.passos[0], Skeleton, "Motor", Props({{"NOME_SKELETON", "Pular"}, {"POSICAO_SKELETON", "0"}}), true);
          },
          {"erro: passo 1 \"Ligar\": skeleton, Motor: o esqueleto da malha não tem a animação \"Pular\""}},
-        {"condicional sem resposta", [](DescricaoProjeto& d) { d.passos[0].transicao = TransicaoMesh; },
+        {"condicional sem resposta", [](DescricaoProjeto& d) { d.passos[0].transicao = TransicaoCondicional; },
          {"erro: passo 1 \"Ligar\": o passo é condicional e não tem nenhuma peça como resposta"}},
         {"resposta fora do projeto",
          [](DescricaoProjeto& d) {
-             d.passos[1].transicao = TransicaoMesh;
+             d.passos[1].transicao = TransicaoCondicional;
              d.passos[1].objetosTransicao = "Motor**Volante";
          },
          {"erro: passo 2 \"Observar\": Volante: a resposta do passo condicional não está no projeto"}},

@@ -29,7 +29,7 @@ protected:
         // Two parts, and a second step asked for by clicking the box.
         p->AdicionarMeshes({"CaixaGrupo.mesh", "Boneco.mesh"});
         p->InserirPassoPainel(1, "Escolher", 10, TransicaoNormal, true, QStringLiteral(":/nada.png"));
-        c->ObterTransicao(0)->DefinirTipo(TransicaoMesh);
+        c->ObterTransicao(0)->DefinirTipo(TransicaoCondicional);
         c->ObterTransicao(0)->TextoParaObjetos("CaixaGrupo.mesh");
     }
     void Selecionar(const char* nome)

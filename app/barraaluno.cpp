@@ -140,7 +140,7 @@ void BarraAluno::Atualizar()
     progresso->setValue(int(std::lround(fracao * 1000)));
 
     repetir->setVisible(concluida);
-    relatorio->setVisible(concluida && projeto->Modo() == 3);
+    relatorio->setVisible(concluida && projeto->Modo() == ControladorProjeto::Livre);
     // The end of the lesson, or another wait for an answer, replaces an answer's feedback at once.
     const bool aguardando = controlador->AguardandoResposta();
     if (aguardando && avisoDe != std::make_pair(controlador->Execucoes(), i))
@@ -150,7 +150,7 @@ void BarraAluno::Atualizar()
     } else if (concluida) {
         avisoRestante = 0;
         QString texto = tr("Lição concluída");
-        if (projeto->Modo() == 3) {
+        if (projeto->Modo() == ControladorProjeto::Livre) {
             int tentativas = 0, acertos = 0;
             for (int k = 0; k < total; ++k)
                 if (const Transicao* t = controlador->ObterTransicao(k); t && t->Tipo() == TransicaoCondicional) {

@@ -117,7 +117,7 @@ bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCo
     }
     const double fpsAntes = janela.QuadrosPorSegundo();
     const int bits = janela.TaxaBits();
-    const int modoAntes = projeto->Modo();
+    const ControladorProjeto::Modo modoAntes = projeto->Modo();
     const double esperaAntes = controlador->EsperaPergunta();
     // The text window is sized for the film's view, whatever the window's (it may never show).
     PainelPopup* popup = janela.Popup();
@@ -130,7 +130,7 @@ bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCo
     // The window draws nothing meanwhile: every frame is the film's.
     painel->DefinirRenderizacaoAtiva(false);
     janela.DefinirVideo(opcoes.quadrosPorSegundo, bits);
-    projeto->DefinirModo(2);
+    projeto->DefinirModo(ControladorProjeto::Automatico);
     controlador->DefinirPassoFinal(-1);
     projeto->MostrarPasso(0);
     controlador->IrParaPasso(0, true, comCamera, true);

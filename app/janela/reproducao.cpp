@@ -41,7 +41,7 @@ void InterfacePrincipal::on_actionPlayProgramado_triggered()
 void InterfacePrincipal::on_actionGuiado_triggered(bool marcado)
 {
     if (marcado) {
-        projeto->DefinirModo(1);
+        projeto->DefinirModo(ControladorProjeto::Guiado);
         Preferencias().setValue(QStringLiteral("reproducao/modo"), 1);
     }
 }
@@ -49,7 +49,7 @@ void InterfacePrincipal::on_actionGuiado_triggered(bool marcado)
 void InterfacePrincipal::on_actionAutomatico_triggered(bool marcado)
 {
     if (marcado) {
-        projeto->DefinirModo(2);
+        projeto->DefinirModo(ControladorProjeto::Automatico);
         Preferencias().setValue(QStringLiteral("reproducao/modo"), 2);
     }
 }
@@ -57,14 +57,14 @@ void InterfacePrincipal::on_actionAutomatico_triggered(bool marcado)
 void InterfacePrincipal::on_actionLivre_triggered(bool marcado)
 {
     if (marcado) {
-        projeto->DefinirModo(3);
+        projeto->DefinirModo(ControladorProjeto::Livre);
         Preferencias().setValue(QStringLiteral("reproducao/modo"), 3);
     }
 }
 
 void InterfacePrincipal::on_actionSalvarRelatorioAvaliacao_triggered()
 {
-    if (projeto->Modo() == 3) {
+    if (projeto->Modo() == ControladorProjeto::Livre) {
         projeto->Relatorio()->exec();
         return;
     }

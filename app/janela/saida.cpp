@@ -59,7 +59,7 @@ void InterfacePrincipal::on_actionGravaVideo_toggled(bool ligado)
         // A recording plays the lesson by itself (the mode actions stay as they are),
         // and a lesson that is not playing starts: the film is of the lesson playing.
         if (projeto)
-            projeto->DefinirModo(2);
+            projeto->DefinirModo(ControladorProjeto::Automatico);
         // A film shows each question and its answer before it goes on.
         controlador->DefinirEsperaPergunta(ControladorProjeto::kEsperaPerguntaFilme);
         PassoFixo(true);

@@ -60,20 +60,20 @@ using namespace projeto_comum;
 
 // ---- playback
 
-void WidgetProjeto::DefinirModo(int m)
+void WidgetProjeto::DefinirModo(ControladorProjeto::Modo m)
 {
     modo = m;
-    if (m == 1) {
+    if (m == ControladorProjeto::Guiado) {
         exclusivos = true;
         avancoAutomatico = false;
-    } else if (m == 2) {
+    } else if (m == ControladorProjeto::Automatico) {
         exclusivos = avancoAutomatico = true;
-    } else if (m == 3) {
+    } else if (m == ControladorProjeto::Livre) {
         exclusivos = avancoAutomatico = false;
     }
     // The report is the free mode's: answers given while guided or watching are not counted.
     if (controlador)
-        controlador->DefinirContarRespostas(m == 3);
+        controlador->DefinirContarRespostas(m == ControladorProjeto::Livre);
 }
 
 void WidgetProjeto::DefinirExclusivos(bool e)
@@ -91,7 +91,7 @@ bool WidgetProjeto::TocarPausar(bool comCamera)
     // Play at the end of the lesson plays it again from the start.
     const bool deNovo = parado && controlador->Concluida();
     if (parado && (deNovo || controlador->IndicePassoAtual() == 0)) {
-        if (modo == 3) {
+        if (modo == ControladorProjeto::Livre) {
             bool ok = false;
             const QString nome = Mensagens::Texto(this, tr("Aluno"), tr("Seu nome, para o relatório:"),
                                                   FormRelatorio::NomeAluno(), &ok)
@@ -152,9 +152,9 @@ void WidgetProjeto::FimDoUltimoPasso(int i)
         aoConcluir();
     // Called from inside a rendered frame: the report's own event loop and the
     // encoder must wait until that frame is over.
-    if (ultimo && modo == 3)
+    if (ultimo && modo == ControladorProjeto::Livre)
         QTimer::singleShot(0, this, [this] { formRelatorio->exec(); });
-    if ((ultimo || i == passoFinalProgramado) && modo == 2 && aoTerminarGravacao)
+    if ((ultimo || i == passoFinalProgramado) && modo == ControladorProjeto::Automatico && aoTerminarGravacao)
         QTimer::singleShot(0, this, [this] { aoTerminarGravacao(); });
 }
 

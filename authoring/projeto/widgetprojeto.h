@@ -180,8 +180,8 @@ public:
     void Restaurado(int passo, bool objetosMudaram, bool aplicar) override;
     bool LinhaTempoEditada() const { return linhaTempoEditada; }
 
-    void DefinirModo(int m);
-    int Modo() const { return modo; }
+    void DefinirModo(ControladorProjeto::Modo m);
+    ControladorProjeto::Modo Modo() const { return modo; }
     bool Exclusivos() const { return exclusivos; }
     void DefinirExclusivos(bool e);
     bool AvancoAutomatico() const { return avancoAutomatico; }
@@ -280,7 +280,7 @@ private:
     std::function<void()> aoTerminarGravacao;
     std::function<int()> geracaoEdicoes;
 
-    int modo = 1;
+    ControladorProjeto::Modo modo = ControladorProjeto::Guiado;
     bool exclusivos = true;
     bool avancoAutomatico = false;
     bool linhaTempoEditada = false;

@@ -377,7 +377,7 @@ TEST_F(Aluno, LayoutEModoLembrados)
     // As the program starts: the window in its authoring layout, then what was kept.
     Janela()->Aula()->Definir(false);
     AcaoJanela("actionGuiado")->setChecked(true);
-    p->DefinirModo(1);
+    p->DefinirModo(ControladorProjeto::Guiado);
     Janela()->RestaurarVisualizacao(false);
     EXPECT_TRUE(Janela()->Aula()->Ativo());
     EXPECT_TRUE(AcaoJanela("actionLivre")->isChecked());

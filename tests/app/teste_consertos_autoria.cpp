@@ -144,7 +144,7 @@ TEST_F(Autoria, RespostaAntesDoFimDoPassoNaoConta)
     c->ObterTransicao(0)->TextoParaObjetos("A");
     NovoPasso("Depois");
     ASSERT_EQ(c->NumeroPassos(), 2);
-    p->DefinirModo(3);
+    p->DefinirModo(ControladorProjeto::Livre);
     c->DefinirContarRespostas(true);
     c->ZerarRespostas();
     c->IrParaPasso(0, false, true, false);

@@ -128,7 +128,7 @@ protected:
     void Automatico(int passo)
     {
         Janela()->DefinirVideo(10, 3000);
-        p->DefinirModo(2);
+        p->DefinirModo(ControladorProjeto::Automatico);
         c->IrParaPasso(passo, true, true, true);
         Janela()->PassoFixo(true);
         p->TocarPausar(true);
@@ -349,7 +349,7 @@ TEST_F(Publicacao, JanelaDeTextoNaoCobreAFaixaDoAluno)
         // The question of step 7 in the strip and a long text window at once.
         c->Parar(false);
         Automatico(6);
-        p->DefinirModo(1);
+        p->DefinirModo(ControladorProjeto::Guiado);
         c->AlternarPlayPause(true, true, false);
         c->AlternarPlayPause(true, true, false);
         ASSERT_TRUE(TocarAte([&] { return c->AguardandoResposta(); }));

@@ -156,7 +156,7 @@ TEST_F(Video, QuadroDoFilmeEOQueAJanelaMostraNoMesmoInstante)
     // The window played the same way: frame n is the start plus n frame times.
     auto janelaNoQuadro = [&](int n) {
         Janela()->DefinirVideo(25, 3000);
-        p->DefinirModo(2);
+        p->DefinirModo(ControladorProjeto::Automatico);
         c->IrParaPasso(0, true, true, true);
         Janela()->PassoFixo(true);
         p->TocarPausar(true);

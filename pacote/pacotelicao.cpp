@@ -289,7 +289,12 @@ bool Abrir(const QString& arquivo, Aberto& aberto, QString* erro)
     zip_t* zip = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo);
     if (!zip)
         return Falhar(erro, tr("\"%1\" não é um pacote de lição (um arquivo ZIP inteiro)").arg(arquivo));
-    auto fechar = [&] { zip_discard(zip); };
+    // Once only: the refusal after the archive is read (the mark not written) closes nothing twice.
+    auto fechar = [&] {
+        if (zip)
+            zip_discard(zip);
+        zip = nullptr;
+    };
     const zip_int64_t n = zip_get_num_entries(zip, 0);
     std::int64_t total = 0, comprimido = 0;
     for (zip_int64_t i = 0; i < n; ++i) {

@@ -3,6 +3,7 @@
 #include "base/preferencias.h"
 #include "project/arquivoprojeto.h"
 #include "project/marcadorespasso.h"
+#include "project/texto8.h"
 #include "verificacao/recursosogre.h"
 #include "verificacao/verificacaolicao.h"
 
@@ -37,7 +38,6 @@ bool Falhar(QString* erro, const QString& motivo)
     return false;
 }
 
-QString Texto(const std::string& s) { return QString::fromLatin1(s.c_str(), int(s.size())); }
 
 // The bytes of a resource as the engine opens it; false when no location holds it.
 bool Ler(const std::string& nome, QByteArray& bytes)
@@ -90,7 +90,7 @@ Recursos ColetarRecursos(const DescricaoProjeto& projeto, const std::vector<std:
         if (Ler(nome, bytes))
             r.arquivos[nome] = bytes;
         else if (obrigatorio)
-            r.faltando << Texto(nome);
+            r.faltando << Latin1(nome);
     };
     const RecursosLicao motor = RecursosOgre({});
     for (const DescricaoObjeto& o : projeto.objetos) {

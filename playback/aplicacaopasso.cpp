@@ -5,6 +5,7 @@
 #include "project/marcador.h"
 #include "project/passo.h"
 #include "project/propriedades.h"
+#include "project/texto8.h"
 #include "scene/cameracena.h"
 #include "scene/cameraframelistener.h"
 #include "scene/cena.h"
@@ -73,7 +74,7 @@ std::string Maiusculo(const std::string& s)
 void AnimacaoIncompleta(const std::string& maiusculo)
 {
     Mensagens::Critico(QCoreApplication::translate("AplicacaoPasso", "Erro de parâmetros"),
-                       QCoreApplication::translate("AplicacaoPasso", "A animação ") + "\"" + TextoQt(maiusculo) + "\" " +
+                       QCoreApplication::translate("AplicacaoPasso", "A animação ") + "\"" + Latin1(maiusculo) + "\" " +
                            QCoreApplication::translate("AplicacaoPasso", "não pôde ser completada."));
 }
 

@@ -4,6 +4,7 @@
 #include "project/marcadorespasso.h"
 #include "project/nomexml.h"
 #include "project/propriedades.h"
+#include "project/texto8.h"
 
 #include <OgreString.h>
 #include <QCoreApplication>
@@ -34,8 +35,6 @@ QString T(const char* texto) { return QCoreApplication::translate("ArquivoProjet
 
 namespace {
 
-QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
-std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 void Filho(QDomDocument& doc, QDomElement& pai, const QString& nome, const QString& texto)
 {
@@ -1072,28 +1071,87 @@ QString NomeDoCaminho(const QString& caminho)
     return arquivo.left(arquivo.indexOf('.') < 0 ? arquivo.size() : arquivo.indexOf('.'));
 }
 
+std::set<std::string> CiclosDePais(const std::vector<DescricaoObjeto>& objetos)
+{
+    // Each chain is walked once: a walk stops at an object an earlier walk has settled,
+    // so a deep hierarchy costs no more than a flat one.
+    std::unordered_map<std::string, size_t> porNome;
+    for (size_t i = 0; i < objetos.size(); ++i)
+        porNome.emplace(objetos[i].nome, i);
+    enum : unsigned char { Novo, NoCaminho, Feito };
+    std::vector<unsigned char> estado(objetos.size(), Novo);
+    std::set<std::string> ciclos;
+    std::vector<size_t> caminho;
+    for (size_t inicio = 0; inicio < objetos.size(); ++inicio) {
+        caminho.clear();
+        size_t atual = inicio;
+        for (;;) {
+            if (estado[atual] == Feito)
+                break;
+            if (estado[atual] == NoCaminho) {
+                // Everything on the walk from here on comes back to itself.
+                for (auto i = std::find(caminho.begin(), caminho.end(), atual); i != caminho.end(); ++i)
+                    ciclos.insert(objetos[*i].nome);
+                break;
+            }
+            estado[atual] = NoCaminho;
+            caminho.push_back(atual);
+            const auto pai = porNome.find(objetos[atual].pai);
+            if (objetos[atual].pai.empty() || pai == porNome.end())
+                break;
+            atual = pai->second;
+        }
+        for (size_t i : caminho)
+            estado[i] = Feito;
+    }
+    return ciclos;
+}
+
+DescricaoPasso DescreverPasso(const Passo& passo, const Transicao& t, const std::string& rotulo)
+{
+    DescricaoPasso d;
+    d.nome = rotulo;
+    d.duracao = passo.Duracao();
+    d.transicao = t.Tipo();
+    d.objetosTransicao = t.ObjetosParaTexto();
+    d.temFades = true;
+    d.fadeIn = t.FadeIn();
+    d.fadeOut = t.FadeOut();
+    const MarcadoresPasso& m = passo.Marcadores();
+    for (TipoMarcador tipo : kOrdemIniciaisSalvar)
+        d.iniciais[tipo] = m.ListaParaTexto(MarcadoresPasso::Iniciais, tipo);
+    for (TipoMarcador tipo : kOrdemAnimacoesSalvar)
+        d.animacoes[tipo] = m.ListaParaTexto(MarcadoresPasso::Animacoes, tipo);
+    return d;
+}
+
+void CarregarPasso(const DescricaoPasso& d, Passo& passo, Transicao& t, bool exato)
+{
+    passo.DefinirDuracao(d.duracao);
+    t.DefinirTipo(d.transicao);
+    if (d.temFades)
+        t.DefinirFades(d.fadeIn, d.fadeOut);
+    t.LimparObjetos();
+    t.TextoParaObjetos(d.objetosTransicao);
+    MarcadoresPasso& m = passo.Marcadores();
+    m.EsvaziarIniciais();
+    m.EsvaziarAnimacoes();
+    // The kinds in the order a lesson file is read in.
+    for (TipoMarcador tipo : kOrdemIniciaisAbrir)
+        exato ? m.TextoParaListaNaOrdem(MarcadoresPasso::Iniciais, tipo, d.iniciais[tipo])
+              : m.TextoParaLista(MarcadoresPasso::Iniciais, tipo, d.iniciais[tipo]);
+    for (TipoMarcador tipo : kOrdemAnimacoesAbrir)
+        exato ? m.TextoParaListaNaOrdem(MarcadoresPasso::Animacoes, tipo, d.animacoes[tipo])
+              : m.TextoParaLista(MarcadoresPasso::Animacoes, tipo, d.animacoes[tipo]);
+}
+
 void DescreverPassos(const ListaPassos& lista, const std::vector<std::string>& nomesPassos, DescricaoProjeto& projeto)
 {
     projeto.passos.clear();
     projeto.passos.reserve(size_t(lista.NumeroPassos()));
-    for (int i = 0; i < lista.NumeroPassos(); ++i) {
-        const Passo* passo = lista.ObterPasso(i);
-        const Transicao* t = lista.ObterTransicao(i);
-        DescricaoPasso d;
-        d.nome = size_t(i) < nomesPassos.size() ? nomesPassos[size_t(i)] : std::string();
-        d.duracao = passo->Duracao();
-        d.transicao = t->Tipo();
-        d.objetosTransicao = t->ObjetosParaTexto();
-        d.temFades = true;
-        d.fadeIn = t->FadeIn();
-        d.fadeOut = t->FadeOut();
-        const MarcadoresPasso& m = passo->Marcadores();
-        for (TipoMarcador tipo : kOrdemIniciaisSalvar)
-            d.iniciais[tipo] = m.ListaParaTexto(MarcadoresPasso::Iniciais, tipo);
-        for (TipoMarcador tipo : kOrdemAnimacoesSalvar)
-            d.animacoes[tipo] = m.ListaParaTexto(MarcadoresPasso::Animacoes, tipo);
-        projeto.passos.push_back(std::move(d));
-    }
+    for (int i = 0; i < lista.NumeroPassos(); ++i)
+        projeto.passos.push_back(DescreverPasso(*lista.ObterPasso(i), *lista.ObterTransicao(i),
+                                                size_t(i) < nomesPassos.size() ? nomesPassos[size_t(i)] : std::string()));
 }
 
 void TransformacoesDoPrimeiroPasso(const ListaPassos& lista, DescricaoProjeto& projeto)
@@ -1113,16 +1171,8 @@ void CarregarPassos(const DescricaoProjeto& projeto, ListaPassos& lista)
 {
     for (const DescricaoPasso& d : projeto.passos) {
         const int i = lista.NumeroPassos();
-        Passo* passo = lista.InserirPasso(i, d.duracao, d.transicao);
-        Transicao* t = lista.ObterTransicao(i);
-        if (d.temFades)
-            t->DefinirFades(d.fadeIn, d.fadeOut);
-        t->TextoParaObjetos(d.objetosTransicao);
-        MarcadoresPasso& m = passo->Marcadores();
-        for (TipoMarcador tipo : kOrdemIniciaisAbrir)
-            m.TextoParaLista(MarcadoresPasso::Iniciais, tipo, d.iniciais[tipo]);
-        for (TipoMarcador tipo : kOrdemAnimacoesAbrir)
-            m.TextoParaLista(MarcadoresPasso::Animacoes, tipo, d.animacoes[tipo]);
+        if (Passo* passo = lista.InserirPasso(i, d.duracao, d.transicao))
+            CarregarPasso(d, *passo, *lista.ObterTransicao(i));
     }
 }
 

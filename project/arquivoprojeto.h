@@ -13,11 +13,13 @@
 #include <QDomDocument>
 #include <QString>
 #include <array>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 class ListaPassos;
+class Passo;
 
 struct DescricaoObjeto {
     std::string marca;  // element name as read; written as the object's name
@@ -89,6 +91,15 @@ Resultado AbrirListaObjetos(const QString& caminho, std::vector<DescricaoObjeto>
 
 // The file's name without folder and without anything from its first '.'.
 QString NomeDoCaminho(const QString& caminho);
+
+// Objects whose parent chain comes back to themselves: they belong at the top level.
+std::set<std::string> CiclosDePais(const std::vector<DescricaoObjeto>& objetos);
+
+// A step and its transition as the file describes them, and back. `exato` keeps each
+// list's records in the text's order whatever the scene's groups are now (a step put
+// back as it was described); otherwise they load as an opened file loads them.
+DescricaoPasso DescreverPasso(const Passo& passo, const Transicao& transicao, const std::string& rotulo);
+void CarregarPasso(const DescricaoPasso& d, Passo& passo, Transicao& transicao, bool exato = false);
 
 // Model to description and back.
 void DescreverPassos(const ListaPassos& lista, const std::vector<std::string>& nomesPassos, DescricaoProjeto& projeto);

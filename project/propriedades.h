@@ -3,6 +3,8 @@
 // Property strings: "KEY&&value" pieces joined by the bytes A8 A8. All texts here
 // are 8-bit (Latin-1) byte strings.
 
+#include "project/texto8.h"
+
 #include <OgreColourValue.h>
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
@@ -13,9 +15,6 @@ class Marcador;
 
 namespace Propriedades {
 
-inline const std::string kSeparadorPecas = "\xA8\xA8";
-inline const std::string kSeparadorChave = "&&";
-inline const std::string kSeparadorLista = "**";
 // The blanks trimmed around a key.
 inline constexpr const char* kBrancos = " \t\r";
 

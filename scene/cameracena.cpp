@@ -1,5 +1,6 @@
 #include "scene/cameracena.h"
 
+#include "project/texto8.h"
 #include "scene/cameraframelistener.h"
 #include "scene/cena.h"
 #include "project/nomerecurso.h"
@@ -145,7 +146,7 @@ void CameraCena::PrepararTranslacaoCamera(const std::string& props)
     const auto pecas = Propriedades::Pecas(props);
     if (pecas.size() != 4) {
         Mensagens::Critico(QCoreApplication::translate("CameraCena", "Erro de parâmetros"),
-                           QCoreApplication::translate("CameraCena", "A animação ") + "\"" + TextoQt(props) + "\" " +
+                           QCoreApplication::translate("CameraCena", "A animação ") + "\"" + Latin1(props) + "\" " +
                                QCoreApplication::translate("CameraCena", "não pôde ser completada."));
         return;
     }

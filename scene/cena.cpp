@@ -2,6 +2,7 @@
 
 #include "base/mensagens.h"
 #include "project/nomexml.h"
+#include "project/texto8.h"
 #include "scene/noframelistener.h"
 #include "scene/objetocena.h"
 #include "scene/cameracena.h"
@@ -89,7 +90,7 @@ CameraCena* Cena::CameraPorNome(const Ogre::String& nome)
         if (c->Nome() == nome)
             return c;
     Mensagens::Critico(tr("Erro de nome"),
-                       tr("Não existe uma camera com o nome ") + TextoQt(nome) + tr(". Será retornado NULL"));
+                       tr("Não existe uma camera com o nome ") + Latin1(nome) + tr(". Será retornado NULL"));
     return nullptr;
 }
 
@@ -193,7 +194,7 @@ bool Cena::RemoverObjeto(const std::string& nomeObjeto, bool atualizarPainel, bo
 {
     ObjetoCena* objeto = ObjetoPorNome(nomeObjeto);
     if (!objeto) {
-        Mensagens::Critico(tr("Erro de nome"), tr("Não existe um nó com o nome ") + TextoQt(nomeObjeto));
+        Mensagens::Critico(tr("Erro de nome"), tr("Não existe um nó com o nome ") + Latin1(nomeObjeto));
         return false;
     }
     if (pivo)

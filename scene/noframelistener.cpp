@@ -3,6 +3,7 @@
 #include "audio/soundmanager.h"
 #include "base/mensagens.h"
 #include "project/nomerecurso.h"
+#include "project/texto8.h"
 #include "scene/cameracena.h"
 #include "scene/cena.h"
 #include "scene/colisao/contextocolisao.h"
@@ -153,8 +154,8 @@ void NoFrameListener::PrepararSkeleton(const std::string& nome, Ogre::Real tempo
     Ogre::Entity* e = dono->Entidade();
     Ogre::AnimationStateSet* estados = e->getAllAnimationStates();
     if (!estados || !estados->hasAnimationState(nome)) {
-        Mensagens::Critico(tr("Erro de nome"), tr("Não existe uma animação skelleton ") + TextoQt(nome) +
-                                                   tr(" para o objeto ") + TextoQt(e->getMesh()->getName()));
+        Mensagens::Critico(tr("Erro de nome"), tr("Não existe uma animação skelleton ") + Latin1(nome) +
+                                                   tr(" para o objeto ") + Latin1(e->getMesh()->getName()));
         return;
     }
     dono->TrocarEstadoSkeleton(estados->getAnimationState(nome));

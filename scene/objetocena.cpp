@@ -1,6 +1,7 @@
 #include "scene/objetocena.h"
 
 #include "project/gruposlicao.h"
+#include "project/texto8.h"
 
 #include "audio/soundmanager.h"
 #include "base/mensagens.h"
@@ -59,7 +60,7 @@ ObjetoCena::ObjetoCena(int tipo, Cena* cena, const std::string& nomePedido, cons
     if (malhaCarregada.empty() ||  // an empty <MESH/>: the engine would throw
         !Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(malhaCarregada) ||
         !CarregarMalha(malhaCarregada)) {
-        Mensagens::Critico(tr("Erro de nome"), tr("O arquivo mesh ") + TextoQt(malhaCarregada) +
+        Mensagens::Critico(tr("Erro de nome"), tr("O arquivo mesh ") + Latin1(malhaCarregada) +
                                                    tr(" não pôde ser encontrado no conjunto de resursos válido."));
         malhaCarregada = kCaixa;
         CarregarMalha(malhaCarregada);
@@ -168,7 +169,7 @@ void ObjetoCena::CriarSistemaParticulas()
     try {
         particulas = sm->createParticleSystem(nome, modeloParticula);
     } catch (const Ogre::Exception&) {
-        Mensagens::Critico(tr("Erro de nome"), tr("Não existe um sistema de partículas ") + TextoQt(modeloParticula));
+        Mensagens::Critico(tr("Erro de nome"), tr("Não existe um sistema de partículas ") + Latin1(modeloParticula));
         particulas = nullptr;
         return;
     }

@@ -1,5 +1,6 @@
 #include "scene/painelogreqt.h"
 
+#include "project/texto8.h"
 #include "scene/alvocaptura.h"
 #include "scene/objetocena.h"
 #include "scene/cameracena.h"
@@ -539,8 +540,8 @@ bool PainelOgreQt::event(QEvent* e)
         ObjetoCena* o = camera->CenaDona()->Pick(Ogre::Real(p.x()) / width(), Ogre::Real(p.y()) / height(), 10000,
                                                  camera->Nome(), false);
         if (o && (o->Tipo() == 2 || o->Tipo() == 3 || o->Tipo() == 4) && vistaDescricao)
-            vistaDescricao->setPlainText(QCoreApplication::translate("PainelOgreQt", "Nome da peça:\n") + TextoQt(o->Nome()) + "\n\n" + QCoreApplication::translate("PainelOgreQt", "Descrição:\n") +
-                                         TextoQt(o->Descricao()));
+            vistaDescricao->setPlainText(QCoreApplication::translate("PainelOgreQt", "Nome da peça:\n") + Latin1(o->Nome()) + "\n\n" + QCoreApplication::translate("PainelOgreQt", "Descrição:\n") +
+                                         Latin1(o->Descricao()));
     }
     return QWidget::event(e);
 }

@@ -2,6 +2,7 @@
 
 #include "base/mensagens.h"
 #include "project/propriedades.h"
+#include "project/texto8.h"
 #include "scene/cena.h"
 #include "scene/painelogreqt.h"
 
@@ -17,12 +18,11 @@ QString tr(const char* texto) { return QCoreApplication::translate("SistemaOgre"
 
 [[noreturn]] void FalhaPlugin(const Ogre::Exception& e)
 {
-    Mensagens::Critico(tr("Erro ao carregar plugin"), TextoQt(e.getDescription()), QMessageBox::Abort);
+    Mensagens::Critico(tr("Erro ao carregar plugin"), Latin1(e.getDescription()), QMessageBox::Abort);
     Mensagens::Encerrar(1);
 }
 } // namespace
 
-QString TextoQt(const Ogre::String& s) { return QString::fromLatin1(s.data(), int(s.size())); }
 
 SistemaOgre::SistemaOgre(const Ogre::String& arquivoPlugins, const Ogre::String& arquivoConfiguracao,
                          const Ogre::String& arquivoLog, const Ogre::String& diretorioPlugins)
@@ -134,7 +134,7 @@ void SistemaOgre::InicializarRecursos()
     try {
         Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
     } catch (const Ogre::ItemIdentityException& e) {
-        if (Mensagens::Critico(tr("Erro de recurso duplicado"), TextoQt(e.getDescription()),
+        if (Mensagens::Critico(tr("Erro de recurso duplicado"), Latin1(e.getDescription()),
                                QMessageBox::Abort | QMessageBox::Ignore) == QMessageBox::Abort)
             Mensagens::Encerrar(1);
     }
@@ -178,7 +178,7 @@ PainelOgreQt* SistemaOgre::Painel(const Ogre::String& nome)
         if (p->Nome() == nome)
             return p;
     Mensagens::Critico(tr("Erro de nome"),
-                       tr("Não existe um painel como o nome ") + TextoQt(nome) + tr(". Será retornado NULL"));
+                       tr("Não existe um painel como o nome ") + Latin1(nome) + tr(". Será retornado NULL"));
     return nullptr;
 }
 

@@ -64,5 +64,3 @@ private:
     PainelOgreQt* painelPadrao = nullptr;
 };
 
-// Latin-1 engine text to a Qt string, for messages.
-QString TextoQt(const Ogre::String& s);

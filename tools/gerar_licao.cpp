@@ -6,6 +6,7 @@
 #include "project/listapassos.h"
 #include "project/passo.h"
 #include "project/propriedades.h"
+#include "project/texto8.h"
 #include "project/transicao.h"
 
 #include <OgreQuaternion.h>
@@ -17,8 +18,8 @@
 #include <vector>
 
 namespace {
+const std::string& S = Propriedades::kSeparadorPecas;
 
-const std::string S = "\xA8\xA8";
 const std::string kCamera = "Camera_1";
 const std::string kPopup = "Painel_Demonstra\xE7\xE3o";
 

@@ -5,6 +5,7 @@
 #include "project/marcador.h"
 #include "project/marcadorespasso.h"
 #include "project/propriedades.h"
+#include "project/texto8.h"
 #include "project/tipomarcador.h"
 #include "project/transicao.h"
 
@@ -25,7 +26,6 @@ constexpr double kDuracaoMinimaFade = 1.5;
 // Times are written with a few decimals: a marker may end this much after its step.
 constexpr double kFolga = 1e-3;
 
-QString Texto(const std::string& s) { return QString::fromLatin1(s.c_str(), int(s.size())); }
 
 QString NomeTipo(int tipo)
 {
@@ -135,23 +135,14 @@ private:
 
     void Objetos()
     {
+        const std::set<std::string> ciclos = ArquivoProjeto::CiclosDePais(d.objetos);
         for (const DescricaoObjeto& o : d.objetos) {
             if (o.pai.empty())
                 continue;
-            if (!objetos.count(o.pai)) {
-                Anotar(Problema::Erro, -1, o.nome, 0, tr("o grupo \"%1\" não está no projeto").arg(Texto(o.pai)));
-                continue;
-            }
-            // Walking up from the part comes back to it: a loop (said once, by its first part met).
-            std::set<std::string> vistos{o.nome};
-            for (auto it = objetos.find(o.pai); it != objetos.end(); it = objetos.find(it->second->pai)) {
-                if (it->first == o.nome) {
-                    Anotar(Problema::Erro, -1, o.nome, 0, tr("a peça é, pelos seus grupos, pai de si mesma"));
-                    break;
-                }
-                if (!vistos.insert(it->first).second || it->second->pai.empty())
-                    break;
-            }
+            if (!objetos.count(o.pai))
+                Anotar(Problema::Erro, -1, o.nome, 0, tr("o grupo \"%1\" não está no projeto").arg(Latin1(o.pai)));
+            else if (ciclos.count(o.nome))
+                Anotar(Problema::Erro, -1, o.nome, 0, tr("a peça é, pelos seus grupos, pai de si mesma"));
         }
     }
 
@@ -171,31 +162,31 @@ private:
             RecursosLicao::Malha m = MalhaDe(o.mesh);
             if (!m.erro.empty()) {
                 Anotar(Problema::Erro, -1, o.nome, 0,
-                       tr("o arquivo da malha \"%1\" está danificado: %2").arg(Texto(o.mesh), QString::fromUtf8(m.erro.c_str())));
+                       tr("o arquivo da malha \"%1\" está danificado: %2").arg(Latin1(o.mesh), QString::fromUtf8(m.erro.c_str())));
                 continue;
             }
             if (!m.lida) {
                 Anotar(Problema::Erro, -1, o.nome, 0,
-                       tr("a malha \"%1\" não está em nenhuma pasta de recursos").arg(Texto(o.mesh)));
+                       tr("a malha \"%1\" não está em nenhuma pasta de recursos").arg(Latin1(o.mesh)));
                 continue;
             }
             if (!m.esqueleto.empty() && !m.esqueletoLido)
                 Anotar(Problema::Erro, -1, o.nome, 0,
-                       tr("o esqueleto \"%1\" da malha não está em nenhuma pasta de recursos").arg(Texto(m.esqueleto)));
+                       tr("o esqueleto \"%1\" da malha não está em nenhuma pasta de recursos").arg(Latin1(m.esqueleto)));
             for (const std::string& material : m.materiais) {
                 if (!r.material || !materiaisVistos.insert(material).second)
                     continue;
                 std::vector<std::string> texturas;
                 if (!r.material(material, texturas)) {
                     Anotar(Problema::Aviso, -1, o.nome, 0,
-                           tr("o material \"%1\" não está definido em nenhum script").arg(Texto(material)));
+                           tr("o material \"%1\" não está definido em nenhum script").arg(Latin1(material)));
                     continue;
                 }
                 for (const std::string& t : texturas)
                     if (!r.existe(t))
                         Anotar(Problema::Aviso, -1, o.nome, 0,
                                tr("a textura \"%1\" do material \"%2\" não está em nenhuma pasta de recursos")
-                                   .arg(Texto(t), Texto(material)));
+                                   .arg(Latin1(t), Latin1(material)));
             }
         }
         for (const std::string& doc : r.documentos)
@@ -264,7 +255,7 @@ private:
         if (const std::string som = NomeSom(m); !som.empty()) {
             if (r.existe && !r.existe(som))
                 Anotar(Problema::Erro, i, m.Nome(), tipo,
-                       tr("o som \"%1\" não está em nenhuma pasta de recursos").arg(Texto(som)));
+                       tr("o som \"%1\" não está em nenhuma pasta de recursos").arg(Latin1(som)));
         }
         if (tipo == Skeleton && r.malha) {
             const std::string animacao = valor(inicial ? "NOME_SKELETON" : "NOME_ANIMACAO_SKELETON");
@@ -275,7 +266,7 @@ private:
             if (malha.lida && (malha.esqueleto.empty() || malha.esqueletoLido) &&
                 std::find(malha.animacoes.begin(), malha.animacoes.end(), animacao) == malha.animacoes.end())
                 Anotar(Problema::Erro, i, m.Nome(), tipo,
-                       tr("o esqueleto da malha não tem a animação \"%1\"").arg(Texto(animacao)));
+                       tr("o esqueleto da malha não tem a animação \"%1\"").arg(Latin1(animacao)));
         }
     }
 
@@ -290,10 +281,10 @@ QString Onde(const Problema& p)
 {
     QStringList partes;
     if (p.passo >= 0)
-        partes << tr("passo %1 \"%2\"").arg(p.passo + 1).arg(Texto(p.rotulo));
+        partes << tr("passo %1 \"%2\"").arg(p.passo + 1).arg(Latin1(p.rotulo));
     QString coisa = NomeTipo(p.tipo);
     if (!p.objeto.empty())
-        coisa = coisa.isEmpty() ? Texto(p.objeto) : coisa + QStringLiteral(", ") + Texto(p.objeto);
+        coisa = coisa.isEmpty() ? Latin1(p.objeto) : coisa + QStringLiteral(", ") + Latin1(p.objeto);
     if (!coisa.isEmpty())
         partes << coisa;
     return partes.join(QStringLiteral(": "));
@@ -333,8 +324,8 @@ QByteArray Json(const QString& arquivo, const std::vector<Problema>& problemas)
         QJsonObject o;
         o[QStringLiteral("gravidade")] = p.gravidade == Problema::Erro ? QStringLiteral("erro") : QStringLiteral("aviso");
         o[QStringLiteral("passo")] = p.passo >= 0 ? QJsonValue(p.passo + 1) : QJsonValue();
-        o[QStringLiteral("rotulo")] = p.passo >= 0 ? QJsonValue(Texto(p.rotulo)) : QJsonValue();
-        o[QStringLiteral("objeto")] = p.objeto.empty() ? QJsonValue() : QJsonValue(Texto(p.objeto));
+        o[QStringLiteral("rotulo")] = p.passo >= 0 ? QJsonValue(Latin1(p.rotulo)) : QJsonValue();
+        o[QStringLiteral("objeto")] = p.objeto.empty() ? QJsonValue() : QJsonValue(Latin1(p.objeto));
         o[QStringLiteral("marcador")] = p.tipo ? QJsonValue(NomeTipo(p.tipo)) : QJsonValue();
         o[QStringLiteral("texto")] = p.texto;
         o[QStringLiteral("linha")] = Linha(p);

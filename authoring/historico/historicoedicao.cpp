@@ -1,6 +1,7 @@
 #include "authoring/historico/historicoedicao.h"
 
 #include "project/propriedades.h"
+#include "project/texto8.h"
 #include "scene/cameracena.h"
 #include "scene/cena.h"
 #include "scene/objetocena.h"
@@ -12,9 +13,7 @@
 #include <algorithm>
 
 namespace {
-const std::string S = "\xA8\xA8";
-QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
-std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
+const std::string& S = Propriedades::kSeparadorPecas;
 QString T(const char* texto) { return QCoreApplication::translate("HistoricoEdicao", texto); }
 
 // What the Edit menu says the command does.

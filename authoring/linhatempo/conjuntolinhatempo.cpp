@@ -6,13 +6,13 @@
 #include "project/listapassos.h"
 #include "project/marcador.h"
 #include "project/passo.h"
+#include "project/texto8.h"
 
 #include <OgreStringConverter.h>
 #include <QHeaderView>
 #include <algorithm>
 
 namespace {
-QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
 std::string Minusculo(const std::string& s)
 {

@@ -2,6 +2,7 @@
 
 #include "authoring/historico/historicoedicao.h"
 #include "project/nomexml.h"
+#include "project/texto8.h"
 #include "scene/cena.h"
 #include "scene/objetocena.h"
 #include "scene/pivomanipulacao.h"
@@ -13,7 +14,6 @@
 #include <QTreeWidgetItemIterator>
 
 namespace {
-std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
 } // namespace
 
 ArvoreObjetos::ArvoreObjetos(PainelObjetos* painel, Cena* cena, QWidget* pai)

@@ -2,6 +2,7 @@
 
 #include "base/formulariookcancelar.h"
 #include "project/arquivoprojeto.h"
+#include "project/texto8.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,7 +16,6 @@
 #include <set>
 
 namespace {
-QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 } // namespace
 
 FormListaObjetosCarregamento::FormListaObjetosCarregamento(QWidget* pai) : QDialog(pai)

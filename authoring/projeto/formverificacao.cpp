@@ -1,4 +1,5 @@
 #include "authoring/projeto/formverificacao.h"
+#include "project/texto8.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -9,7 +10,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString Texto(const std::string& s) { return QString::fromLatin1(s.c_str(), int(s.size())); }
 } // namespace
 
 FormVerificacao::FormVerificacao(QWidget* pai) : QDialog(pai)
@@ -55,8 +55,8 @@ void FormVerificacao::Mostrar(const std::vector<Problema>& novos)
         item->setIcon(0, style()->standardIcon(erro ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning));
         item->setText(0, erro ? tr("erro") : tr("aviso"));
         if (p.passo >= 0)
-            item->setText(1, QStringLiteral("%1 %2").arg(p.passo + 1).arg(Texto(p.rotulo)));
-        item->setText(2, Texto(p.objeto));
+            item->setText(1, QStringLiteral("%1 %2").arg(p.passo + 1).arg(Latin1(p.rotulo)));
+        item->setText(2, Latin1(p.objeto));
         item->setText(3, p.texto);
         item->setToolTip(3, VerificacaoLicao::Linha(p));
     }

@@ -144,7 +144,7 @@ QString WidgetProjeto::AbrirProjeto(const QString& caminho)
     }
     nomeProjeto = d.nome;
 
-    const std::set<std::string> ciclos = CiclosDePais(d.objetos);
+    const std::set<std::string> ciclos = ArquivoProjeto::CiclosDePais(d.objetos);
     auto criarObjetos = [&] {
         if (CameraCena* camera = cena->CameraPadrao(); camera && d.temCorFundo)
             camera->DefinirCorFundo(d.corFundo);
@@ -171,17 +171,9 @@ QString WidgetProjeto::AbrirProjeto(const QString& caminho)
         Passo* passo = InserirPassoCarregado(indice, p.nome, p.duracao, p.transicao, itens);
         if (!passo)
             continue;
-        Transicao* t = controlador->ObterTransicao(indice);
-        if (p.temFades)
-            t->DefinirFades(p.fadeIn, p.fadeOut);
-        t->TextoParaObjetos(p.objetosTransicao);
         if (i == 0)
             criarObjetos();
-        MarcadoresPasso& m = passo->Marcadores();
-        for (TipoMarcador tipo : kOrdemIniciaisAbrir)
-            m.TextoParaLista(MarcadoresPasso::Iniciais, tipo, p.iniciais[tipo]);
-        for (TipoMarcador tipo : kOrdemAnimacoesAbrir)
-            m.TextoParaLista(MarcadoresPasso::Animacoes, tipo, p.animacoes[tipo]);
+        ArquivoProjeto::CarregarPasso(p, *passo, *controlador->ObterTransicao(indice));
         controlador->IrParaPasso(indice, true, true, exclusivos);
         AvancarBarra();
     }
@@ -230,7 +222,7 @@ void WidgetProjeto::AdicionarListaObjetos(const QString& caminho, const QStringL
     MostrarCarregamento(tr("Carregando."), int(objetos.size()));
     QElapsedTimer relogio;
     relogio.start();
-    const std::set<std::string> ciclos = CiclosDePais(objetos);
+    const std::set<std::string> ciclos = ArquivoProjeto::CiclosDePais(objetos);
     // Only parts that were there before the import are asked about: a parent the
     // import itself just made (for a child listed before it) is not "a duplicate".
     std::set<std::string> existentes;

@@ -115,20 +115,7 @@ void WidgetProjeto::RestaurarPasso(int i, const DescricaoPasso& d)
     Transicao* t = controlador->ObterTransicao(i);
     if (!passo || !t)
         return;
-    passo->DefinirDuracao(d.duracao);
-    t->DefinirTipo(d.transicao);
-    if (d.temFades)
-        t->DefinirFades(d.fadeIn, d.fadeOut);
-    t->LimparObjetos();
-    t->TextoParaObjetos(d.objetosTransicao);
-    MarcadoresPasso& m = passo->Marcadores();
-    m.EsvaziarIniciais();
-    m.EsvaziarAnimacoes();
-    // The kinds in the order a lesson file is read in, each kind's records as they were.
-    for (TipoMarcador tipo : kOrdemIniciaisAbrir)
-        m.TextoParaListaNaOrdem(MarcadoresPasso::Iniciais, tipo, d.iniciais[tipo]);
-    for (TipoMarcador tipo : kOrdemAnimacoesAbrir)
-        m.TextoParaListaNaOrdem(MarcadoresPasso::Animacoes, tipo, d.animacoes[tipo]);
+    ArquivoProjeto::CarregarPasso(d, *passo, *t, true);
     if (QListWidgetItem* item = listaPassos->item(i))
         RotularItem(item, i, Latin1(d.nome));
     DescartarTabela(i);

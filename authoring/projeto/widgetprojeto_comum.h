@@ -4,6 +4,7 @@
 
 #include "project/arquivoprojeto.h"
 #include "project/propriedades.h"
+#include "project/texto8.h"
 #include "scene/objetocena.h"
 
 #include <QIcon>
@@ -12,16 +13,13 @@
 #include <OgreSceneNode.h>
 #include <OgreStringConverter.h>
 #include <set>
-#include <unordered_map>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 namespace projeto_comum {
-inline const std::string S = "\xA8\xA8";
+inline const std::string& S = Propriedades::kSeparadorPecas;
 
-inline QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
-inline std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 inline QListWidgetItem* ItemPasso(const QIcon& icone)
 {
@@ -81,43 +79,6 @@ inline std::string Invertida(const std::string& lista)
         r += (i ? "**" : "") + pecas[i];
     return r;
 }
-// Objects whose parent chain comes back to themselves: they are made at the top level.
-inline std::set<std::string> CiclosDePais(const std::vector<DescricaoObjeto>& objetos)
-{
-    // Each chain is walked once: a walk stops at an object an earlier walk has settled,
-    // so a deep hierarchy costs no more than a flat one.
-    std::unordered_map<std::string, size_t> porNome;
-    for (size_t i = 0; i < objetos.size(); ++i)
-        porNome.emplace(objetos[i].nome, i);
-    enum : unsigned char { Novo, NoCaminho, Feito };
-    std::vector<unsigned char> estado(objetos.size(), Novo);
-    std::set<std::string> ciclos;
-    std::vector<size_t> caminho;
-    for (size_t inicio = 0; inicio < objetos.size(); ++inicio) {
-        caminho.clear();
-        size_t atual = inicio;
-        for (;;) {
-            if (estado[atual] == Feito)
-                break;
-            if (estado[atual] == NoCaminho) {
-                // Everything on the walk from here on comes back to itself.
-                for (auto i = std::find(caminho.begin(), caminho.end(), atual); i != caminho.end(); ++i)
-                    ciclos.insert(objetos[*i].nome);
-                break;
-            }
-            estado[atual] = NoCaminho;
-            caminho.push_back(atual);
-            const auto pai = porNome.find(objetos[atual].pai);
-            if (objetos[atual].pai.empty() || pai == porNome.end())
-                break;
-            atual = pai->second;
-        }
-        for (size_t i : caminho)
-            estado[i] = Feito;
-    }
-    return ciclos;
-}
-
 inline std::string Maiusculas(std::string s)
 {
     Ogre::StringUtil::toUpperCase(s);

@@ -123,12 +123,12 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     painel->DefinirModoMouse(1);
     cena->CriarPivo();
     guias = std::make_unique<GuiasCena>(cena->GerenciadorCena());
-    guias->Mostrar(Acao("actionExibirGuias")->isChecked() && modo == ModoAutoria);
+    guias->Mostrar(acoes.exibirGuias->isChecked() && modo == ModoAutoria);
     telaInicial = new TelaInicial(painel, CaminhoDemonstracao(), modo == ModoAutoria);
     // A new lesson is empty: its parts come from the toolbar or an imported model.
     connect(telaInicial, &TelaInicial::NovaLicao, this, [this] { telaInicial->hide(); });
-    connect(telaInicial, &TelaInicial::ImportarModelo, this, [this] { Acao("actionImportarModelo")->trigger(); });
-    connect(telaInicial, &TelaInicial::AbrirLicao, this, [this] { Acao("actionAbrirProjeto")->trigger(); });
+    connect(telaInicial, &TelaInicial::ImportarModelo, this, [this] { acoes.importarModelo->trigger(); });
+    connect(telaInicial, &TelaInicial::AbrirLicao, this, [this] { acoes.abrirProjeto->trigger(); });
     connect(telaInicial, &TelaInicial::AbrirArquivo, this, &InterfacePrincipal::AbrirRecente);
     // The scene's text panel and text window.
     popup = new PainelPopup(T("Popup de Demonstração"), "Painel_Demonstra\xE7\xE3o", this);
@@ -205,7 +205,7 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     barraAluno = new BarraAluno(controlador, projeto, painel);
     projeto->DefinirAoResponder([this](const std::string&, bool certo) { barraAluno->Respondido(certo); });
     projeto->DefinirAoConcluir([this] { barraAluno->Atualizar(); });
-    connect(barraAluno, &BarraAluno::Repetir, this, [this] { Acao("actionPlayPause")->trigger(); });
+    connect(barraAluno, &BarraAluno::Repetir, this, [this] { acoes.playPause->trigger(); });
     connect(barraAluno, &BarraAluno::AbrirRelatorio, this, [this] { projeto->Relatorio()->exec(); });
     // The text window stays over the view, clear of the strip, and follows them.
     popup->DefinirAreaJanela([this] { return AreaJanelaTexto(); });
@@ -217,7 +217,7 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     modoAula = new ModoAula(this, barraAluno);
     projeto->DefinirAoTerminarGravacao([this] {
         if (painel->EstaGravando())
-            Acao("actionGravaVideo")->setChecked(false);
+            acoes.gravaVideo->setChecked(false);
     });
 
     quadrosPorSegundo = 30.0;
@@ -234,7 +234,7 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     composicaoFilme->DefinirReservaInferior([this] { return barraAluno->isVisible() ? barraAluno->height() : 0; });
     gravacao->DefinirComposicao(composicaoFilme.get());
     gravacao->DefinirAoTrocarSom([this] { camera->RetomarSomAmbiente(); });
-    gravacao->DefinirAoFalhar([this] { Acao("actionGravaVideo")->setChecked(false); });
+    gravacao->DefinirAoFalhar([this] { acoes.gravaVideo->setChecked(false); });
     gravacao->DefinirAoSalvar(
         [this](const QString& arquivo) { statusBar()->showMessage(T("Vídeo salvo em %1").arg(Pasta(arquivo)), kTempoAvisoStatus); });
     gravacao->DefinirAoGravarQuadro([this](int quadros, double segundos) {
@@ -286,17 +286,17 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
 
     grupoManipulacao = new QActionGroup(toolBarManipulacao);
     grupoManipulacao->setExclusive(true);
-    for (const char* n : {"actionAndar", "actionPivoMover", "actionPivoRotacionar", "actionPivoEscalar"}) {
-        Acao(n)->setCheckable(true);
-        grupoManipulacao->addAction(Acao(n));
+    for (MembroAcao n : {&AcoesJanela::andar, &AcoesJanela::pivoMover, &AcoesJanela::pivoRotacionar, &AcoesJanela::pivoEscalar}) {
+        (acoes.*n)->setCheckable(true);
+        grupoManipulacao->addAction(acoes.*n);
     }
-    Acao("actionAndar")->setChecked(true);
+    acoes.andar->setChecked(true);
     connect(grupoManipulacao, &QActionGroup::triggered, this, &InterfacePrincipal::CliqueActGrupoManipulacao);
 
     grupoModoVisualizacao = new QActionGroup(this);
     grupoModoVisualizacao->setExclusive(true);
-    for (const char* n : {"actionGuiado", "actionAutomatico", "actionLivre"})
-        grupoModoVisualizacao->addAction(Acao(n));
+    for (MembroAcao n : {&AcoesJanela::guiado, &AcoesJanela::automatico, &AcoesJanela::livre})
+        grupoModoVisualizacao->addAction(acoes.*n);
 
     camera->PosicionarCamera(Ogre::Vector3(0, 50, 70), Ogre::Vector3::ZERO);
     projeto->SalvarEstadoInicial();
@@ -362,16 +362,14 @@ InterfacePrincipal::~InterfacePrincipal()
         instancia = nullptr;
 }
 
-QAction* InterfacePrincipal::Acao(const char* nome) const { return acoes.value(QString::fromLatin1(nome)); }
-
-QToolBar* InterfacePrincipal::NovaBarra(const char* nome, const char* titulo, const QList<const char*>& nomes)
+QToolBar* InterfacePrincipal::NovaBarra(const char* nome, const char* titulo, const QList<MembroAcao>& nomes)
 {
     auto* tb = new QToolBar(this);
     tb->setObjectName(QString::fromLatin1(nome));
     tb->setWindowTitle(T(titulo));
     tb->setIconSize(QSize(40, 40));
-    for (const char* n : nomes)
-        tb->addAction(Acao(n));
+    for (MembroAcao n : nomes)
+        tb->addAction(acoes.*n);
     addToolBar(Qt::TopToolBarArea, tb);
     return tb;
 }
@@ -426,7 +424,7 @@ void InterfacePrincipal::ConstruirInterface()
         a->setEnabled(!d.desabilitada);
         if (*d.dica)
             a->setToolTip(T(d.dica));
-        acoes.insert(a->objectName(), a);
+        acoes.*(d.membro) = a;
     }
 
     QMenuBar* barra = menuBar();
@@ -437,60 +435,60 @@ void InterfacePrincipal::ConstruirInterface()
         m->setTitle(T(titulo));
         return m;
     };
-    auto preencher = [this](QMenu* m, const QList<const char*>& nomes) {
-        for (const char* n : nomes) {
-            if (*n)
-                m->addAction(Acao(n));
+    auto preencher = [this](QMenu* m, const QList<MembroAcao>& nomes) {
+        for (MembroAcao n : nomes) {
+            if (n)
+                m->addAction(acoes.*n);
             else
                 m->addSeparator();
         }
     };
 
     menuArquivo = novoMenu(barra, "menuArquivo", M("Arquivo"));
-    preencher(menuArquivo, {"actionAdicionarMesh", "actionAdicionarAgrupador", "actionAdicionarParticula",
-                            "actionRemoverObjeto", "", "actionNovoProjeto", "actionAdicionarListaObjetos",
-                            "actionAbrirProjeto", "actionSalvarProjeto", "actionSalvarProjetoComo", "actionSair"});
+    preencher(menuArquivo, {&AcoesJanela::adicionarMesh, &AcoesJanela::adicionarAgrupador, &AcoesJanela::adicionarParticula,
+                            &AcoesJanela::removerObjeto, nullptr, &AcoesJanela::novoProjeto, &AcoesJanela::adicionarListaObjetos,
+                            &AcoesJanela::abrirProjeto, &AcoesJanela::salvarProjeto, &AcoesJanela::salvarProjetoComo, &AcoesJanela::sair});
     menuRecentes = new QMenu(T("Abrir recente"), menuArquivo);
     menuRecentes->setObjectName(QStringLiteral("menuAbrirRecente"));
-    menuArquivo->insertMenu(Acao("actionSalvarProjeto"), menuRecentes);
+    menuArquivo->insertMenu(acoes.salvarProjeto, menuRecentes);
     connect(menuRecentes, &QMenu::aboutToShow, this, &InterfacePrincipal::PreencherRecentes);
     PreencherRecentes();
     // Every edit of the lesson can be undone; the texts say which.
     QMenu* menuEditar = novoMenu(barra, "menuEditar", M("Editar"));
-    preencher(menuEditar, {"actionDesfazer", "actionRefazer"});
-    Acao("actionRefazer")->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+    preencher(menuEditar, {&AcoesJanela::desfazer, &AcoesJanela::refazer});
+    acoes.refazer->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
     // In English, Open is also the Ctrl+O everyone knows ("Abrir" gave the designed Ctrl+A).
     if (LocalInterface().language() == QLocale::English)
-        Acao("actionAbrirProjeto")->setShortcuts({QKeySequence(QStringLiteral("Ctrl+A")), QKeySequence(QStringLiteral("Ctrl+O"))});
+        acoes.abrirProjeto->setShortcuts({QKeySequence(QStringLiteral("Ctrl+A")), QKeySequence(QStringLiteral("Ctrl+O"))});
     QMenu* menuNavegacao = novoMenu(barra, "menuNavegacao", M("Navegação"));
-    preencher(menuNavegacao, {"actionPlayPause", "actionPlayPauseSemCamera", "", "actionAndar", "actionPivoMover",
-                              "actionPivoRotacionar", "actionPivoEscalar", "actionAproximarCamera", "",
-                              "actionRetirarSelecaoObjetos"});
+    preencher(menuNavegacao, {&AcoesJanela::playPause, &AcoesJanela::playPauseSemCamera, nullptr, &AcoesJanela::andar, &AcoesJanela::pivoMover,
+                              &AcoesJanela::pivoRotacionar, &AcoesJanela::pivoEscalar, &AcoesJanela::aproximarCamera, nullptr,
+                              &AcoesJanela::retirarSelecaoObjetos});
     QMenu* menuFerramentas = novoMenu(barra, "menuFerramentas", M("Ferramentas"));
-    preencher(menuFerramentas, {"actionSalvarImagem", "actionImprimir", "actionSalvarRelatorioAvaliacao", "",
-                                "actionEditarDescricaoPeca", ""});
+    preencher(menuFerramentas, {&AcoesJanela::salvarImagem, &AcoesJanela::imprimir, &AcoesJanela::salvarRelatorioAvaliacao, nullptr,
+                                &AcoesJanela::editarDescricaoPeca, nullptr});
     QMenu* menuExibir = novoMenu(barra, "menuExibir", M("Exibir"));
-    preencher(menuExibir, {"actionAtualizarCarregamento"});
+    preencher(menuExibir, {&AcoesJanela::atualizarCarregamento});
     // Beyond the designed commands: the reference grid and axes of the view.
-    auto novaAcao = [this](QMenu* m, const char* nome, const char* texto) {
+    auto novaAcao = [this](QMenu* m, MembroAcao membro, const char* nome, const char* texto) {
         auto* a = new QAction(T(texto), this);
         a->setObjectName(QString::fromLatin1(nome));
-        acoes.insert(a->objectName(), a);
+        acoes.*membro = a;
         m->addAction(a);
         return a;
     };
-    QAction* exibirGuias = novaAcao(menuExibir, "actionExibirGuias", M("Grade e eixos"));
+    QAction* exibirGuias = novaAcao(menuExibir, &AcoesJanela::exibirGuias, "actionExibirGuias", M("Grade e eixos"));
     // The learner's side: the player layout, full screen, and stepping through a lesson.
-    QAction* aula = novaAcao(menuExibir, "actionModoAula", M("Modo aula"));
+    QAction* aula = novaAcao(menuExibir, &AcoesJanela::modoAula, "actionModoAula", M("Modo aula"));
     aula->setCheckable(true);
     aula->setShortcut(QKeySequence(Qt::Key_F5));
     aula->setToolTip(T("Modo aula: a lição para o aluno, sem as ferramentas de autoria (F5)"));
-    QAction* telaCheia = novaAcao(menuExibir, "actionTelaCheia", M("Tela cheia"));
+    QAction* telaCheia = novaAcao(menuExibir, &AcoesJanela::telaCheia, "actionTelaCheia", M("Tela cheia"));
     telaCheia->setCheckable(true);
     telaCheia->setShortcut(QKeySequence(Qt::Key_F11));
-    QAction* anterior = novaAcao(menuNavegacao, "actionPassoAnterior", M("Passo anterior"));
+    QAction* anterior = novaAcao(menuNavegacao, &AcoesJanela::passoAnterior, "actionPassoAnterior", M("Passo anterior"));
     anterior->setShortcut(QKeySequence(Qt::Key_PageUp));
-    QAction* seguinte = novaAcao(menuNavegacao, "actionPassoSeguinte", M("Próximo passo"));
+    QAction* seguinte = novaAcao(menuNavegacao, &AcoesJanela::passoSeguinte, "actionPassoSeguinte", M("Próximo passo"));
     seguinte->setShortcut(QKeySequence(Qt::Key_PageDown));
     // After Play, before the tools.
     QAction* ferramentas = menuNavegacao->actions().at(2);
@@ -498,10 +496,10 @@ void InterfacePrincipal::ConstruirInterface()
         menuNavegacao->removeAction(a);
         menuNavegacao->insertAction(ferramentas, a);
     }
-    novaAcao(menuFerramentas, "actionVerificarLicao", M("Verificar lição"));
-    menuArquivo->insertAction(Acao("actionSair"), novaAcao(menuArquivo, "actionExportarPacote", M("Exportar pacote da lição...")));
+    novaAcao(menuFerramentas, &AcoesJanela::verificarLicao, "actionVerificarLicao", M("Verificar lição"));
+    menuArquivo->insertAction(acoes.sair, novaAcao(menuArquivo, &AcoesJanela::exportarPacote, "actionExportarPacote", M("Exportar pacote da lição...")));
     // Real models in: after the parts' own commands.
-    QAction* importar = novaAcao(menuArquivo, "actionImportarModelo", M("Importar modelo 3D..."));
+    QAction* importar = novaAcao(menuArquivo, &AcoesJanela::importarModelo, "actionImportarModelo", M("Importar modelo 3D..."));
     {
         // The part's icon with an arrow coming in.
         QPixmap figura(QStringLiteral(":/MediaQt/icon_kzt_0039.png"));
@@ -526,7 +524,7 @@ void InterfacePrincipal::ConstruirInterface()
     }
     importar->setToolTip(T("Importar modelo 3D (glTF, OBJ, FBX, STL, COLLADA...)"));
     menuArquivo->removeAction(importar);
-    menuArquivo->insertAction(Acao("actionRemoverObjeto"), importar);
+    menuArquivo->insertAction(acoes.removerObjeto, importar);
     exibirGuias->setCheckable(true);
     exibirGuias->setChecked(Preferencias().value(QStringLiteral("vista/guias"), true).toBool());
     menuExibirToolBar = novoMenu(menuExibir, "menuExibirToolBar", M("Barra de ferramentas"));
@@ -534,43 +532,43 @@ void InterfacePrincipal::ConstruirInterface()
     menuExibir->addMenu(menuExibirToolBar);
     menuExibir->addMenu(menuExibirJanelas);
     QMenu* menuConfiguracoes = novoMenu(barra, "menuConfiguracoes", M("Configurações"));
-    preencher(menuConfiguracoes, {"actionMudarCorFundo", "actionExibirCeu", "actionSomAmbiente",
-                                  "actionConfigVelocidadeCamera", "actionConfigVideo"});
+    preencher(menuConfiguracoes, {&AcoesJanela::mudarCorFundo, &AcoesJanela::exibirCeu, &AcoesJanela::somAmbiente,
+                                  &AcoesJanela::configVelocidadeCamera, &AcoesJanela::configVideo});
     QMenu* menuModoVisualizacao = novoMenu(menuConfiguracoes, "menuModoVisualizacao", M("Modo de visualização"));
-    preencher(menuModoVisualizacao, {"actionGuiado", "actionAutomatico", "actionLivre"});
+    preencher(menuModoVisualizacao, {&AcoesJanela::guiado, &AcoesJanela::automatico, &AcoesJanela::livre});
     menuConfiguracoes->addMenu(menuModoVisualizacao);
-    preencher(menuConfiguracoes, {"actionSelecionarAplicativoAbrirPDF", ""});
-    novaAcao(menuConfiguracoes, "actionAutosalvamento", M("Salvamento automático..."));
-    novaAcao(menuConfiguracoes, "actionIdioma", M("Idioma..."));
+    preencher(menuConfiguracoes, {&AcoesJanela::selecionarAplicativoAbrirPDF, nullptr});
+    novaAcao(menuConfiguracoes, &AcoesJanela::autosalvamento, "actionAutosalvamento", M("Salvamento automático..."));
+    novaAcao(menuConfiguracoes, &AcoesJanela::idioma, "actionIdioma", M("Idioma..."));
     QMenu* menuAjuda = novoMenu(barra, "menuAjuda", M("Ajuda"));
-    preencher(menuAjuda, {"actionRoteiro", "actionReferencialTeorico", "actionManualUsuario"});
+    preencher(menuAjuda, {&AcoesJanela::roteiro, &AcoesJanela::referencialTeorico, &AcoesJanela::manualUsuario});
     for (QMenu* m : {menuArquivo, menuEditar, menuNavegacao, menuFerramentas, menuExibir, menuConfiguracoes, menuAjuda})
         barra->addMenu(m);
 
     toolBarAnimacaoProjeto = NovaBarra(
         "toolBarAnimacaoProjeto", M("Animações"),
-        {"actionMarcadorCamera", "actionMarcadorTranslacaoObjeto", "actionMarcadorRotacaoObjeto",
-         "actionMarcadorEscalaObjeto", "actionMarcadorTransparenciaObjeto", "actionMarcadorSkeletonObjeto",
-         "actionMarcadorContornoObjeto", "actionMarcadorSomObjeto", "actionMarcadorPopupQt", "actionMarcadorPopupOgre",
-         "actionMarcadorSomNarracao", "actionEditarMarcador", "actionRemoverMarcador"});
+        {&AcoesJanela::marcadorCamera, &AcoesJanela::marcadorTranslacaoObjeto, &AcoesJanela::marcadorRotacaoObjeto,
+         &AcoesJanela::marcadorEscalaObjeto, &AcoesJanela::marcadorTransparenciaObjeto, &AcoesJanela::marcadorSkeletonObjeto,
+         &AcoesJanela::marcadorContornoObjeto, &AcoesJanela::marcadorSomObjeto, &AcoesJanela::marcadorPopupQt, &AcoesJanela::marcadorPopupOgre,
+         &AcoesJanela::marcadorSomNarracao, &AcoesJanela::editarMarcador, &AcoesJanela::removerMarcador});
     toolBarManipulacao = NovaBarra("toolBarManipulacao", M("Manipulação"),
-                                   {"actionAndar", "actionPivoMover", "actionPivoRotacionar", "actionPivoEscalar",
-                                    "actionAproximarCamera"});
+                                   {&AcoesJanela::andar, &AcoesJanela::pivoMover, &AcoesJanela::pivoRotacionar, &AcoesJanela::pivoEscalar,
+                                    &AcoesJanela::aproximarCamera});
     toolBarManipulacaoProjeto = NovaBarra("toolBarManipulacaoProjeto", M("Projeto"),
-                                          {"actionAdicionarPasso", "actionRemoverPasso", "actionSalvarEstadoInicial",
-                                           "actionUsarCenarioFinalAnterior", "actionColarPasso",
-                                           "actionInverterPasso"});
+                                          {&AcoesJanela::adicionarPasso, &AcoesJanela::removerPasso, &AcoesJanela::salvarEstadoInicial,
+                                           &AcoesJanela::usarCenarioFinalAnterior, &AcoesJanela::colarPasso,
+                                           &AcoesJanela::inverterPasso});
     toolBarReproducao = NovaBarra("toolBarReproducao", M("Reprodução"),
-                                  {"actionPlayPause", "actionPlayProgramado", "actionPlayPauseSemCamera",
-                                   "actionGravaVideo"});
+                                  {&AcoesJanela::playPause, &AcoesJanela::playProgramado, &AcoesJanela::playPauseSemCamera,
+                                   &AcoesJanela::gravaVideo});
     toolBarObjetos = NovaBarra("toolBarObjetos", M("Objetos"),
-                               {"actionAdicionarMesh", "actionImportarModelo", "actionAdicionarAgrupador",
-                                "actionAdicionarParticula", "actionRemoverObjeto"});
+                               {&AcoesJanela::adicionarMesh, &AcoesJanela::importarModelo, &AcoesJanela::adicionarAgrupador,
+                                &AcoesJanela::adicionarParticula, &AcoesJanela::removerObjeto});
     addToolBarBreak(Qt::TopToolBarArea);
     toolBarArquivo = NovaBarra("toolBarArquivo", M("Arquivo"),
-                               {"actionNovoProjeto", "actionAbrirProjeto", "actionSalvarProjeto",
-                                "actionSalvarProjetoComo", "actionAdicionarListaObjetos", "actionSair"});
-    toolBarUndoRedo = NovaBarra("toolBarUndoRedo", M("toolBar"), {"actionDesfazer", "actionRefazer"});
+                               {&AcoesJanela::novoProjeto, &AcoesJanela::abrirProjeto, &AcoesJanela::salvarProjeto,
+                                &AcoesJanela::salvarProjetoComo, &AcoesJanela::adicionarListaObjetos, &AcoesJanela::sair});
+    toolBarUndoRedo = NovaBarra("toolBarUndoRedo", M("toolBar"), {&AcoesJanela::desfazer, &AcoesJanela::refazer});
     toolBarAjuda = NovaBarra("toolBarAjuda", M("toolBar"), {});
 
     dockWidgetPainelObjetos = NovaDoca("dockWidgetPainelObjetos", M("Árvore de objetos"), Qt::LeftDockWidgetArea,
@@ -651,11 +649,11 @@ void InterfacePrincipal::AplicarModo(ModoAplicacao m)
         painel->DefinirSelecaoAndando(m == ModoAutoria);
     // The grid guides the author; learners see the lesson alone.
     if (guias)
-        guias->Mostrar(Acao("actionExibirGuias")->isChecked() && m == ModoAutoria);
+        guias->Mostrar(acoes.exibirGuias->isChecked() && m == ModoAutoria);
     const QList<QToolBar*> todas = {toolBarAnimacaoProjeto, toolBarManipulacao, toolBarManipulacaoProjeto,
                                     toolBarReproducao, toolBarObjetos, toolBarArquivo, toolBarAjuda};
-    const QList<QAction*> documentos = {Acao("actionRoteiro"), Acao("actionReferencialTeorico"),
-                                        Acao("actionManualUsuario")};
+    const QList<QAction*> documentos = {acoes.roteiro, acoes.referencialTeorico,
+                                        acoes.manualUsuario};
     auto mostrar = [this](QToolBar* tb) {
         addToolBar(Qt::TopToolBarArea, tb);
         tb->show();
@@ -667,7 +665,7 @@ void InterfacePrincipal::AplicarModo(ModoAplicacao m)
         for (QToolBar* tb : {toolBarArquivo, toolBarUndoRedo, toolBarObjetos, toolBarReproducao, toolBarManipulacao})
             mostrar(tb);
         addToolBarBreak(Qt::TopToolBarArea);
-        toolBarAnimacaoProjeto->addAction(Acao("actionEditarDescricaoPeca"));
+        toolBarAnimacaoProjeto->addAction(acoes.editarDescricaoPeca);
         mostrar(toolBarAnimacaoProjeto);
         mostrar(toolBarManipulacaoProjeto);
         toolBarAjuda->addActions(documentos);
@@ -686,17 +684,17 @@ void InterfacePrincipal::AplicarModo(ModoAplicacao m)
     for (QToolBar* tb : {toolBarManipulacao, toolBarAnimacaoProjeto, toolBarManipulacaoProjeto, toolBarReproducao,
                          toolBarAjuda, toolBarObjetos, toolBarUndoRedo})
         removeToolBar(tb);
-    for (const char* n : {"actionNovoProjeto", "actionSalvarProjeto", "actionSalvarProjetoComo",
-                          "actionAdicionarListaObjetos"})
-        toolBarArquivo->removeAction(Acao(n));
-    toolBarReproducao->removeAction(Acao("actionPlayProgramado"));
+    for (MembroAcao n : {&AcoesJanela::novoProjeto, &AcoesJanela::salvarProjeto, &AcoesJanela::salvarProjetoComo,
+                          &AcoesJanela::adicionarListaObjetos})
+        toolBarArquivo->removeAction(acoes.*n);
+    toolBarReproducao->removeAction(acoes.playProgramado);
     mostrar(toolBarReproducao);
     mostrar(toolBarManipulacao);
     toolBarAjuda->addActions(documentos);
     mostrar(toolBarAjuda);
 
-    Acao("actionAdicionarMesh")->setEnabled(false);
-    Acao("actionImportarModelo")->setEnabled(false);
+    acoes.adicionarMesh->setEnabled(false);
+    acoes.importarModelo->setEnabled(false);
 
     for (QDockWidget* d : {dockWidgetPainelObjetos, dockWidgetLinhaTempo, dockWidgetManipulacao,
                            dockWidgetConfiguracaoPasso, dockWidgetProjeto})
@@ -708,7 +706,7 @@ void InterfacePrincipal::AplicarModo(ModoAplicacao m)
     AjustarLargurasDocks(m);
 
     for (QAction* a : menuArquivo->actions())
-        if (a != Acao("actionAbrirProjeto") && a != menuRecentes->menuAction() && a != Acao("actionSair"))
+        if (a != acoes.abrirProjeto && a != menuRecentes->menuAction() && a != acoes.sair)
             menuArquivo->removeAction(a);
 
     // What the mode took away cannot come back through "Exibir": a toolbar shown
@@ -760,8 +758,8 @@ void InterfacePrincipal::DefinirProjetoModificado(bool modificado)
 void InterfacePrincipal::AtualizarAcoes(int numeroPassos, int passoAtual, bool temPivo, int objetosSelecionados,
                                         bool marcadorSelecionado)
 {
-    const QList<QAction*> acoesPasso = {Acao("actionRemoverPasso"), Acao("actionUsarCenarioFinalAnterior"),
-                                        Acao("actionInverterPasso"), Acao("actionColarPasso")};
+    const QList<QAction*> acoesPasso = {acoes.removerPasso, acoes.usarCenarioFinalAnterior,
+                                        acoes.inverterPasso, acoes.colarPasso};
     if (numeroPassos > 1 && passoAtual > 0) {
         for (QAction* a : acoesPasso)
             a->setEnabled(true);
@@ -771,13 +769,13 @@ void InterfacePrincipal::AtualizarAcoes(int numeroPassos, int passoAtual, bool t
     }
     if (!temPivo)
         return;
-    for (const char* n : {"actionMarcadorTranslacaoObjeto", "actionMarcadorEscalaObjeto",
-                          "actionMarcadorContornoObjeto", "actionMarcadorRotacaoObjeto",
-                          "actionMarcadorSkeletonObjeto", "actionMarcadorTransparenciaObjeto",
-                          "actionMarcadorSomObjeto"})
-        Acao(n)->setEnabled(objetosSelecionados > 0);
-    Acao("actionRemoverMarcador")->setEnabled(marcadorSelecionado);
-    Acao("actionEditarMarcador")->setEnabled(marcadorSelecionado);
+    for (MembroAcao n : {&AcoesJanela::marcadorTranslacaoObjeto, &AcoesJanela::marcadorEscalaObjeto,
+                          &AcoesJanela::marcadorContornoObjeto, &AcoesJanela::marcadorRotacaoObjeto,
+                          &AcoesJanela::marcadorSkeletonObjeto, &AcoesJanela::marcadorTransparenciaObjeto,
+                          &AcoesJanela::marcadorSomObjeto})
+        (acoes.*n)->setEnabled(objetosSelecionados > 0);
+    acoes.removerMarcador->setEnabled(marcadorSelecionado);
+    acoes.editarMarcador->setEnabled(marcadorSelecionado);
 }
 
 void InterfacePrincipal::AtualizarTitulo(const QString& a, const QString& b)
@@ -801,13 +799,13 @@ void InterfacePrincipal::CliqueActGrupoManipulacao(QAction* acao)
         return;
     painel->DefinirModoMouse(3);
     int operacao = 1;
-    if (acao == Acao("actionAndar"))
+    if (acao == acoes.andar)
         painel->DefinirModoMouse(1);
-    else if (acao == Acao("actionPivoMover"))
+    else if (acao == acoes.pivoMover)
         painel->DefinirOperacaoPivo(operacao = 1);
-    else if (acao == Acao("actionPivoRotacionar"))
+    else if (acao == acoes.pivoRotacionar)
         painel->DefinirOperacaoPivo(operacao = 2);
-    else if (acao == Acao("actionPivoEscalar"))
+    else if (acao == acoes.pivoEscalar)
         painel->DefinirOperacaoPivo(operacao = 3);
     if (formManipulacao)
         formManipulacao->DefinirOperacao(operacao);

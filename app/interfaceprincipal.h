@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/acoesjanela.h"
 #include "app/configuracao.h"
+#include "project/tipomarcador.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -69,7 +71,7 @@ public:
     static void LocalizarMedia();
 
     void AplicarModo(ModoAplicacao modo);
-    QAction* Acao(const char* nome) const;
+    const AcoesJanela& Acoes() const { return acoes; }
     // The learner's strip over the view and the player layout.
     BarraAluno* Aluno() const { return barraAluno; }
     ModoAula* Aula() const { return modoAula; }
@@ -200,17 +202,17 @@ public slots:
     void on_actionInverterPasso_triggered();
     void on_actionPropagarEstado_triggered();
     // Markers.
-    void on_actionMarcadorTranslacaoObjeto_triggered() { MarcadorObjetos(1); }
-    void on_actionMarcadorRotacaoObjeto_triggered() { MarcadorObjetos(2); }
-    void on_actionMarcadorEscalaObjeto_triggered() { MarcadorObjetos(3); }
-    void on_actionMarcadorTransparenciaObjeto_triggered() { MarcadorObjetos(4); }
-    void on_actionMarcadorSkeletonObjeto_triggered() { MarcadorObjetos(5); }
-    void on_actionMarcadorContornoObjeto_triggered() { MarcadorObjetos(11); }
-    void on_actionMarcadorSomObjeto_triggered() { MarcadorObjetos(13); }
+    void on_actionMarcadorTranslacaoObjeto_triggered() { MarcadorObjetos(Posicao); }
+    void on_actionMarcadorRotacaoObjeto_triggered() { MarcadorObjetos(Rotacao); }
+    void on_actionMarcadorEscalaObjeto_triggered() { MarcadorObjetos(Escala); }
+    void on_actionMarcadorTransparenciaObjeto_triggered() { MarcadorObjetos(Transparencia); }
+    void on_actionMarcadorSkeletonObjeto_triggered() { MarcadorObjetos(Skeleton); }
+    void on_actionMarcadorContornoObjeto_triggered() { MarcadorObjetos(Contorno); }
+    void on_actionMarcadorSomObjeto_triggered() { MarcadorObjetos(SomObjeto); }
     void on_actionMarcadorCamera_triggered();
-    void on_actionMarcadorPopupOgre_triggered() { MarcadorPasso(9); }
-    void on_actionMarcadorPopupQt_triggered() { MarcadorPasso(10); }
-    void on_actionMarcadorSomNarracao_triggered() { MarcadorPasso(12); }
+    void on_actionMarcadorPopupOgre_triggered() { MarcadorPasso(PopupOgre); }
+    void on_actionMarcadorPopupQt_triggered() { MarcadorPasso(PopupQt); }
+    void on_actionMarcadorSomNarracao_triggered() { MarcadorPasso(SomNarracao); }
     void on_actionEditarMarcador_triggered();
     void on_actionRemoverMarcador_triggered();
     // Edit history.
@@ -264,7 +266,7 @@ private:
     // After a save: no copy to keep, and the status bar says where it went.
     void LicaoSalva();
     void ConstruirInterface();
-    QToolBar* NovaBarra(const char* nome, const char* titulo, const QList<const char*>& acoes);
+    QToolBar* NovaBarra(const char* nome, const char* titulo, const QList<MembroAcao>& acoes);
     QDockWidget* NovaDoca(const char* nome, const char* titulo, Qt::DockWidgetArea area, Qt::DockWidgetAreas permitidas);
     void AbrirDocumento(const DocumentoLicao& documento);
     // In the authoring mode a modified project is offered to be saved first; false
@@ -272,9 +274,9 @@ private:
     bool PodeDescartarProjeto();
     void PrimeiroPasso();
     // The marker of a timeline kind for every selected part, one dialog after another.
-    void MarcadorObjetos(int codigo);
+    void MarcadorObjetos(TipoMarcador tipo);
     // A marker of the step itself (popups, narration), its present one loaded when there is one.
-    void MarcadorPasso(int codigo);
+    void MarcadorPasso(TipoMarcador tipo);
     // A step chosen by its label among all but the first; -1 when none.
     int EscolherPasso(const QString& titulo, const QString& rotulo);
     void Carregando(bool carregando);
@@ -290,7 +292,7 @@ private:
     bool atualizarCarregamento = false;
     bool refrescoPendente = false;
 
-    QMap<QString, QAction*> acoes;
+    AcoesJanela acoes;
     QMenu* menuArquivo = nullptr;
     QMenu* menuRecentes = nullptr;
     QMenu* menuExibirToolBar = nullptr;

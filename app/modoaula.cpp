@@ -23,18 +23,18 @@
 namespace {
 const QString kChave = QStringLiteral("aula/ativo");
 // The manipulation tools and the recording: a learner only watches, walks and answers.
-const char* const kDesligadas[] = {"actionPivoMover",   "actionPivoRotacionar",  "actionPivoEscalar",
-                                   "actionAproximarCamera", "actionGravaVideo", "actionPlayProgramado",
-                                   "actionRetirarSelecaoObjetos"};
+const MembroAcao kDesligadas[] = {&AcoesJanela::pivoMover,   &AcoesJanela::pivoRotacionar,  &AcoesJanela::pivoEscalar,
+                                   &AcoesJanela::aproximarCamera, &AcoesJanela::gravaVideo, &AcoesJanela::playProgramado,
+                                   &AcoesJanela::retirarSelecaoObjetos};
 } // namespace
 
 ModoAula::ModoAula(InterfacePrincipal* janela, BarraAluno* barra) : QObject(janela), janela(janela), barra(barra)
 {
     QStyle* estilo = QApplication::style();
-    janela->Acao("actionPassoAnterior")->setIcon(estilo->standardIcon(QStyle::SP_MediaSkipBackward));
-    janela->Acao("actionPassoSeguinte")->setIcon(estilo->standardIcon(QStyle::SP_MediaSkipForward));
-    janela->Acao("actionTelaCheia")->setIcon(estilo->standardIcon(QStyle::SP_TitleBarMaxButton));
-    janela->Acao("actionModoAula")->setIcon(estilo->standardIcon(QStyle::SP_DesktopIcon));
+    janela->Acoes().passoAnterior->setIcon(estilo->standardIcon(QStyle::SP_MediaSkipBackward));
+    janela->Acoes().passoSeguinte->setIcon(estilo->standardIcon(QStyle::SP_MediaSkipForward));
+    janela->Acoes().telaCheia->setIcon(estilo->standardIcon(QStyle::SP_TitleBarMaxButton));
+    janela->Acoes().modoAula->setIcon(estilo->standardIcon(QStyle::SP_DesktopIcon));
 
     barraAula = new QToolBar(tr("Aula"), janela);
     barraAula->setObjectName(QStringLiteral("toolBarAula"));
@@ -42,11 +42,14 @@ ModoAula::ModoAula(InterfacePrincipal* janela, BarraAluno* barra) : QObject(jane
     barraAula->setFloatable(false);
     barraAula->setIconSize(QSize(40, 40));
     barraAula->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (const char* nome : {"actionAbrirProjeto", "", "actionPassoAnterior", "actionPlayPause", "actionPassoSeguinte",
-                             "", "actionGuiado", "actionAutomatico", "actionLivre", "", "actionSalvarRelatorioAvaliacao",
-                             "actionTelaCheia", "actionModoAula"}) {
-        if (*nome)
-            barraAula->addAction(janela->Acao(nome));
+    const MembroAcao naBarra[] = {&AcoesJanela::abrirProjeto, nullptr, &AcoesJanela::passoAnterior,
+                                  &AcoesJanela::playPause, &AcoesJanela::passoSeguinte, nullptr,
+                                  &AcoesJanela::guiado, &AcoesJanela::automatico, &AcoesJanela::livre, nullptr,
+                                  &AcoesJanela::salvarRelatorioAvaliacao, &AcoesJanela::telaCheia,
+                                  &AcoesJanela::modoAula};
+    for (MembroAcao nome : naBarra) {
+        if (nome)
+            barraAula->addAction(janela->Acoes().*nome);
         else
             barraAula->addSeparator();
     }
@@ -74,15 +77,15 @@ ModoAula::ModoAula(InterfacePrincipal* janela, BarraAluno* barra) : QObject(jane
     });
     relogio->start();
 
-    connect(janela->Acao("actionModoAula"), &QAction::triggered, this, [this](bool marcado) {
+    connect(janela->Acoes().modoAula, &QAction::triggered, this, [this](bool marcado) {
         Definir(marcado);
         Preferencias().setValue(kChave, marcado);
     });
-    connect(janela->Acao("actionTelaCheia"), &QAction::triggered, this, &ModoAula::TelaCheia);
-    connect(janela->Acao("actionPassoAnterior"), &QAction::triggered, this, [this] {
+    connect(janela->Acoes().telaCheia, &QAction::triggered, this, &ModoAula::TelaCheia);
+    connect(janela->Acoes().passoAnterior, &QAction::triggered, this, [this] {
         IrPara(this->janela->Controlador()->IndicePassoAtual() - 1);
     });
-    connect(janela->Acao("actionPassoSeguinte"), &QAction::triggered, this, [this] {
+    connect(janela->Acoes().passoSeguinte, &QAction::triggered, this, [this] {
         IrPara(this->janela->Controlador()->IndicePassoAtual() + 1);
     });
     // Esc leaves full screen (and only that).
@@ -102,8 +105,8 @@ void ModoAula::Definir(bool ligar)
         return;
     ativo = ligar;
     {
-        const QSignalBlocker bloqueio(janela->Acao("actionModoAula"));
-        janela->Acao("actionModoAula")->setChecked(ligar);
+        const QSignalBlocker bloqueio(janela->Acoes().modoAula);
+        janela->Acoes().modoAula->setChecked(ligar);
     }
     if (ligar) {
         escondidos.clear();
@@ -124,13 +127,13 @@ void ModoAula::Definir(bool ligar)
         janela->addDockWidget(Qt::RightDockWidgetArea, doca);
         doca->show();
         // Walking is the learner's tool; nothing stays selected, so no arrows show.
-        janela->Acao("actionAndar")->trigger();
+        janela->Acoes().andar->trigger();
         if (Cena* cena = janela->CenaAtual())
             if (PivoManipulacao* pivo = cena->Pivo())
                 pivo->LimparSelecao(true, true);
         desligadas.clear();
-        for (const char* nome : kDesligadas)
-            if (QAction* a = janela->Acao(nome); a && a->isEnabled()) {
+        for (MembroAcao nome : kDesligadas)
+            if (QAction* a = janela->Acoes().*nome; a && a->isEnabled()) {
                 a->setEnabled(false);
                 desligadas << a;
             }
@@ -153,7 +156,7 @@ void ModoAula::Definir(bool ligar)
             a->setEnabled(true);
         desligadas.clear();
         if (GuiasCena* guias = janela->Guias())
-            guias->Mostrar(janela->Acao("actionExibirGuias")->isChecked() && janela->Modo() == ModoAutoria);
+            guias->Mostrar(janela->Acoes().exibirGuias->isChecked() && janela->Modo() == ModoAutoria);
         if (Cena* cena = janela->CenaAtual())
             cena->DefinirCaixasParticulas(true);
     }
@@ -163,8 +166,8 @@ void ModoAula::Definir(bool ligar)
 void ModoAula::TelaCheia(bool ligada)
 {
     {
-        const QSignalBlocker bloqueio(janela->Acao("actionTelaCheia"));
-        janela->Acao("actionTelaCheia")->setChecked(ligada);
+        const QSignalBlocker bloqueio(janela->Acoes().telaCheia);
+        janela->Acoes().telaCheia->setChecked(ligada);
     }
     if (ligada == janela->isFullScreen())
         return;
@@ -188,7 +191,7 @@ void ModoAula::IrPara(int i)
     projeto->MostrarPasso(i);
     janela->AtualizarAcoes();
     if (tocava)
-        janela->Acao("actionPlayPause")->trigger();
+        janela->Acoes().playPause->trigger();
     AtualizarLista();
     barra->Atualizar();
 }

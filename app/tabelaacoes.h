@@ -1,7 +1,10 @@
 #pragma once
 
-// The main window's actions: object name, text, shortcut, icon, initial state, tool tip.
+#include "app/acoesjanela.h"
+
+// The main window's actions: member, object name, text, shortcut, icon, initial state, tool tip.
 struct DefinicaoAcao {
+    MembroAcao membro;
     const char* nome;
     const char* texto;
     const char* atalho;

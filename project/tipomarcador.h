@@ -23,9 +23,29 @@ inline constexpr int kNumeroTiposMarcador = 11;
 const char* NomeListaAnimacao(TipoMarcador tipo);
 // Project-file element of the initial-state list of a kind, or nullptr (sounds have none).
 const char* NomeListaInicial(TipoMarcador tipo);
-// Kind code used by the timeline.
-int TipoLinhaTempo(TipoMarcador tipo);
 bool TipoMarcadorValido(int codigo);
+
+// The timeline's code of a kind: its tracks have their own numbering (kept by the
+// timeline's tables), derived from the kind here and nowhere else. 0 for no kind.
+constexpr int TipoLinhaTempo(TipoMarcador tipo)
+{
+    switch (tipo) {
+    case PopupOgre: return 9;
+    case Contorno: return 11;
+    case PopupQt: return 10;
+    case SomNarracao: return 12;
+    case SomObjeto: return 13;
+    default: return tipo >= Posicao && tipo <= Camera ? int(tipo) : 0;
+    }
+}
+// The kind of a timeline code, 0 when the code has none.
+constexpr int TipoDaLinhaTempo(int codigo)
+{
+    for (int tipo = 1; tipo <= kNumeroTiposMarcador; ++tipo)
+        if (TipoLinhaTempo(TipoMarcador(tipo)) == codigo)
+            return tipo;
+    return 0;
+}
 
 // Order of the lists in a saved step.
 inline constexpr std::array<TipoMarcador, 9> kOrdemIniciaisSalvar = {Rotacao, Posicao, Escala, Contorno,

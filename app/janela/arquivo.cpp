@@ -98,7 +98,7 @@ void InterfacePrincipal::closeEvent(QCloseEvent* e)
             return;
         }
         if (resposta == QMessageBox::Yes) {
-            Acao("actionSalvarProjeto")->trigger();
+            acoes.salvarProjeto->trigger();
             if (ProjetoModificado()) {
                 // Saving failed or was cancelled: keep the work open.
                 e->ignore();
@@ -125,7 +125,7 @@ bool InterfacePrincipal::PodeDescartarProjeto()
     if (resposta == QMessageBox::Cancel)
         return false;
     if (resposta == QMessageBox::Yes) {
-        Acao("actionSalvarProjeto")->trigger();
+        acoes.salvarProjeto->trigger();
         return !ProjetoModificado();
     }
     return true;
@@ -156,8 +156,8 @@ void InterfacePrincipal::on_actionNovoProjeto_triggered()
     camera->DefinirCorFundo(Ogre::ColourValue(0.3f, 0.3f, 0.3f, 1.0f));
     cena->MostrarCeu(false);
     {
-        const QSignalBlocker bloqueio(Acao("actionExibirCeu"));
-        Acao("actionExibirCeu")->setChecked(false);
+        const QSignalBlocker bloqueio(acoes.exibirCeu);
+        acoes.exibirCeu->setChecked(false);
     }
     PrimeiroPasso();
     projeto->DefinirModificado(false);
@@ -256,8 +256,8 @@ bool InterfacePrincipal::CarregarLicao(const QString& arquivo)
     AtualizarTitulo(pacote ? QFileInfo(arquivo).completeBaseName() : QString::fromLatin1(projeto->NomeProjeto().c_str()),
                     pacote ? arquivo : arquivoProjeto);
     {
-        const QSignalBlocker bloqueio(Acao("actionExibirCeu"));
-        Acao("actionExibirCeu")->setChecked(cena->CeuVisivel());
+        const QSignalBlocker bloqueio(acoes.exibirCeu);
+        acoes.exibirCeu->setChecked(cena->CeuVisivel());
     }
     if (QListWidget* lista = projeto->ListaPassos(); lista->count() > 0) {
         projeto->DefinirLinhaAtual(0);

@@ -125,8 +125,8 @@ void InterfacePrincipal::on_actionExibirCeu_triggered(bool marcado)
     const WidgetProjeto::Edicao edicao(projeto, marcado ? T("exibir céu") : T("esconder céu"));
     if (!cena->MostrarCeu(marcado)) {
         Mensagens::Informacao(T("Material"), T("Não existe o material Ceu1, portanto o céu não será aplicado."));
-        const QSignalBlocker bloqueio(Acao("actionExibirCeu"));
-        Acao("actionExibirCeu")->setChecked(false);
+        const QSignalBlocker bloqueio(acoes.exibirCeu);
+        acoes.exibirCeu->setChecked(false);
         return;
     }
     projeto->DefinirModificado(true);

@@ -38,8 +38,8 @@ void InterfacePrincipal::AtualizarDesfazer()
 {
     const QUndoStack* pilha = projeto->Pilha();
     AtualizarMarcaTitulo();
-    QAction* desfazer = Acao("actionDesfazer");
-    QAction* refazer = Acao("actionRefazer");
+    QAction* desfazer = acoes.desfazer;
+    QAction* refazer = acoes.refazer;
     const QString oQueDesfaz = pilha->canUndo() ? pilha->undoText() : QString();
     const QString oQueRefaz = pilha->canRedo() ? pilha->redoText() : QString();
     desfazer->setText(oQueDesfaz.isEmpty() ? T("Desfazer") : T("Desfazer %1").arg(oQueDesfaz));
@@ -49,7 +49,7 @@ void InterfacePrincipal::AtualizarDesfazer()
     desfazer->setEnabled(pilha->canUndo());
     refazer->setEnabled(pilha->canRedo());
     // The sky may have come back or gone with the edit undone.
-    if (QAction* ceu = Acao("actionExibirCeu"); ceu && ceu->isChecked() != cena->CeuVisivel()) {
+    if (QAction* ceu = acoes.exibirCeu; ceu && ceu->isChecked() != cena->CeuVisivel()) {
         const QSignalBlocker bloqueio(ceu);
         ceu->setChecked(cena->CeuVisivel());
     }

@@ -29,8 +29,9 @@ namespace {
 QString T(const char* texto) { return QCoreApplication::translate("MainWindow", texto); }
 } // namespace
 
-void InterfacePrincipal::MarcadorObjetos(int codigo)
+void InterfacePrincipal::MarcadorObjetos(TipoMarcador tipo)
 {
+    const int codigo = TipoLinhaTempo(tipo);
     // One command, however many parts the dialog went through.
     const WidgetProjeto::Edicao edicao(projeto, T("adicionar marcador"));
     PivoManipulacao* pivo = cena->Pivo();
@@ -46,7 +47,7 @@ void InterfacePrincipal::MarcadorObjetos(int codigo)
     if (auto* som = qobject_cast<FormSom*>(f))
         som->PreencherListaSons();
     const int passo = controlador->IndicePassoAtual();
-    const bool quadrosChave = codigo == 1 || codigo == 3;
+    const bool quadrosChave = tipo == Posicao || tipo == Escala;
     for (size_t i = 0; i < selecao.size(); ++i) {
         const std::string nome = selecao[i]->Nome();
         // Kinds with one entry per part: a part that has one gets it replaced, not a second one.
@@ -56,7 +57,7 @@ void InterfacePrincipal::MarcadorObjetos(int codigo)
         if (i == 0 || outras->isChecked()) {
             if (quadrosChave) {
                 const Ogre::SceneNode* no = selecao[i]->No();
-                static_cast<FormVetorObjeto*>(f)->Preencher(codigo == 1 ? no->getPosition() : no->getScale(),
+                static_cast<FormVetorObjeto*>(f)->Preencher(tipo == Posicao ? no->getPosition() : no->getScale(),
                                                              projeto->TempoSugerido(nome, codigo), nome);
             } else {
                 if (auto* rotacao = qobject_cast<FormRotacaoObjeto*>(f)) {
@@ -84,19 +85,20 @@ void InterfacePrincipal::MarcadorObjetos(int codigo)
 void InterfacePrincipal::on_actionMarcadorCamera_triggered()
 {
     const WidgetProjeto::Edicao edicao(projeto, T("adicionar marcador"));
-    auto* f = static_cast<FormTranslacaoCamera*>(projeto->Formulario(6));
+    auto* f = static_cast<FormTranslacaoCamera*>(projeto->Formulario(TipoLinhaTempo(Camera)));
     if (!camera || !f)
         return;
     f->DefinirDuracao(projeto->DuracaoPassoAtual());
     f->Preencher(camera->NoCamera()->_getDerivedPosition(), camera->PontoAFrente(5),
-                 projeto->TempoSugerido(camera->Nome(), 6), camera->Nome());
+                 projeto->TempoSugerido(camera->Nome(), TipoLinhaTempo(Camera)), camera->Nome());
     if (f->Executar())
-        projeto->AdicionarMarcadorPainel(6, camera->Nome(), f->GerarPropriedades(), false);
+        projeto->AdicionarMarcadorPainel(TipoLinhaTempo(Camera), camera->Nome(), f->GerarPropriedades(), false);
     AtualizarAcoes();
 }
 
-void InterfacePrincipal::MarcadorPasso(int codigo)
+void InterfacePrincipal::MarcadorPasso(TipoMarcador tipo)
 {
+    const int codigo = TipoLinhaTempo(tipo);
     const WidgetProjeto::Edicao edicao(projeto, T("adicionar marcador"));
     FormMarcador* f = projeto->Formulario(codigo);
     ConjuntoLinhaTempo* tabela = projeto->TabelaAtual();

@@ -83,7 +83,7 @@ void InterfacePrincipal::on_actionAtualizarCarregamento_triggered(bool marcado) 
 void InterfacePrincipal::RestaurarVisualizacao(bool aula)
 {
     const int modoVisto = Preferencias().value(QStringLiteral("reproducao/modo"), 1).toInt();
-    Acao(modoVisto == 2 ? "actionAutomatico" : modoVisto == 3 ? "actionLivre" : "actionGuiado")->trigger();
+    (modoVisto == 2 ? acoes.automatico : modoVisto == 3 ? acoes.livre : acoes.guiado)->trigger();
     if (aula || ModoAula::Lembrado())
         modoAula->Definir(true);
 }

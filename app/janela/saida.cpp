@@ -48,8 +48,8 @@ void InterfacePrincipal::on_actionGravaVideo_toggled(bool ligado)
     if (!painel)
         return;
     auto desmarcar = [this] {
-        const QSignalBlocker bloqueio(Acao("actionGravaVideo"));
-        Acao("actionGravaVideo")->setChecked(false);
+        const QSignalBlocker bloqueio(acoes.gravaVideo);
+        acoes.gravaVideo->setChecked(false);
     };
     if (ligado) {
         if (!gravacao->Iniciar(quadrosPorSegundo)) {

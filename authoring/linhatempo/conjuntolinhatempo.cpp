@@ -155,7 +155,7 @@ int ConjuntoLinhaTempo::CarregarPasso(const ListaPassos& projeto, int indicePass
         LinhaTempo* linha = TipoDoPasso(tipo) ? linhaPasso : ProcurarLinha(entrada->Nome());
         if (!linha)
             linha = AdicionarLinha(entrada->Nome());
-        linha->RemoverMarcadoresTipo(MarcadorLinhaTempo::CodigoTrilha(tipo));
+        linha->RemoverMarcadoresTipo(TipoLinhaTempo(tipo));
         linha->CarregarEntrada(entrada->Nome() + "@@" + entrada->Props(), tipo);
         linha->update();
     }

@@ -257,7 +257,7 @@ void LinhaTempo::GravarTempos()
     static const TipoMarcador ordem[] = {Camera,   Posicao, Rotacao,   Escala,      Transparencia, Contorno,
                                          PopupOgre, PopupQt, Skeleton, SomNarracao, SomObjeto};
     for (TipoMarcador tipo : ordem) {
-        const std::vector<MarcadorLinhaTempo*> m = MarcadoresTipo(MarcadorLinhaTempo::CodigoTrilha(tipo));
+        const std::vector<MarcadorLinhaTempo*> m = MarcadoresTipo(TipoLinhaTempo(tipo));
         auto ambos = [&](const char* chave, double valor) {
             for (MarcadorLinhaTempo* x : m)
                 x->DefinirValor(chave, Texto(valor));
@@ -342,7 +342,7 @@ void LinhaTempo::GravarTempos()
 
 std::string LinhaTempo::Serializar(TipoMarcador tipo) const
 {
-    const std::vector<MarcadorLinhaTempo*> m = MarcadoresTipo(MarcadorLinhaTempo::CodigoTrilha(tipo));
+    const std::vector<MarcadorLinhaTempo*> m = MarcadoresTipo(TipoLinhaTempo(tipo));
     if (m.empty())
         return {};
     // The entry is named after what its markers belong to: the part, or on the step's

@@ -50,29 +50,9 @@ MarcadorLinhaTempo::MarcadorLinhaTempo(LinhaTempo* linha, int codigo, const std:
 
 MarcadorLinhaTempo::MarcadorLinhaTempo(TipoMarcador tipo, const std::string& propriedades,
                                        const std::string& nomeObjeto, double tempo, bool fixo)
-    : MarcadorLinhaTempo(nullptr, CodigoTrilha(tipo), propriedades, nomeObjeto, fixo)
+    : MarcadorLinhaTempo(nullptr, TipoLinhaTempo(tipo), propriedades, nomeObjeto, fixo)
 {
     this->tempo = tempo;
-}
-
-int MarcadorLinhaTempo::CodigoTrilha(int tipo)
-{
-    switch (tipo) {
-    case 7: return 9;
-    case 8: return 11;
-    case 9: return 10;
-    case 10: return 12;
-    case 11: return 13;
-    default: return tipo >= 1 && tipo <= 6 ? tipo : tipo - 1;
-    }
-}
-
-int MarcadorLinhaTempo::TipoDoCodigo(int codigo)
-{
-    for (int tipo = 1; tipo <= kNumeroTiposMarcador; ++tipo)
-        if (CodigoTrilha(tipo) == codigo)
-            return tipo;
-    return 0;
 }
 
 QColor MarcadorLinhaTempo::CorDoCodigo(int codigo)
@@ -170,18 +150,18 @@ std::string MarcadorLinhaTempo::Descricao() const
         }
         return texto;
     };
-    switch (codigo) {
-    case 1: return juntar(translacao);
-    case 2: return juntar(rotacao) + "\n";  // the rotation text ends with an empty line
-    case 3: return juntar(escala);
-    case 4: return juntar(transparencia);
-    case 5: return juntar(skeleton);
-    case 6: return juntar(camera);
-    case 9: return juntar(popupOgre);
-    case 10: return juntar(popupQt);
-    case 11: return juntar(contorno);
-    case 12: return juntar(narracao);
-    case 13: return juntar(somObjeto);
+    switch (TipoDaLinhaTempo(codigo)) {
+    case Posicao: return juntar(translacao);
+    case Rotacao: return juntar(rotacao) + "\n";  // the rotation text ends with an empty line
+    case Escala: return juntar(escala);
+    case Transparencia: return juntar(transparencia);
+    case Skeleton: return juntar(skeleton);
+    case Camera: return juntar(camera);
+    case PopupOgre: return juntar(popupOgre);
+    case PopupQt: return juntar(popupQt);
+    case Contorno: return juntar(contorno);
+    case SomNarracao: return juntar(narracao);
+    case SomObjeto: return juntar(somObjeto);
     default: return {};
     }
 }

@@ -19,11 +19,6 @@ public:
     MarcadorLinhaTempo(TipoMarcador tipo, const std::string& propriedades, const std::string& nomeObjeto, double tempo,
                        bool fixo);
 
-    // The timeline kind code of a marker type (1..6 keep their number; 7->9, 8->11,
-    // 9->10, 10->12, 11->13; any other value: the value minus one).
-    static int CodigoTrilha(int tipo);
-    // The marker type of a kind code, or 0.
-    static int TipoDoCodigo(int codigo);
     static QColor CorDoCodigo(int codigo);
     static double FatorAlturaDoCodigo(int codigo);
 

@@ -81,20 +81,21 @@ void WidgetProjeto::AdicionarMarcadorPainel(int codigo, const std::string& nomeP
                                             bool editando)
 {
     const Edicao edicao(this, editando ? tr("editar marcador") : tr("adicionar marcador"));
+    const TipoMarcador tipo = TipoMarcador(TipoDaLinhaTempo(codigo));
     // Step records are named after what plays them: the camera (its path and the
     // narration it speaks) or the popup panel.
     std::string nome = nomePedido;
-    if (nome.empty() && (codigo == 6 || codigo == 12) && cena && cena->CameraPadrao())
+    if (nome.empty() && (tipo == Camera || tipo == SomNarracao) && cena && cena->CameraPadrao())
         nome = cena->CameraPadrao()->Nome();
-    if (nome.empty() && (codigo == 9 || codigo == 10) && popup)
+    if (nome.empty() && (tipo == PopupOgre || tipo == PopupQt) && popup)
         nome = popup->Nome();
     ConjuntoLinhaTempo* tabela = TabelaAtual();
     if (!tabela || !controlador)
         return;
     const int atual = controlador->IndicePassoAtual();
-    const bool doPasso = codigo == 6 || codigo == 9 || codigo == 10 || codigo == 12;
-    const bool doObjeto = codigo == 1 || codigo == 2 || codigo == 3 || codigo == 4 || codigo == 5 || codigo == 11 ||
-                          codigo == 13;
+    const bool doPasso = tipo == Camera || tipo == PopupOgre || tipo == PopupQt || tipo == SomNarracao;
+    const bool doObjeto = tipo == Posicao || tipo == Rotacao || tipo == Escala || tipo == Transparencia || tipo == Skeleton || tipo == Contorno ||
+                          tipo == SomObjeto;
     LinhaTempo* linha = nullptr;
     if (doPasso)
         linha = tabela->LinhaPasso();
@@ -103,7 +104,6 @@ void WidgetProjeto::AdicionarMarcadorPainel(int codigo, const std::string& nomeP
         if (!linha)
             linha = tabela->AdicionarLinha(nome);
     }
-    const TipoMarcador tipo = TipoMarcador(MarcadorLinhaTempo::TipoDoCodigo(codigo));
     auto novo = [&](const std::string& p, double t, bool fixo) {
         linha->AdicionarMarcador(new MarcadorLinhaTempo(tipo, p, nome, t, fixo));
     };
@@ -114,7 +114,7 @@ void WidgetProjeto::AdicionarMarcadorPainel(int codigo, const std::string& nomeP
     };
     if (linha) {
         if (editando) {
-            if (codigo == 1 || codigo == 3 || codigo == 6) {
+            if (tipo == Posicao || tipo == Escala || tipo == Camera) {
                 if (MarcadorLinhaTempo* m = linha->MarcadorSelecionado())
                     m->DefinirPropriedades(props);
             } else {
@@ -122,16 +122,16 @@ void WidgetProjeto::AdicionarMarcadorPainel(int codigo, const std::string& nomeP
                     m->DefinirPropriedades(props);
             }
         } else {
-            switch (codigo) {
-            case 1:
-                if (linha->ContarMarcadores(1) == 0)
+            switch (tipo) {
+            case Posicao:
+                if (linha->ContarMarcadores(TipoLinhaTempo(Posicao)) == 0)
                     novo("TRANSLACAO_OBJETO&&" + Propriedades::TextoVetor(controlador->PosicaoInicial(nome, atual)) + S +
                              "TEMPO_TRANSLACAO_OBJETO&&0",
                          0, true);
                 novo(props, Tempo(props, "TEMPO_TRANSLACAO_OBJETO"), false);
                 break;
-            case 3:
-                if (linha->ContarMarcadores(3) == 0) {
+            case Escala:
+                if (linha->ContarMarcadores(TipoLinhaTempo(Escala)) == 0) {
                     const Marcador* r = controlador->BuscarInicialAnterior(atual, Escala, nome);
                     const std::string e = r ? r->ObterValorExato("ESCALA_OBJETO")
                                             : Propriedades::ObterValor(props, "ESCALA_OBJETO");
@@ -139,8 +139,8 @@ void WidgetProjeto::AdicionarMarcadorPainel(int codigo, const std::string& nomeP
                 }
                 novo(props, Tempo(props, "TEMPO_ESCALAMENTO_OBJETO"), false);
                 break;
-            case 6:
-                if (linha->ContarMarcadores(6) == 0) {
+            case Camera:
+                if (linha->ContarMarcadores(TipoLinhaTempo(Camera)) == 0) {
                     const Marcador* r = controlador->BuscarInicialAnterior(atual, Camera, nome);
                     const std::string p = r ? r->ObterValorExato("POSICAO_CAMERA")
                                             : Propriedades::ObterValor(props, "TRANSLACAO_CAMERA");
@@ -152,12 +152,12 @@ void WidgetProjeto::AdicionarMarcadorPainel(int codigo, const std::string& nomeP
                 }
                 novo(props, Tempo(props, "TEMPO_TRANSLACAO_CAMERA"), false);
                 break;
-            case 2: inicioEFim("DELAY_ROTACAO", "TEMPO_ROTACAO"); break;
-            case 4: inicioEFim("DELAY_TRANSPARENCIA", "TEMPO_TRANSPARENCIA"); break;
-            case 5: inicioEFim("DELAY_SKELETON", "TEMPO_SKELETON"); break;
-            case 9:
-            case 10: {
-                const char* sufixo = codigo == 9 ? "_POPUP_OGRE" : "_POPUP_QT";
+            case Rotacao: inicioEFim("DELAY_ROTACAO", "TEMPO_ROTACAO"); break;
+            case Transparencia: inicioEFim("DELAY_TRANSPARENCIA", "TEMPO_TRANSPARENCIA"); break;
+            case Skeleton: inicioEFim("DELAY_SKELETON", "TEMPO_SKELETON"); break;
+            case PopupOgre:
+            case PopupQt: {
+                const char* sufixo = tipo == PopupOgre ? "_POPUP_OGRE" : "_POPUP_QT";
                 const double d = Tempo(props, (std::string("DELAY") + sufixo).c_str());
                 novo(props, d, false);
                 std::string palavra = Propriedades::Aparar(Propriedades::ObterValor(props, std::string("TRANSICAO") + sufixo));
@@ -166,9 +166,9 @@ void WidgetProjeto::AdicionarMarcadorPainel(int codigo, const std::string& nomeP
                     novo(props, d + Tempo(props, (std::string("TEMPO_PERMANENCIA") + sufixo).c_str()), false);
                 break;
             }
-            case 11: novo(props, Tempo(props, "DELAY_CONTORNO"), false); break;
-            case 12: inicioEFim("DELAY_SOM_NARRACAO", "TEMPO_SOM_NARRACAO"); break;
-            case 13: inicioEFim("DELAY_SOM_OBJETO", "TEMPO_SOM_OBJETO"); break;
+            case Contorno: novo(props, Tempo(props, "DELAY_CONTORNO"), false); break;
+            case SomNarracao: inicioEFim("DELAY_SOM_NARRACAO", "TEMPO_SOM_NARRACAO"); break;
+            case SomObjeto: inicioEFim("DELAY_SOM_OBJETO", "TEMPO_SOM_OBJETO"); break;
             default: break;
             }
         }
@@ -183,14 +183,15 @@ void WidgetProjeto::AdicionarMarcadorPainel(int codigo, const std::string& nomeP
 double WidgetProjeto::TempoSugerido(const std::string& nome, int codigo) const
 {
     const double d = DuracaoPassoAtual();
+    const TipoMarcador tipo = TipoMarcador(TipoDaLinhaTempo(codigo));
     const ConjuntoLinhaTempo* tabela = TabelaAtualCriada();
     std::vector<MarcadorLinhaTempo*> marcadores;
     if (tabela) {
-        if (codigo == 1 || codigo == 3) {
+        if (tipo == Posicao || tipo == Escala) {
             if (const LinhaTempo* l = tabela->ProcurarLinha(nome))
                 marcadores = l->MarcadoresTipo(codigo);
-        } else if (codigo == 6) {
-            marcadores = tabela->LinhaPasso()->MarcadoresTipo(6);
+        } else if (tipo == Camera) {
+            marcadores = tabela->LinhaPasso()->MarcadoresTipo(TipoLinhaTempo(Camera));
         }
     }
     if (marcadores.empty())
@@ -210,11 +211,12 @@ void WidgetProjeto::RemoverMarcadores(bool somenteSelecionados)
         if (!m)
             continue;
         const int codigo = m->Codigo();
+        const TipoMarcador tipo = TipoMarcador(TipoDaLinhaTempo(codigo));
         const bool doPasso = linha == tabela->LinhaPasso();
         if (somenteSelecionados && !linha->Destacado() &&
-            !(doPasso && (codigo == 6 || codigo == 9 || codigo == 10)))
+            !(doPasso && (tipo == Camera || tipo == PopupOgre || tipo == PopupQt)))
             continue;
-        if ((codigo == 1 || codigo == 3 || codigo == 6) && !m->Fixo())
+        if ((tipo == Posicao || tipo == Escala || tipo == Camera) && !m->Fixo())
             linha->RemoverMarcador(m);
         else
             linha->RemoverMarcadoresTipo(codigo);

@@ -179,12 +179,18 @@ WidgetProjeto::WidgetProjeto(ControladorProjeto* controlador, Cena* cena, Painel
 
     formTransicao = new FormListaObjetosTransicao(this);
     // One dialog per marker kind, by timeline code, kept for the panel's whole life.
-    dialogos = {{1, new FormTranslacaoObjeto(this)},   {2, new FormRotacaoObjeto(this)},
-                {3, new FormEscalaObjeto(this)},       {4, new FormTransparenciaObjeto(this)},
-                {5, new FormSkeletonObjeto(cena, this)}, {6, new FormTranslacaoCamera(this)},
-                {9, new FormPopupOgre(this)},          {10, new FormPopupQt(this)},
-                {11, new FormContornoObjeto(this)},    {12, new FormSomNarracao(this)},
-                {13, new FormSomObjeto(this)}};
+    dialogos = {
+        {TipoLinhaTempo(Posicao), new FormTranslacaoObjeto(this)},
+        {TipoLinhaTempo(Rotacao), new FormRotacaoObjeto(this)},
+        {TipoLinhaTempo(Escala), new FormEscalaObjeto(this)},
+        {TipoLinhaTempo(Transparencia), new FormTransparenciaObjeto(this)},
+        {TipoLinhaTempo(Skeleton), new FormSkeletonObjeto(cena, this)},
+        {TipoLinhaTempo(Camera), new FormTranslacaoCamera(this)},
+        {TipoLinhaTempo(PopupOgre), new FormPopupOgre(this)},
+        {TipoLinhaTempo(PopupQt), new FormPopupQt(this)},
+        {TipoLinhaTempo(Contorno), new FormContornoObjeto(this)},
+        {TipoLinhaTempo(SomNarracao), new FormSomNarracao(this)},
+        {TipoLinhaTempo(SomObjeto), new FormSomObjeto(this)}};
     formRelatorio = new FormRelatorio(
         controlador, [this] { return Rotulos(); }, [this] { return Latin1(nomeProjeto); }, this);
 }

@@ -68,7 +68,7 @@ public:
     void DefinirAoConcluir(std::function<void()> f) { aoConcluir = std::move(f); }
     void DefinirAoTerminarGravacao(std::function<void()> f) { aoTerminarGravacao = std::move(f); }
     void DefinirPivo(PivoManipulacao* p) { pivo = p; }
-    // The marker dialog of a timeline kind code (codes 7 and 8 have none): null otherwise.
+    // The marker dialog of a timeline code (TipoLinhaTempo of its kind): null for any other.
     FormMarcador* Formulario(int codigo) const;
 
     QListWidget* ListaPassos() const { return listaPassos; }

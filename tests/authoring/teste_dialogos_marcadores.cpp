@@ -178,7 +178,7 @@ TEST_F(Dialogos, CadaDialogoEscreveEReleSuasChaves)
         ASSERT_NE(f, nullptr);
         f->DefinirDuracao(10);
         // From blank fields: what other uses left in them does not count.
-        f->CarregarMarcador(MarcadorLinhaTempo(TipoMarcador(MarcadorLinhaTempo::TipoDoCodigo(caso.codigo)), "", "", 0,
+        f->CarregarMarcador(MarcadorLinhaTempo(TipoMarcador(TipoDaLinhaTempo(caso.codigo)), "", "", 0,
                                                false));
         f->DefinirTitulo("Boneco");
         if (auto* som = qobject_cast<FormSom*>(f))
@@ -187,10 +187,10 @@ TEST_F(Dialogos, CadaDialogoEscreveEReleSuasChaves)
         caso.preencher(f);
         EXPECT_EQ(f->GerarPropriedades(), caso.esperado);
         // Loaded back over other values, it writes the same string.
-        MarcadorLinhaTempo outro(TipoMarcador(MarcadorLinhaTempo::TipoDoCodigo(caso.codigo)), "", "Outro", 0, false);
+        MarcadorLinhaTempo outro(TipoMarcador(TipoDaLinhaTempo(caso.codigo)), "", "Outro", 0, false);
         f->CarregarMarcador(outro);
         EXPECT_NE(f->GerarPropriedades(), caso.esperado);
-        MarcadorLinhaTempo m(TipoMarcador(MarcadorLinhaTempo::TipoDoCodigo(caso.codigo)), caso.esperado, "Tampa", 0,
+        MarcadorLinhaTempo m(TipoMarcador(TipoDaLinhaTempo(caso.codigo)), caso.esperado, "Tampa", 0,
                              false);
         f->CarregarMarcador(m);
         EXPECT_EQ(f->windowTitle(), "Tampa");

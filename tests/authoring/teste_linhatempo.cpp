@@ -162,7 +162,7 @@ std::string Gravar(TipoMarcador tipo, const std::string& props, const std::vecto
 {
     Linha l(1000, 40);
     l.linha.CarregarEntrada("Tampa@@" + props, tipo);
-    const auto m = l.linha.MarcadoresTipo(MarcadorLinhaTempo::CodigoTrilha(tipo));
+    const auto m = l.linha.MarcadoresTipo(TipoLinhaTempo(tipo));
     EXPECT_EQ(m.size(), tempos.size()) << tipo;
     for (size_t i = 0; i < std::min(m.size(), tempos.size()); ++i)
         m[i]->DefinirTempo(tempos[i]);
@@ -268,7 +268,7 @@ TEST(LinhaTempo, SerializarECarregarDeCadaTipo)
     for (const Caso& c : casos) {
         Linha l(800, 40);
         l.linha.CarregarEntrada("Tampa@@" + c.props, c.tipo);
-        const auto m = l.linha.MarcadoresTipo(MarcadorLinhaTempo::CodigoTrilha(c.tipo));
+        const auto m = l.linha.MarcadoresTipo(TipoLinhaTempo(c.tipo));
         ASSERT_EQ(m.size(), c.tempos.size()) << c.tipo;
         for (size_t i = 0; i < m.size(); ++i) {
             EXPECT_DOUBLE_EQ(m[i]->Tempo(), c.tempos[i]) << c.tipo << " " << i;
@@ -278,7 +278,7 @@ TEST(LinhaTempo, SerializarECarregarDeCadaTipo)
         const std::string texto = l.linha.Serializar(c.tipo);
         Linha outra(800, 40);
         outra.linha.CarregarEntrada(texto, c.tipo);
-        const auto n = outra.linha.MarcadoresTipo(MarcadorLinhaTempo::CodigoTrilha(c.tipo));
+        const auto n = outra.linha.MarcadoresTipo(TipoLinhaTempo(c.tipo));
         ASSERT_EQ(n.size(), m.size()) << c.tipo << " " << texto;
         for (size_t i = 0; i < n.size(); ++i) {
             EXPECT_DOUBLE_EQ(n[i]->Tempo(), m[i]->Tempo()) << c.tipo;

@@ -1,7 +1,8 @@
 #include "app/barraaluno.h"
 
-#include "authoring/projeto/widgetprojeto.h"
 #include "playback/controladorprojeto.h"
+#include "playback/sessaoaluno.h"
+#include "project/texto8.h"
 #include "project/passo.h"
 #include "project/transicao.h"
 
@@ -25,8 +26,8 @@ const char* const kCorErro = "#ff8a80";
 const char* const kCorAcerto = "#9cf29c";
 } // namespace
 
-BarraAluno::BarraAluno(ControladorProjeto* controlador, WidgetProjeto* projeto, QWidget* vista)
-    : QFrame(vista), controlador(controlador), projeto(projeto), vista(vista)
+BarraAluno::BarraAluno(SessaoAluno* sessao, QWidget* vista)
+    : QFrame(vista), sessao(sessao), controlador(sessao ? &sessao->Controlador() : nullptr), vista(vista)
 {
     setObjectName(QStringLiteral("barraAluno"));
     // Over a view the engine draws into directly: only a window of its own stays on top.
@@ -104,7 +105,7 @@ void BarraAluno::MostrarMensagem(const QString& texto, const QString& cor)
 void BarraAluno::Respondido(bool certo)
 {
     avisoRestante = kAvisoAtualizacoes;
-    avisoDe = {controlador->Execucoes(), controlador->IndicePassoAtual()};
+    avisoDe = {controlador->Execucoes(), controlador->Documento().IndicePassoAtual()};
     if (certo)
         MostrarMensagem(tr("Certo!"), QString::fromLatin1(kCorAcerto));
     else
@@ -116,10 +117,10 @@ bool BarraAluno::Concluida() const { return controlador && controlador->Concluid
 
 void BarraAluno::Atualizar()
 {
-    if (!controlador || !projeto)
+    if (!controlador || !sessao)
         return;
-    const int total = controlador->NumeroPassos();
-    const int i = controlador->IndicePassoAtual();
+    const int total = controlador->Documento().NumeroPassos();
+    const int i = controlador->Documento().IndicePassoAtual();
     const bool concluida = controlador->Concluida();
     const bool parado = controlador->EstadoReproducao() == ControladorProjeto::Parado;
     const bool mostrar = total > 0 && (sempreVisivel || !parado || concluida);
@@ -128,9 +129,9 @@ void BarraAluno::Atualizar()
             hide();
         return;
     }
-    const QString rotulo = i >= 0 && i < total ? QString::fromLatin1(projeto->RotuloPasso(i).c_str()) : QString();
+    const QString rotulo = i >= 0 && i < total ? Latin1(sessao->Documento().Rotulo(i)) : QString();
     passo->setText(tr("Passo %1 de %2 — %3").arg(std::min(i + 1, total)).arg(total).arg(rotulo));
-    const Passo* atual = controlador->PassoAtual();
+    const Passo* atual = controlador->Documento().PassoAtual();
     const FrameListenerKZProjeto* relogioPasso = controlador->FrameListener();
     double fracao = 0;
     if (concluida || (relogioPasso && relogioPasso->tempoEsgotado))
@@ -140,7 +141,7 @@ void BarraAluno::Atualizar()
     progresso->setValue(int(std::lround(fracao * 1000)));
 
     repetir->setVisible(concluida);
-    relatorio->setVisible(concluida && projeto->Modo() == ControladorProjeto::Livre);
+    relatorio->setVisible(concluida && sessao->ModoAtual() == ControladorProjeto::Livre);
     // The end of the lesson, or another wait for an answer, replaces an answer's feedback at once.
     const bool aguardando = controlador->AguardandoResposta();
     if (aguardando && avisoDe != std::make_pair(controlador->Execucoes(), i))
@@ -150,10 +151,10 @@ void BarraAluno::Atualizar()
     } else if (concluida) {
         avisoRestante = 0;
         QString texto = tr("Lição concluída");
-        if (projeto->Modo() == ControladorProjeto::Livre) {
+        if (sessao->ModoAtual() == ControladorProjeto::Livre) {
             int tentativas = 0, acertos = 0;
             for (int k = 0; k < total; ++k)
-                if (const Transicao* t = controlador->ObterTransicao(k); t && t->Tipo() == TransicaoCondicional) {
+                if (const Transicao* t = controlador->Documento().ObterTransicao(k); t && t->Tipo() == TransicaoCondicional) {
                     tentativas += t->tentativas;
                     acertos += t->acertos;
                 }

@@ -9,7 +9,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTimer;
-class WidgetProjeto;
+class SessaoAluno;
 
 // The learner's strip along the bottom of the 3D view while a lesson plays: which step
 // of how many, the step's progress, the question while a conditional step waits, the
@@ -20,7 +20,7 @@ class BarraAluno : public QFrame {
     Q_OBJECT
 
 public:
-    BarraAluno(ControladorProjeto* controlador, WidgetProjeto* projeto, QWidget* vista);
+    BarraAluno(SessaoAluno* sessao, QWidget* vista);
 
     // In the player mode the strip stays up even before Play.
     void DefinirSempreVisivel(bool sempre);
@@ -51,8 +51,8 @@ private:
     void Posicionar();
     void MostrarMensagem(const QString& texto, const QString& cor);
 
+    SessaoAluno* sessao;
     ControladorProjeto* controlador;
-    WidgetProjeto* projeto;
     QWidget* vista;
     QLabel* passo;
     QLabel* mensagem;

@@ -9,6 +9,7 @@
 #include "base/mesmoarquivo.h"
 #include "playback/controladorprojeto.h"
 #include "playback/painelpopup.h"
+#include "playback/sessaoaluno.h"
 #include "scene/cameracena.h"
 #include "scene/painelogreqt.h"
 #include "video/composicaoquadro.h"
@@ -110,14 +111,15 @@ bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCo
     ControladorProjeto* controlador = janela.Controlador();
     WidgetProjeto* projeto = janela.Projeto();
     PainelOgreQt* painel = janela.Painel();
-    if (!controlador || controlador->NumeroPassos() == 0) {
+    if (!controlador || controlador->Documento().NumeroPassos() == 0) {
         if (erro)
             *erro = tr("a lição não tem passos");
         return false;
     }
     const double fpsAntes = janela.QuadrosPorSegundo();
     const int bits = janela.TaxaBits();
-    const ControladorProjeto::Modo modoAntes = projeto->Modo();
+    SessaoAluno& sessao = *janela.Sessao();
+    const ControladorProjeto::Modo modoAntes = sessao.ModoAtual();
     const double esperaAntes = controlador->EsperaPergunta();
     // The text window is sized for the film's view, whatever the window's (it may never show).
     PainelPopup* popup = janela.Popup();
@@ -130,12 +132,12 @@ bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCo
     // The window draws nothing meanwhile: every frame is the film's.
     painel->DefinirRenderizacaoAtiva(false);
     janela.DefinirVideo(opcoes.quadrosPorSegundo, bits);
-    projeto->DefinirModo(ControladorProjeto::Automatico);
+    sessao.DefinirModo(ControladorProjeto::Automatico);
     controlador->DefinirPassoFinal(-1);
     projeto->MostrarPasso(0);
     controlador->IrParaPasso(0, true, comCamera, true);
     janela.PassoFixo(true);
-    projeto->TocarPausar(comCamera);
+    sessao.TocarPausar(comCamera);
 
     GravadorLicao gravador(controlador, janela.CameraPadrao()->Camera(), janela.CameraPadrao()->CorFundo());
     ComposicaoQuadro composicao(janela.Popup(), controlador);
@@ -154,7 +156,7 @@ bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCo
         controlador->Parar(false);
     janela.PassoFixo(false);
     janela.DefinirVideo(fpsAntes, bits);
-    projeto->DefinirModo(modoAntes);
+    sessao.DefinirModo(modoAntes);
     controlador->DefinirEsperaPergunta(esperaAntes);
     if (popup)
         popup->DefinirAreaJanela([&janela] { return janela.AreaJanelaTexto(); });
@@ -195,7 +197,7 @@ int ExecutarComandoVideo(const QStringList& argumentos)
                                                                      : QStringLiteral(": ") + avisos.last()));
             return 2;
         }
-        const int passos = janela.Controlador()->NumeroPassos();
+        const int passos = janela.Controlador()->Documento().NumeroPassos();
         Escrever(stdout, tr("Gravando '%1' em '%2': %3 passos, %4 s, %5x%6 a %7 quadros/s\n")
                              .arg(pedido.licao, pedido.saida)
                              .arg(passos)

@@ -35,6 +35,7 @@
 #include "playback/controladorprojeto.h"
 #include "playback/formrelatorio.h"
 #include "playback/painelpopup.h"
+#include "playback/sessaoaluno.h"
 #include "project/arquivoprojeto.h"
 #include "project/avisos.h"
 #include "project/nomerecurso.h"
@@ -160,7 +161,8 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
             painelObjetos->Arvore()->clearSelection();
         });
     // The playback controller of the scene and its step clock.
-    controlador = new ControladorProjeto(cena, popup, "KZT");
+    licao = std::make_unique<Licao>(cena);
+    controlador = new ControladorProjeto(cena, popup, *licao, "KZT");
     // The project panel: steps, their tables and every operation on the project.
     projeto = new WidgetProjeto(controlador, cena, painel, popup, this);
     projeto->hide();
@@ -173,7 +175,15 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     connect(projeto->Pilha(), &QUndoStack::indexChanged, this, &InterfacePrincipal::AtualizarDesfazer);
     connect(projeto->Pilha(), &QUndoStack::cleanChanged, this, &InterfacePrincipal::AtualizarDesfazer);
     AtualizarDesfazer();
-    controlador->DefinirPainel(projeto);
+    sessao = std::make_unique<SessaoAluno>(*controlador, this);
+    sessao->DefinirVista(projeto);
+    sessao->DefinirMostrarPasso([this](int i) {
+        projeto->MostrarPasso(i);
+        projeto->AtualizarAcoes();
+    });
+    sessao->DefinirPassoEditado([this] { return projeto->LinhaTempoEditada(); });
+    projeto->DefinirSessao(sessao.get());
+    controlador->DefinirPainel(sessao.get());
     PivoManipulacao* pivo = cena->Pivo();
     projeto->DefinirPivo(pivo);
     pivo->DefinirAoNotificarProjeto(
@@ -183,11 +193,11 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
             AtualizarAcoes();
             MostrarSelecao();
         });
-    cena->DefinirAoEscolher([this](const std::string& nome) { projeto->ObjetoEscolhido(nome); });
+    cena->DefinirAoEscolher([this](const std::string& nome) { sessao->Escolher(nome); });
     // A part joining a group: its states move behind the group's in every step.
     cena->DefinirAoAgrupar([this](const std::string& nome) {
         const WidgetProjeto::Edicao edicao(projeto, T("mudar grupo"));
-        controlador->ReinserirAoAgrupar(nome);
+        controlador->Documento().ReinserirAoAgrupar(nome);
         projeto->DefinirModificado(true);
     });
     projeto->DefinirAoAtualizarAcoes([this] { AtualizarAcoes(); });
@@ -202,20 +212,20 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
             projeto->FecharEdicao();
     });
     // The learner's strip over the view and the player layout.
-    barraAluno = new BarraAluno(controlador, projeto, painel);
-    projeto->DefinirAoResponder([this](const std::string&, bool certo) { barraAluno->Respondido(certo); });
-    projeto->DefinirAoConcluir([this] { barraAluno->Atualizar(); });
+    barraAluno = new BarraAluno(sessao.get(), painel);
+    sessao->DefinirAoResponder([this](const std::string&, bool certo) { barraAluno->Respondido(certo); });
+    sessao->DefinirAoConcluir([this] { barraAluno->Atualizar(); });
     connect(barraAluno, &BarraAluno::Repetir, this, [this] { acoes.playPause->trigger(); });
-    connect(barraAluno, &BarraAluno::AbrirRelatorio, this, [this] { projeto->Relatorio()->exec(); });
+    connect(barraAluno, &BarraAluno::AbrirRelatorio, this, [this] { sessao->Relatorio()->exec(); });
     // The text window stays over the view, clear of the strip, and follows them.
     popup->DefinirAreaJanela([this] { return AreaJanelaTexto(); });
     for (QObject* o : std::initializer_list<QObject*>{this, painel, barraAluno})
         o->installEventFilter(this);
-    projeto->Relatorio()->DefinirPastaLicao(
+    sessao->Relatorio()->DefinirPastaLicao(
         [this] { return arquivoProjeto.isEmpty() ? QString() : QFileInfo(arquivoProjeto).absolutePath(); });
     painel->DefinirAguardandoResposta([this] { return controlador && controlador->AguardandoResposta(); });
     modoAula = new ModoAula(this, barraAluno);
-    projeto->DefinirAoTerminarGravacao([this] {
+    sessao->DefinirAoTerminarGravacao([this] {
         if (painel->EstaGravando())
             acoes.gravaVideo->setChecked(false);
     });
@@ -350,8 +360,10 @@ InterfacePrincipal::~InterfacePrincipal()
     // The panel's tables and dialogs go before the steps they show.
     delete projeto;
     projeto = nullptr;
+    sessao.reset();
     delete controlador;
     controlador = nullptr;
+    licao.reset();
     delete popup;
     popup = nullptr;
     guias.reset();
@@ -738,7 +750,7 @@ void InterfacePrincipal::AtualizarAcoes()
     if (!controlador || !projeto)
         return;
     PivoManipulacao* pivo = cena ? cena->Pivo() : nullptr;
-    AtualizarAcoes(controlador->NumeroPassos(), controlador->IndicePassoAtual(), pivo != nullptr,
+    AtualizarAcoes(controlador->Documento().NumeroPassos(), controlador->Documento().IndicePassoAtual(), pivo != nullptr,
                    pivo ? int(pivo->Selecao().size()) : 0, projeto->MarcadorSelecionado());
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class Licao;
+class SessaoAluno;
 class QAction;
 class QActionGroup;
 class QDockWidget;
@@ -140,6 +142,8 @@ public:
     CameraCena* CameraPadrao() const { return camera; }
     PainelPopup* Popup() const { return popup; }
     ControladorProjeto* Controlador() const { return controlador; }
+    Licao* Documento() const { return licao.get(); }
+    SessaoAluno* Sessao() const { return sessao.get(); }
     WidgetProjeto* Projeto() const { return projeto; }
     FormListaObjetosCarregamento* DialogoListaObjetos() const { return formListaObjetos; }
     FormPropagarEstado* DialogoPropagarEstado() const { return formPropagarEstado; }
@@ -320,7 +324,9 @@ private:
     PainelPopup* popup = nullptr;
     QLabel* rotuloSelecao = nullptr;
     QStringList importacoesNaoSalvas;
+    std::unique_ptr<Licao> licao;  // outlives the controller and the panel that use it
     ControladorProjeto* controlador = nullptr;
+    std::unique_ptr<SessaoAluno> sessao;  // the controller's: goes before it
     WidgetProjeto* projeto = nullptr;
     SoundManager* som = nullptr;
     FormListaObjetosCarregamento* formListaObjetos = nullptr;

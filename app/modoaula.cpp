@@ -83,10 +83,10 @@ ModoAula::ModoAula(InterfacePrincipal* janela, BarraAluno* barra) : QObject(jane
     });
     connect(janela->Acoes().telaCheia, &QAction::triggered, this, &ModoAula::TelaCheia);
     connect(janela->Acoes().passoAnterior, &QAction::triggered, this, [this] {
-        IrPara(this->janela->Controlador()->IndicePassoAtual() - 1);
+        IrPara(this->janela->Controlador()->Documento().IndicePassoAtual() - 1);
     });
     connect(janela->Acoes().passoSeguinte, &QAction::triggered, this, [this] {
-        IrPara(this->janela->Controlador()->IndicePassoAtual() + 1);
+        IrPara(this->janela->Controlador()->Documento().IndicePassoAtual() + 1);
     });
     // Esc leaves full screen (and only that).
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), janela);
@@ -185,7 +185,7 @@ void ModoAula::IrPara(int i)
 {
     ControladorProjeto* controlador = janela->Controlador();
     WidgetProjeto* projeto = janela->Projeto();
-    if (!controlador || !projeto || i < 0 || i >= controlador->NumeroPassos())
+    if (!controlador || !projeto || i < 0 || i >= controlador->Documento().NumeroPassos())
         return;
     const bool tocava = controlador->EstadoReproducao() == ControladorProjeto::Tocando;
     projeto->MostrarPasso(i);
@@ -209,5 +209,5 @@ void ModoAula::AtualizarLista()
             lista->item(i)->setText(texto);
     }
     const QSignalBlocker bloqueio(lista);
-    lista->setCurrentRow(janela->Controlador()->IndicePassoAtual());
+    lista->setCurrentRow(janela->Controlador()->Documento().IndicePassoAtual());
 }

@@ -55,7 +55,7 @@ bool Abrir(benchmark::State& estado, const std::function<QString()>& arquivoDe, 
     WidgetProjeto* p = janela->Projeto();
     janela->Painel()->DefinirRenderizacaoAtiva(false);
     for (auto _ : estado)
-        if (p->AbrirProjeto(arquivo).isEmpty() || p->Controlador()->NumeroPassos() != passos)
+        if (p->AbrirProjeto(arquivo).isEmpty() || p->Controlador()->Documento().NumeroPassos() != passos)
             estado.SkipWithError("o projeto não abriu");
     janela->Painel()->DefinirRenderizacaoAtiva(true);
     return true;
@@ -128,7 +128,7 @@ void BM_AbrirNaJanela(benchmark::State& estado)
     const int objetos = int(estado.range(0)), passos = int(estado.range(1));
     const QString arquivo = ArquivoBomba(passos, objetos);
     for (auto _ : estado)
-        if (!janela->AbrirArquivoProjeto(arquivo) || janela->Projeto()->Controlador()->NumeroPassos() != passos)
+        if (!janela->AbrirArquivoProjeto(arquivo) || janela->Projeto()->Controlador()->Documento().NumeroPassos() != passos)
             estado.SkipWithError("o projeto não abriu");
     estado.counters["pecas"] = double(janela->CenaAtual()->Objetos().size());
 }

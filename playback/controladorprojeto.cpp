@@ -59,8 +59,8 @@ bool FrameListenerKZProjeto::frameStarted(const Ogre::FrameEvent& evento)
         return true;
     if (restante > kFolgaRelogio) {
         restante -= dt;
-        if (controlador->Painel() && controlador->PassoAtual())
-            controlador->Painel()->DefinirTempoAtual(controlador->PassoAtual()->Duracao() - restante);
+        if (controlador->Painel() && controlador->Documento().PassoAtual())
+            controlador->Painel()->DefinirTempoAtual(controlador->Documento().PassoAtual()->Duracao() - restante);
     } else if (perguntaRestante > 0) {
         // The question of a film: shown for its time, then the lesson goes on.
         perguntaRestante -= dt;
@@ -72,7 +72,7 @@ bool FrameListenerKZProjeto::frameStarted(const Ogre::FrameEvent& evento)
         tempoEsgotado = true;
         if (fimArmado) {
             fimArmado = false;
-            const Transicao* t = controlador->ObterTransicao(controlador->IndicePassoAtual());
+            const Transicao* t = controlador->Documento().ObterTransicao(controlador->Documento().IndicePassoAtual());
             const int tipo = t ? t->Tipo() : TransicaoNormal;
             // A conditional step waits for the learner, unless the mode goes on by itself.
             if (tipo == TransicaoCondicional && avancoAutomatico && controlador->EsperaPergunta() > 0)
@@ -108,18 +108,23 @@ bool FrameListenerKZProjeto::frameStarted(const Ogre::FrameEvent& evento)
 
 // ---- the controller
 
-ControladorProjeto::ControladorProjeto(Cena* cena, PainelPopup* popup, const std::string& nome)
-    : ListaPassos(cena), cena(cena), popup(popup), aplicacao(cena, popup), nome(nome)
+ControladorProjeto::ControladorProjeto(Cena* cena, PainelPopup* popup, Licao& licao, const std::string& nome)
+    : licao(licao), cena(cena), popup(popup), aplicacao(cena, popup), nome(nome)
 {
     ouvinte = std::make_unique<FrameListenerKZProjeto>(this);
+    // The step on show stops before it leaves the lesson.
+    idOuvinte = licao.Ouvir([this](Licao::Mudanca m, int) {
+        if (m == Licao::Mudanca::PassoAtualSaindo)
+            PararPassoAtual();
+    });
 }
 
-ControladorProjeto::~ControladorProjeto() = default;
+ControladorProjeto::~ControladorProjeto() { licao.DeixarDeOuvir(idOuvinte); }
 
 void ControladorProjeto::PararPassoAtual()
 {
-    if (PassoAtual()) {
-        aplicacao.PararAnimacoes(*PassoAtual());
+    if (licao.PassoAtual()) {
+        aplicacao.PararAnimacoes(*licao.PassoAtual());
         Parar(false);
     }
 }
@@ -127,18 +132,18 @@ void ControladorProjeto::PararPassoAtual()
 void ControladorProjeto::IrParaPasso(int i, bool pausado, bool comCameraNovo, bool exclusivosNovo)
 {
     exclusivos = exclusivosNovo;
-    if (i < 0 || i >= NumeroPassos()) {
+    if (i < 0 || i >= licao.NumeroPassos()) {
         Mensagens::Aviso(tr("Erro de indexação"), tr("A posição do passo não é coerente."));
         return;
     }
-    if (PassoAtual()) {
+    if (licao.PassoAtual()) {
         // The old step stops before the new one's initial states are applied.
-        aplicacao.PararAnimacoes(*PassoAtual());
+        aplicacao.PararAnimacoes(*licao.PassoAtual());
         Parar(!pausado);
     }
-    DefinirPassoAtual(i);
+    licao.DefinirPassoAtual(i);
     concluida = false;
-    Passo* passo = PassoAtual();
+    Passo* passo = licao.PassoAtual();
     aplicacao.AplicarPasso(*passo, comCameraNovo, exclusivosNovo);
     if (pausado) {
         Parar(false);
@@ -153,7 +158,7 @@ void ControladorProjeto::IrParaPasso(int i, bool pausado, bool comCameraNovo, bo
     f.executando = !pausado;
     f.tempoEsgotado = false;
     f.perguntaRestante = 0;
-    const Transicao* t = ObterTransicao(i);
+    const Transicao* t = licao.ObterTransicao(i);
     if (t && t->Tipo() == TransicaoFade) {
         f.tempoFade = kTempoFade;
         f.alfaSaida = 0;
@@ -168,7 +173,7 @@ void ControladorProjeto::IrParaPasso(int i, bool pausado, bool comCameraNovo, bo
     }
     // A fade-in armed for an earlier step (steps applied one after another without
     // frames) must not darken this one.
-    const Transicao* anterior = i > 0 ? ObterTransicao(i - 1) : nullptr;
+    const Transicao* anterior = i > 0 ? licao.ObterTransicao(i - 1) : nullptr;
     f.fadeEntrada = anterior && anterior->Tipo() == TransicaoFade;
     if (f.fadeEntrada) {
         f.tempoFade = kTempoFade;
@@ -178,19 +183,19 @@ void ControladorProjeto::IrParaPasso(int i, bool pausado, bool comCameraNovo, bo
 
 void ControladorProjeto::Avancar()
 {
-    if (PassoAtual())
-        aplicacao.PararAnimacoes(*PassoAtual());
+    if (licao.PassoAtual())
+        aplicacao.PararAnimacoes(*licao.PassoAtual());
     ouvinte->fimArmado = false;
-    const bool paradaProgramada = passoFinal >= 0 && IndicePassoAtual() == passoFinal;
-    if (IndicePassoAtual() < NumeroPassos() - 1 && !paradaProgramada) {
-        IrParaPasso(IndicePassoAtual() + 1, false, comCamera, exclusivos);
+    const bool paradaProgramada = passoFinal >= 0 && licao.IndicePassoAtual() == passoFinal;
+    if (licao.IndicePassoAtual() < licao.NumeroPassos() - 1 && !paradaProgramada) {
+        IrParaPasso(licao.IndicePassoAtual() + 1, false, comCamera, exclusivos);
         if (painel)
             painel->MostrarPassoAtual();
         return;
     }
     ouvinte->executando = false;
-    if (PassoAtual())
-        aplicacao.HabilitarPasso(*PassoAtual(), false, true);
+    if (licao.PassoAtual())
+        aplicacao.HabilitarPasso(*licao.PassoAtual(), false, true);
     estado = Parado;
     cena->DefinirAtualizacaoManipulacao(true);
     // The lesson is over: a text window must not stay over the report and what follows.
@@ -217,15 +222,15 @@ void ControladorProjeto::AlternarPlayPause(bool comCameraNovo, bool exclusivosNo
     ouvinte->avancoAutomatico = avancoAutomatico;
     exclusivos = exclusivosNovo;
     comCamera = comCameraNovo;
-    if (PassoAtual())
-        aplicacao.HabilitarPasso(*PassoAtual(), tocando, comCameraNovo);
+    if (licao.PassoAtual())
+        aplicacao.HabilitarPasso(*licao.PassoAtual(), tocando, comCameraNovo);
 }
 
 void ControladorProjeto::Parar(bool emExecucao)
 {
     ouvinte->executando = false;
-    if (PassoAtual())
-        aplicacao.HabilitarPasso(*PassoAtual(), false, true);
+    if (licao.PassoAtual())
+        aplicacao.HabilitarPasso(*licao.PassoAtual(), false, true);
     estado = Parado;
     cena->DefinirAtualizacaoManipulacao(true);
     if (PivoManipulacao* pivo = cena->Pivo())
@@ -236,9 +241,9 @@ void ControladorProjeto::Parar(bool emExecucao)
 
 void ControladorProjeto::ResponderObjeto(const std::string& nomeObjeto)
 {
-    if (!PassoAtual())
+    if (!licao.PassoAtual())
         return;
-    Transicao* t = ObterTransicao(IndicePassoAtual());
+    Transicao* t = licao.ObterTransicao(licao.IndicePassoAtual());
     // Only a conditional step that has reached its end counts answers.
     if (!ouvinte->tempoEsgotado || !t || t->Tipo() != TransicaoCondicional)
         return;
@@ -269,14 +274,14 @@ void ControladorProjeto::MostrarResposta(const Transicao& t)
 
 bool ControladorProjeto::MostrandoPergunta() const
 {
-    return PassoAtual() && estado == Tocando && ouvinte->tempoEsgotado && ouvinte->perguntaRestante > 0;
+    return licao.PassoAtual() && estado == Tocando && ouvinte->tempoEsgotado && ouvinte->perguntaRestante > 0;
 }
 
 bool ControladorProjeto::AguardandoResposta() const
 {
-    if (!PassoAtual() || estado != Tocando || !ouvinte->tempoEsgotado || ouvinte->avancoAutomatico)
+    if (!licao.PassoAtual() || estado != Tocando || !ouvinte->tempoEsgotado || ouvinte->avancoAutomatico)
         return false;
-    const Transicao* t = ObterTransicao(IndicePassoAtual());
+    const Transicao* t = licao.ObterTransicao(licao.IndicePassoAtual());
     return t && t->Tipo() == TransicaoCondicional;
 }
 
@@ -288,7 +293,7 @@ void ControladorProjeto::LiberarNavegacao()
 
 void ControladorProjeto::ZerarRespostas()
 {
-    for (int i = 0; i < NumeroPassos(); ++i)
-        if (Transicao* t = ObterTransicao(i))
+    for (int i = 0; i < licao.NumeroPassos(); ++i)
+        if (Transicao* t = licao.ObterTransicao(i))
             t->tentativas = t->acertos = t->erros = 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "playback/aplicacaopasso.h"
-#include "project/listapassos.h"
+#include "project/licao.h"
 #include "scene/overlaypreto.h"
 
 #include <OgreFrameListener.h>
@@ -75,15 +75,20 @@ private:
     Ogre::Real tempoQuadro = 0;
 };
 
-// Owns the steps and transitions of a project and plays them: going to a step,
-// play and pause, leaving a step through its transition, the learner's answers.
-class ControladorProjeto : public ListaPassos {
+// Plays a lesson's steps: going to a step, play and pause, leaving a step through its
+// transition, the learner's answers. The lesson is the document's; the step on show is
+// the document's too, so that every view of it agrees.
+class ControladorProjeto {
 public:
     enum Estado { Tocando = 1, Pausado = 2, Parado = 3 };
     enum Modo { Guiado = 1, Automatico = 2, Livre = 3 };
 
-    ControladorProjeto(Cena* cena, PainelPopup* popup, const std::string& nome);
-    ~ControladorProjeto() override;
+    ControladorProjeto(Cena* cena, PainelPopup* popup, Licao& licao, const std::string& nome);
+    ~ControladorProjeto();
+    ControladorProjeto(const ControladorProjeto&) = delete;
+    ControladorProjeto& operator=(const ControladorProjeto&) = delete;
+
+    Licao& Documento() const { return licao; }
 
     void DefinirPainel(PainelReproducao* p) { painel = p; }
     PainelReproducao* Painel() const { return painel; }
@@ -132,10 +137,11 @@ public:
     bool Exclusivos() const { return exclusivos; }
     void DefinirExclusivos(bool e) { exclusivos = e; }
 
-protected:
-    void PararPassoAtual() override;
-
 private:
+    void PararPassoAtual();
+
+    Licao& licao;
+    int idOuvinte = 0;
     Cena* cena;
     PainelPopup* popup;
     AplicacaoPasso aplicacao;

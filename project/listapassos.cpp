@@ -52,6 +52,7 @@ Passo* ListaPassos::InserirPasso(int i, double duracao, int tipoTransicao)
     } else if (i <= indiceAtual) {
         ++indiceAtual;  // the current step moved one place down
     }
+    PassoInserido(i);
     return p;
 }
 
@@ -68,6 +69,7 @@ void ListaPassos::RemoverPasso(int i)
     }
     passos.erase(passos.begin() + i);
     transicoes.erase(transicoes.begin() + i);
+    PassoRemovido(i);
 }
 
 void ListaPassos::DefinirPassoAtual(int indice)

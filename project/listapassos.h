@@ -56,10 +56,15 @@ public:
     // from the state it started from. False (nothing written) for a bad index.
     bool UsarCenarioFinalAnterior(int a);
 
-protected:
+    // The step on show; an index out of range: none.
     void DefinirPassoAtual(int indice);
+
+protected:
     // Called before the current step is taken out of the list.
     virtual void PararPassoAtual() {}
+    // Called once a step came into the list at i, or left it from i.
+    virtual void PassoInserido(int /*i*/) {}
+    virtual void PassoRemovido(int /*i*/) {}
 
 private:
     const InterfaceCenaModelo* cena;

@@ -27,11 +27,11 @@ GravadorLicao::GravadorLicao(ControladorProjeto* controlador, Ogre::Camera* came
 double GravadorLicao::Duracao(const ControladorProjeto& c)
 {
     double total = 0;
-    for (int i = 0; i < c.NumeroPassos(); ++i) {
-        if (const Passo* p = c.ObterPasso(i))
+    for (int i = 0; i < c.Documento().NumeroPassos(); ++i) {
+        if (const Passo* p = c.Documento().ObterPasso(i))
             total += p->Duracao();
         // A question held at the end of a conditional step (films).
-        if (const Transicao* t = c.ObterTransicao(i); t && t->Tipo() == TransicaoCondicional)
+        if (const Transicao* t = c.Documento().ObterTransicao(i); t && t->Tipo() == TransicaoCondicional)
             total += c.EsperaPergunta();
     }
     return total;
@@ -41,7 +41,7 @@ bool GravadorLicao::Gravar(const QString& saida, const OpcoesCodificacao& opcoes
 {
     quadros = 0;
     erro.clear();
-    if (!controlador || !camera || !controlador->PassoAtual()) {
+    if (!controlador || !camera || !controlador->Documento().PassoAtual()) {
         erro = tr("a lição não tem passos");
         return false;
     }
@@ -100,11 +100,11 @@ bool GravadorLicao::Gravar(const QString& saida, const OpcoesCodificacao& opcoes
             return false;
         }
         ++quadros;
-        const int passo = controlador->IndicePassoAtual();
+        const int passo = controlador->Documento().IndicePassoAtual();
         if (progresso && (passo != passoMostrado || quadros % 30 == 0)) {
             passoMostrado = passo;
             const double segundos = std::max(1e-3, relogio.nsecsElapsed() / 1e9);
-            progresso(passo + 1, controlador->NumeroPassos(), std::min(1.0, quadros / quadrosPrevistos),
+            progresso(passo + 1, controlador->Documento().NumeroPassos(), std::min(1.0, quadros / quadrosPrevistos),
                       quadros / segundos);
         }
         return true;
@@ -115,12 +115,12 @@ bool GravadorLicao::Gravar(const QString& saida, const OpcoesCodificacao& opcoes
     Ogre::Root& root = Ogre::Root::getSingleton();
     const Ogre::Real dt = Ogre::Real(1.0 / fps);
     while (controlador->EstadoReproducao() != ControladorProjeto::Parado && (limite <= 0 || quadros < limite)) {
-        const int antes = controlador->IndicePassoAtual();
+        const int antes = controlador->Documento().IndicePassoAtual();
         root.renderOneFrame(dt);
         if (controlador->EstadoReproducao() == ControladorProjeto::Parado)
             break;
         // The hand-over frame: the old step was already shown at its end.
-        if (controlador->IndicePassoAtual() != antes)
+        if (controlador->Documento().IndicePassoAtual() != antes)
             continue;
         if (!emitir())
             return false;
@@ -131,7 +131,7 @@ bool GravadorLicao::Gravar(const QString& saida, const OpcoesCodificacao& opcoes
         return false;
     }
     if (progresso)
-        progresso(controlador->NumeroPassos(), controlador->NumeroPassos(), 1.0,
+        progresso(controlador->Documento().NumeroPassos(), controlador->Documento().NumeroPassos(), 1.0,
                   quadros / std::max(1e-3, relogio.nsecsElapsed() / 1e9));
     if (!codificador.Concluir(comSom ? trilha.Caminho() : QString())) {
         erro = codificador.Erro();

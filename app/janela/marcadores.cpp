@@ -46,7 +46,7 @@ void InterfacePrincipal::MarcadorObjetos(TipoMarcador tipo)
     outras->setChecked(true);
     if (auto* som = qobject_cast<FormSom*>(f))
         som->PreencherListaSons();
-    const int passo = controlador->IndicePassoAtual();
+    const int passo = controlador->Documento().IndicePassoAtual();
     const bool quadrosChave = tipo == Posicao || tipo == Escala;
     for (size_t i = 0; i < selecao.size(); ++i) {
         const std::string nome = selecao[i]->Nome();
@@ -61,7 +61,7 @@ void InterfacePrincipal::MarcadorObjetos(TipoMarcador tipo)
                                                              projeto->TempoSugerido(nome, codigo), nome);
             } else {
                 if (auto* rotacao = qobject_cast<FormRotacaoObjeto*>(f)) {
-                    const Ogre::Quaternion q = controlador->OrientacaoMundo(nome, passo);
+                    const Ogre::Quaternion q = controlador->Documento().OrientacaoMundo(nome, passo);
                     rotacao->DefinirOrientacao(q.w, q.x, q.y, q.z);
                     rotacao->DefinirPadraoLocal(selecao[i]->Tipo() != ObjetoCena::Grupo);
                 }

@@ -20,7 +20,7 @@ QString T(const char* texto) { return QCoreApplication::translate("MainWindow", 
 
 void InterfacePrincipal::on_actionAdicionarPasso_triggered()
 {
-    const int linha = controlador->IndicePassoAtual();
+    const int linha = controlador->Documento().IndicePassoAtual();
     bool ok = false;
     const QString rotulo =
         Mensagens::Texto(this, T("Novo passo"), T("Rótulo"), QString::fromLatin1(ListaPassos::RotuloNovo(linha + 2).c_str()), &ok);

@@ -7,6 +7,7 @@
 #include "base/mensagens.h"
 #include "base/preferencias.h"
 #include "playback/controladorprojeto.h"
+#include "playback/sessaoaluno.h"
 #include "playback/formrelatorio.h"
 
 #include <QCoreApplication>
@@ -21,27 +22,27 @@ void InterfacePrincipal::on_actionPlayPause_triggered()
     // A fresh run goes to the end of the lesson, not to an earlier programmed stop.
     if (controlador->EstadoReproducao() == ControladorProjeto::Parado)
         controlador->DefinirPassoFinal(-1);
-    projeto->TocarPausar(true);
+    sessao->TocarPausar(true);
 }
 
 void InterfacePrincipal::on_actionPlayPauseSemCamera_triggered()
 {
     if (controlador->EstadoReproducao() == ControladorProjeto::Parado)
         controlador->DefinirPassoFinal(-1);
-    projeto->TocarPausar(false);
+    sessao->TocarPausar(false);
 }
 
 void InterfacePrincipal::on_actionPlayProgramado_triggered()
 {
     const int fim = EscolherPasso(T("Play programado"), T("Até o passo:"));
     if (fim >= 0)
-        projeto->TocarAte(controlador->IndicePassoAtual(), fim, true);
+        sessao->TocarAte(controlador->Documento().IndicePassoAtual(), fim, true);
 }
 
 void InterfacePrincipal::on_actionGuiado_triggered(bool marcado)
 {
     if (marcado) {
-        projeto->DefinirModo(ControladorProjeto::Guiado);
+        sessao->DefinirModo(ControladorProjeto::Guiado);
         Preferencias().setValue(QStringLiteral("reproducao/modo"), 1);
     }
 }
@@ -49,7 +50,7 @@ void InterfacePrincipal::on_actionGuiado_triggered(bool marcado)
 void InterfacePrincipal::on_actionAutomatico_triggered(bool marcado)
 {
     if (marcado) {
-        projeto->DefinirModo(ControladorProjeto::Automatico);
+        sessao->DefinirModo(ControladorProjeto::Automatico);
         Preferencias().setValue(QStringLiteral("reproducao/modo"), 2);
     }
 }
@@ -57,15 +58,15 @@ void InterfacePrincipal::on_actionAutomatico_triggered(bool marcado)
 void InterfacePrincipal::on_actionLivre_triggered(bool marcado)
 {
     if (marcado) {
-        projeto->DefinirModo(ControladorProjeto::Livre);
+        sessao->DefinirModo(ControladorProjeto::Livre);
         Preferencias().setValue(QStringLiteral("reproducao/modo"), 3);
     }
 }
 
 void InterfacePrincipal::on_actionSalvarRelatorioAvaliacao_triggered()
 {
-    if (projeto->Modo() == ControladorProjeto::Livre) {
-        projeto->Relatorio()->exec();
+    if (sessao->ModoAtual() == ControladorProjeto::Livre) {
+        sessao->Relatorio()->exec();
         return;
     }
     // The guided and automatic modes count no answers: say so rather than do nothing.
@@ -74,7 +75,7 @@ void InterfacePrincipal::on_actionSalvarRelatorioAvaliacao_triggered()
                             "\"Livre\" e toque a lição; ao fim dela o relatório se abre."));
 }
 
-void InterfacePrincipal::on_actionExibirPopupQt_triggered(bool marcado) { projeto->DefinirExclusivos(marcado); }
+void InterfacePrincipal::on_actionExibirPopupQt_triggered(bool marcado) { sessao->DefinirExclusivos(marcado); }
 
 void InterfacePrincipal::on_actionAtualizarCarregamento_triggered(bool marcado) { atualizarCarregamento = marcado; }
 

@@ -10,6 +10,7 @@
 #include "base/mensagens.h"
 #include "base/pastaslembradas.h"
 #include "playback/controladorprojeto.h"
+#include "playback/sessaoaluno.h"
 #include "playback/painelpopup.h"
 #include "project/arquivoprojeto.h"
 #include "scene/cena.h"
@@ -59,7 +60,7 @@ void InterfacePrincipal::on_actionGravaVideo_toggled(bool ligado)
         // A recording plays the lesson by itself (the mode actions stay as they are),
         // and a lesson that is not playing starts: the film is of the lesson playing.
         if (projeto)
-            projeto->DefinirModo(ControladorProjeto::Automatico);
+            sessao->DefinirModo(ControladorProjeto::Automatico);
         // A film shows each question and its answer before it goes on.
         controlador->DefinirEsperaPergunta(ControladorProjeto::kEsperaPerguntaFilme);
         PassoFixo(true);

@@ -76,8 +76,8 @@ DescricaoProjeto WidgetProjeto::DescreverProjeto(const QString& caminho) const
     std::vector<std::string> rotulos;
     for (int i = 0; i < listaPassos->count(); ++i)
         rotulos.push_back(RotuloPasso(i));
-    ArquivoProjeto::DescreverPassos(*controlador, rotulos, d);
-    ArquivoProjeto::TransformacoesDoPrimeiroPasso(*controlador, d);
+    ArquivoProjeto::DescreverPassos(*licao, rotulos, d);
+    ArquivoProjeto::TransformacoesDoPrimeiroPasso(*licao, d);
     return d;
 }
 
@@ -98,7 +98,7 @@ bool WidgetProjeto::SalvarProjeto(const QString& caminho)
         Mensagens::Aviso(tr("Salvar projeto"), tr("O projeto não foi salvo em \"%1\":\n%2").arg(caminho, erro));
         return false;
     }
-    nomeProjeto = d.nome;
+    licao->DefinirNome(d.nome);
     DefinirModificado(false);
     return true;
 }
@@ -125,10 +125,10 @@ QString WidgetProjeto::AbrirProjeto(const QString& caminho)
     QElapsedTimer relogio;
     relogio.start();
     MostrarCarregamento(tr("Carregando."),
-                        controlador->NumeroPassos() + int(d.objetos.size()) + int(d.passos.size()) + 3);
+                        licao->NumeroPassos() + int(d.objetos.size()) + int(d.passos.size()) + 3);
     {
         const QSignalBlocker bloqueio(listaPassos);
-        for (int i = controlador->NumeroPassos() - 1; i >= 0; --i) {
+        for (int i = licao->NumeroPassos() - 1; i >= 0; --i) {
             Progresso(tr("Removendo passo ") + QString::number(i), relogio, false);
             RemoverPassoDasListas(i);
             AvancarBarra();
@@ -142,7 +142,7 @@ QString WidgetProjeto::AbrirProjeto(const QString& caminho)
         cena->RemoverObjetosDoTipo(tipo);
         AvancarBarra();
     }
-    nomeProjeto = d.nome;
+    licao->DefinirNome(d.nome);
 
     const std::set<std::string> ciclos = ArquivoProjeto::CiclosDePais(d.objetos);
     auto criarObjetos = [&] {
@@ -173,8 +173,8 @@ QString WidgetProjeto::AbrirProjeto(const QString& caminho)
             continue;
         if (i == 0)
             criarObjetos();
-        ArquivoProjeto::CarregarPasso(p, *passo, *controlador->ObterTransicao(indice));
-        controlador->IrParaPasso(indice, true, true, exclusivos);
+        ArquivoProjeto::CarregarPasso(p, *passo, *licao->ObterTransicao(indice));
+        controlador->IrParaPasso(indice, true, true, Exclusivos());
         AvancarBarra();
     }
     for (QListWidgetItem* item : itens)
@@ -268,5 +268,5 @@ void WidgetProjeto::AdicionarListaObjetos(const QString& caminho, const QStringL
     EsconderCarregamento();
     cena->AtualizarPainelObjetos();
     MostrarPasso(-1);
-    modificado = true;
+    licao->DefinirModificada(true);
 }

@@ -65,27 +65,27 @@ void WidgetProjeto::UsarCenarioFinalAnterior(int a)
     const Edicao edicao(this, tr("usar cenário final anterior"));
     if (!controlador)
         return;
-    if (a < 1 || a >= controlador->NumeroPassos())
-        a = controlador->IndicePassoAtual();
+    if (a < 1 || a >= licao->NumeroPassos())
+        a = licao->IndicePassoAtual();
     if (a == 0)
         return;
-    controlador->UsarCenarioFinalAnterior(a);
-    modificado = true;
+    licao->UsarCenarioFinalAnterior(a);
+    licao->DefinirModificada(true);
 }
 
 void WidgetProjeto::SalvarEstadoInicial()
 {
     const Edicao edicao(this, tr("salvar estado como inicial"));
-    if (!controlador || !cena || controlador->NumeroPassos() == 0)
+    if (!controlador || !cena || licao->NumeroPassos() == 0)
         return;
-    const int n = controlador->IndicePassoAtual();
-    MarcadoresPasso& destino = controlador->ObterPasso(n)->Marcadores();
+    const int n = licao->IndicePassoAtual();
+    MarcadoresPasso& destino = licao->ObterPasso(n)->Marcadores();
 
     // One target of one kind: `igual` compares the stored record with the present value.
     auto guardar = [&](const std::string& nome, TipoMarcador tipo, const std::string& texto,
                        const std::function<bool(const Marcador&)>& igual, bool grupo) {
         const MarcadoresPasso* origem =
-            n == 0 ? &destino : controlador->BuscarOrigemEstado(n, true, tipo, tipo, nome);
+            n == 0 ? &destino : licao->BuscarOrigemEstado(n, true, tipo, tipo, nome);
         const Marcador* inicial = origem ? origem->BuscarInicial(tipo, nome) : nullptr;
         const bool mudou = inicial && !igual(*inicial);
         const bool escrever = n == 0 || (origem && origem->BuscarAnimacao(tipo, nome)) ||
@@ -194,7 +194,7 @@ void WidgetProjeto::SalvarEstadoInicial()
                 false);
     }
     AtualizarMiniatura();
-    modificado = true;
+    licao->DefinirModificada(true);
 }
 
 void WidgetProjeto::FixarFilhos(int n, const std::string& grupo, TipoMarcador tipo)
@@ -206,9 +206,9 @@ void WidgetProjeto::FixarFilhos(int n, const std::string& grupo, TipoMarcador ti
         return;
     std::vector<std::string> filhos;
     g->Filhos(filhos, true);
-    MarcadoresPasso& m = controlador->ObterPasso(n)->Marcadores();
+    MarcadoresPasso& m = licao->ObterPasso(n)->Marcadores();
     for (const std::string& f : filhos) {
-        if (const Marcador* r = controlador->BuscarInicialAnterior(n, tipo, f)) {
+        if (const Marcador* r = licao->BuscarInicialAnterior(n, tipo, f)) {
             const std::string props = r->Props();
             m.AdicionarEstadoInicial(f, props, tipo);
         }
@@ -219,14 +219,14 @@ void WidgetProjeto::FixarFilhos(int n, const std::string& grupo, TipoMarcador ti
 void WidgetProjeto::ColarPasso(int s, bool isolar)
 {
     const Edicao edicao(this, tr("colar passo"));
-    if (!controlador || !cena || s < 1 || s >= controlador->NumeroPassos())
+    if (!controlador || !cena || s < 1 || s >= licao->NumeroPassos())
         return;
-    const int a = controlador->IndicePassoAtual();
+    const int a = licao->IndicePassoAtual();
     if (s == a)
         return;
-    Passo* passoA = controlador->ObterPasso(a);
-    const Passo* passoS = controlador->ObterPasso(s);
-    const bool temSeguinte = a + 1 < controlador->NumeroPassos();
+    Passo* passoA = licao->ObterPasso(a);
+    const Passo* passoS = licao->ObterPasso(s);
+    const bool temSeguinte = a + 1 < licao->NumeroPassos();
     MarcadoresPasso& A = passoA->Marcadores();
     const MarcadoresPasso& S2 = passoS->Marcadores();
 
@@ -245,8 +245,8 @@ void WidgetProjeto::ColarPasso(int s, bool isolar)
         if (!ObjetoDoProjeto(o))
             continue;
         for (TipoMarcador tipo : {Rotacao, Posicao, Escala, Transparencia, Skeleton, Contorno}) {
-            const Marcador* w = controlador->BuscarInicialAnterior(a, tipo, o->Nome());
-            const Marcador* x = controlador->BuscarInicialAnterior(s, tipo, o->Nome());
+            const Marcador* w = licao->BuscarInicialAnterior(a, tipo, o->Nome());
+            const Marcador* x = licao->BuscarInicialAnterior(s, tipo, o->Nome());
             const std::string pw = w ? w->Props() : std::string(), px = x ? x->Props() : std::string();
             if (x && pw != px)
                 A.AdicionarEstadoInicial(o->Nome(), px, tipo);
@@ -259,17 +259,17 @@ void WidgetProjeto::ColarPasso(int s, bool isolar)
         A.TextoParaLista(MarcadoresPasso::Animacoes, tipo, S2.ListaParaTexto(MarcadoresPasso::Animacoes, tipo));
     if (ConjuntoLinhaTempo* t = TabelaCriada(a)) {
         t->DefinirDuracao(passoA->Duracao(), true, false);
-        t->CarregarPasso(*controlador, a);
+        t->CarregarPasso(*licao, a);
     }
     MostrarPasso(-1);
     AtualizarMiniatura();
-    modificado = true;
+    licao->DefinirModificada(true);
 }
 
 void WidgetProjeto::FixarEstadoSeguinte(int t, TipoMarcador tipo, const std::string& nome, const Marcador* anterior,
                                         int p)
 {
-    if (!controlador || t < 1 || t >= controlador->NumeroPassos())
+    if (!controlador || t < 1 || t >= licao->NumeroPassos())
         return;
     const Marcador* achado = nullptr;
     int onde = -1;
@@ -281,7 +281,7 @@ void WidgetProjeto::FixarEstadoSeguinte(int t, TipoMarcador tipo, const std::str
             }
             continue;
         }
-        if (const Marcador* r = controlador->ObterPasso(i)->Marcadores().BuscarInicial(tipo, nome)) {
+        if (const Marcador* r = licao->ObterPasso(i)->Marcadores().BuscarInicial(tipo, nome)) {
             achado = r;
             onde = i;
         }
@@ -289,22 +289,22 @@ void WidgetProjeto::FixarEstadoSeguinte(int t, TipoMarcador tipo, const std::str
     if (!achado || onde == t)
         return;
     const std::string props = achado->Props();
-    controlador->ObterPasso(t)->Marcadores().AdicionarEstadoInicial(nome, props, tipo);
+    licao->ObterPasso(t)->Marcadores().AdicionarEstadoInicial(nome, props, tipo);
 }
 
 void WidgetProjeto::InverterPasso()
 {
     const Edicao edicao(this, tr("inverter passo"));
-    if (!controlador || !controlador->PassoAtual() || !cena)
+    if (!controlador || !licao->PassoAtual() || !cena)
         return;
-    const int n = controlador->IndicePassoAtual();
-    Passo* passo = controlador->PassoAtual();
+    const int n = licao->IndicePassoAtual();
+    Passo* passo = licao->PassoAtual();
     const double T = passo->Duracao();
     MarcadoresPasso& m = passo->Marcadores();
     if (ConjuntoLinhaTempo* t = TabelaCriada(n))
         t->LimparLinhas("");
     auto base = [&](TipoMarcador tipo, const std::string& nome) {
-        const Marcador* r = controlador->BuscarInicialAnterior(n, tipo, nome);
+        const Marcador* r = licao->BuscarInicialAnterior(n, tipo, nome);
         return r ? r->Props() : std::string();
     };
     auto descendentes = [&](const std::string& nome) {
@@ -335,7 +335,7 @@ void WidgetProjeto::InverterPasso()
         case Rotacao:
             for (const std::string& d : descendentes(nome))
                 m.AdicionarEstadoInicial(d, "ORIENTACAO_OBJETO&&" +
-                                                Propriedades::TextoQuaternion(controlador->OrientacaoMundo(d, n)),
+                                                Propriedades::TextoQuaternion(licao->OrientacaoMundo(d, n)),
                                          Rotacao);
             e->DefinirValor("SENTIDO_ROTACAO",
                             Propriedades::TextoBool(!Propriedades::LerBool(e->ObterValorEstrito("SENTIDO_ROTACAO"))));
@@ -355,7 +355,7 @@ void WidgetProjeto::InverterPasso()
         }
     }
     if (ConjuntoLinhaTempo* t = TabelaCriada(n))
-        t->CarregarPasso(*controlador, n);
+        t->CarregarPasso(*licao, n);
     MostrarPasso(-1);
-    modificado = true;
+    licao->DefinirModificada(true);
 }

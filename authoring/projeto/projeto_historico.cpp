@@ -24,7 +24,7 @@ using namespace projeto_comum;
 
 void WidgetProjeto::DefinirModificado(bool m)
 {
-    modificado = m;
+    licao->DefinirModificada(m);
     if (!m)
         pilha->setClean();
     else if (profundidadeEdicao == 0 && !restaurando)
@@ -90,12 +90,12 @@ RetratoLicao WidgetProjeto::Retratar() const
     std::vector<std::string> rotulos;
     for (int i = 0; i < listaPassos->count(); ++i)
         rotulos.push_back(RotuloPasso(i));
-    ArquivoProjeto::DescreverPassos(*controlador, rotulos, d);
+    ArquivoProjeto::DescreverPassos(*licao, rotulos, d);
     r.passos = std::move(d.passos);
     if (const CameraCena* camera = cena->CameraPadrao())
         r.corFundo = camera->CorFundo();
     r.ceu = cena->CeuVisivel();
-    r.passoAtual = controlador->IndicePassoAtual();
+    r.passoAtual = licao->IndicePassoAtual();
     return r;
 }
 
@@ -111,11 +111,12 @@ void WidgetProjeto::DescartarTabela(int i)
 
 void WidgetProjeto::RestaurarPasso(int i, const DescricaoPasso& d)
 {
-    Passo* passo = controlador->ObterPasso(i);
-    Transicao* t = controlador->ObterTransicao(i);
+    Passo* passo = licao->ObterPasso(i);
+    Transicao* t = licao->ObterTransicao(i);
     if (!passo || !t)
         return;
     ArquivoProjeto::CarregarPasso(d, *passo, *t, true);
+    licao->DefinirRotulo(i, d.nome);
     if (QListWidgetItem* item = listaPassos->item(i))
         RotularItem(item, i, Latin1(d.nome));
     DescartarTabela(i);
@@ -138,7 +139,7 @@ void WidgetProjeto::TrocarPassos(int inicio, int quantos, const std::vector<Desc
     static const QIcon vazio(QStringLiteral(":/nada.png"));
     for (size_t k = 0; k < novos.size(); ++k) {
         const int i = inicio + int(k);
-        if (!controlador->InserirPasso(i, novos[k].duracao, novos[k].transicao))
+        if (!licao->InserirPasso(i, novos[k].duracao, novos[k].transicao))
             return;
         tabelas.insert(tabelas.begin() + i, nullptr);
         miniaturasPendentes.insert(miniaturasPendentes.begin() + i, true);
@@ -217,11 +218,11 @@ void WidgetProjeto::Restaurado(int passo, bool objetosMudaram, bool aplicar)
             pivo->LimparSelecao(true, true);
         cena->AtualizarPainelObjetos();
     }
-    if (controlador && controlador->NumeroPassos() > 0) {
-        passo = std::clamp(passo, 0, controlador->NumeroPassos() - 1);
+    if (controlador && licao->NumeroPassos() > 0) {
+        passo = std::clamp(passo, 0, licao->NumeroPassos() - 1);
         // Applying the steps again would also undo the author's unsaved moves: only when
         // the scene's start changed.
-        if (aplicar || passo != controlador->IndicePassoAtual())
+        if (aplicar || passo != licao->IndicePassoAtual())
             MostrarPasso(passo);
         else
             AtualizarPainelPasso(passo);

@@ -65,12 +65,12 @@ void WidgetProjeto::AtualizarPassoDaTabela(int t, int s)
     const Edicao edicao(this, tr("editar linha do tempo"));
     if (!controlador)
         return;
-    if (t < 0 || !TabelaPasso(t) || s < 0 || s >= controlador->NumeroPassos())
-        t = s = controlador->IndicePassoAtual();
-    if (s < 0 || s >= controlador->NumeroPassos() || !TabelaPasso(t))
+    if (t < 0 || !TabelaPasso(t) || s < 0 || s >= licao->NumeroPassos())
+        t = s = licao->IndicePassoAtual();
+    if (s < 0 || s >= licao->NumeroPassos() || !TabelaPasso(t))
         return;
-    controlador->ObterTransicao(s)->DefinirTipo(TransicaoMarcada());
-    MarcadoresPasso& m = controlador->ObterPasso(s)->Marcadores();
+    licao->ObterTransicao(s)->DefinirTipo(TransicaoMarcada());
+    MarcadoresPasso& m = licao->ObterPasso(s)->Marcadores();
     const ConjuntoLinhaTempo* tabela = TabelaPasso(t);
     for (TipoMarcador tipo : {Camera, Posicao, Rotacao, Escala, Transparencia, Contorno, PopupOgre, PopupQt, Skeleton,
                               SomNarracao, SomObjeto})
@@ -92,7 +92,7 @@ void WidgetProjeto::AdicionarMarcadorPainel(int codigo, const std::string& nomeP
     ConjuntoLinhaTempo* tabela = TabelaAtual();
     if (!tabela || !controlador)
         return;
-    const int atual = controlador->IndicePassoAtual();
+    const int atual = licao->IndicePassoAtual();
     const bool doPasso = tipo == Camera || tipo == PopupOgre || tipo == PopupQt || tipo == SomNarracao;
     const bool doObjeto = tipo == Posicao || tipo == Rotacao || tipo == Escala || tipo == Transparencia || tipo == Skeleton || tipo == Contorno ||
                           tipo == SomObjeto;
@@ -125,14 +125,14 @@ void WidgetProjeto::AdicionarMarcadorPainel(int codigo, const std::string& nomeP
             switch (tipo) {
             case Posicao:
                 if (linha->ContarMarcadores(TipoLinhaTempo(Posicao)) == 0)
-                    novo("TRANSLACAO_OBJETO&&" + Propriedades::TextoVetor(controlador->PosicaoInicial(nome, atual)) + S +
+                    novo("TRANSLACAO_OBJETO&&" + Propriedades::TextoVetor(licao->PosicaoInicial(nome, atual)) + S +
                              "TEMPO_TRANSLACAO_OBJETO&&0",
                          0, true);
                 novo(props, Tempo(props, "TEMPO_TRANSLACAO_OBJETO"), false);
                 break;
             case Escala:
                 if (linha->ContarMarcadores(TipoLinhaTempo(Escala)) == 0) {
-                    const Marcador* r = controlador->BuscarInicialAnterior(atual, Escala, nome);
+                    const Marcador* r = licao->BuscarInicialAnterior(atual, Escala, nome);
                     const std::string e = r ? r->ObterValorExato("ESCALA_OBJETO")
                                             : Propriedades::ObterValor(props, "ESCALA_OBJETO");
                     novo("ESCALAMENTO_OBJETO&&" + e + S + "TEMPO_ESCALAMENTO_OBJETO&&0", 0, true);
@@ -141,7 +141,7 @@ void WidgetProjeto::AdicionarMarcadorPainel(int codigo, const std::string& nomeP
                 break;
             case Camera:
                 if (linha->ContarMarcadores(TipoLinhaTempo(Camera)) == 0) {
-                    const Marcador* r = controlador->BuscarInicialAnterior(atual, Camera, nome);
+                    const Marcador* r = licao->BuscarInicialAnterior(atual, Camera, nome);
                     const std::string p = r ? r->ObterValorExato("POSICAO_CAMERA")
                                             : Propriedades::ObterValor(props, "TRANSLACAO_CAMERA");
                     const std::string a = r ? r->ObterValorExato("POSICAO_ALVO")
@@ -175,9 +175,9 @@ void WidgetProjeto::AdicionarMarcadorPainel(int codigo, const std::string& nomeP
     }
     AtualizarPassoDaTabela(-1, -1);
     if (editando)
-        tabela->CarregarPasso(*controlador, atual);
+        tabela->CarregarPasso(*licao, atual);
     linhaTempoEditada = true;
-    modificado = true;
+    licao->DefinirModificada(true);
 }
 
 double WidgetProjeto::TempoSugerido(const std::string& nome, int codigo) const
@@ -225,7 +225,7 @@ void WidgetProjeto::RemoverMarcadores(bool somenteSelecionados)
     }
     AtualizarPassoDaTabela(-1, -1);
     linhaTempoEditada = true;
-    modificado = true;
+    licao->DefinirModificada(true);
     AtualizarAcoes();
 }
 
@@ -263,13 +263,13 @@ void WidgetProjeto::RenomearObjeto(const std::string& antigo, const std::string&
 {
     const Edicao edicao(this, tr("renomear objeto"));
     if (controlador)
-        controlador->RenomearObjeto(antigo, novo);
+        licao->RenomearObjeto(antigo, novo);
     for (ConjuntoLinhaTempo* t : tabelas)
         if (t)
             t->RenomearLinha(antigo, novo);
     if (destacados.erase(antigo))
         destacados.insert(novo);
-    modificado = true;
+    licao->DefinirModificada(true);
 }
 
 void WidgetProjeto::RemoverLinhaObjeto(int passo, const std::string& nome)

@@ -122,8 +122,8 @@ ObjetoCena* WidgetProjeto::CriarObjetoDeElemento(const DescricaoObjeto& e, const
     }
     ObjetoCena* o = NovoObjetoDescrito(e, pai);
     if (o && controlador) {
-        controlador->AdicionarRegistrosPadrao(o->Nome(), e.posicao, e.orientacao);
-        modificado = true;
+        licao->AdicionarRegistrosPadrao(o->Nome(), e.posicao, e.orientacao);
+        licao->DefinirModificada(true);
     }
     return o;
 }
@@ -154,10 +154,10 @@ void WidgetProjeto::RemoverObjetoDoProjeto(const std::string& nome)
             if (t)
                 t->RemoverLinha(n);
         if (controlador)
-            controlador->RemoverRegistrosObjeto(n);
+            licao->RemoverRegistrosObjeto(n);
     }
     cena->RemoverObjeto(nome, true, true);
-    modificado = true;
+    licao->DefinirModificada(true);
 }
 
 bool WidgetProjeto::TemObjetos() const
@@ -170,8 +170,8 @@ std::vector<int> WidgetProjeto::PassosRespondidosPor(const std::vector<std::stri
     std::vector<int> passos;
     if (!controlador)
         return passos;
-    for (int i = 0; i < controlador->NumeroPassos(); ++i) {
-        const Transicao* t = controlador->ObterTransicao(i);
+    for (int i = 0; i < licao->NumeroPassos(); ++i) {
+        const Transicao* t = licao->ObterTransicao(i);
         if (!t || t->Tipo() != TransicaoCondicional)
             continue;
         for (const std::string& n : nomes)
@@ -209,8 +209,8 @@ ObjetoCena* WidgetProjeto::AdicionarAgrupador()
         return nullptr;
     ObjetoCena* g = cena->AdicionarGrupo("Grupo");
     if (controlador)
-        controlador->AdicionarRegistrosPadrao(g->Nome());
-    modificado = true;
+        licao->AdicionarRegistrosPadrao(g->Nome());
+    licao->DefinirModificada(true);
     return g;
 }
 
@@ -221,8 +221,8 @@ ObjetoCena* WidgetProjeto::AdicionarParticula(const std::string& modelo)
         return nullptr;
     ObjetoCena* p = cena->AdicionarParticula(modelo, modelo);
     if (controlador)
-        controlador->AdicionarRegistrosPadrao(p->Nome());
-    modificado = true;
+        licao->AdicionarRegistrosPadrao(p->Nome());
+    licao->DefinirModificada(true);
     return p;
 }
 
@@ -256,8 +256,8 @@ void WidgetProjeto::AdicionarMeshes(const QStringList& caminhos)
             novos = true;
         }
         if (o && controlador)
-            controlador->AdicionarRegistrosPadrao(o->Nome());
-        modificado = true;
+            licao->AdicionarRegistrosPadrao(o->Nome());
+        licao->DefinirModificada(true);
     }
     cena->AtualizarPainelObjetos();
     EsconderCarregamento();
@@ -289,7 +289,7 @@ ObjetoCena* WidgetProjeto::AdicionarModelo(const ModeloImportado& modelo)
         else if (!p.Grupo())
             pecas.push_back(o);
         if (controlador)
-            controlador->AdicionarRegistrosPadrao(o->Nome(), p.posicao, p.orientacao);
+            licao->AdicionarRegistrosPadrao(o->Nome(), p.posicao, p.orientacao);
     }
     cena->AtualizarPainelObjetos();
     // The whole model in view.
@@ -298,7 +298,7 @@ ObjetoCena* WidgetProjeto::AdicionarModelo(const ModeloImportado& modelo)
         caixa.merge(o->CaixaMundo());
     if (CameraCena* camera = cena->CameraPadrao())
         camera->EnquadrarCaixa(caixa);
-    modificado = true;
+    licao->DefinirModificada(true);
     AtualizarAcoes();
     return grupo;
 }

@@ -64,13 +64,14 @@ using namespace projeto_comum;
 
 WidgetProjeto::WidgetProjeto(ControladorProjeto* controlador, Cena* cena, PainelOgreQt* painel, PainelPopup* popup,
                              QWidget* pai)
-    : QWidget(pai), controlador(controlador), cena(cena), painel(painel), popup(popup)
+    : QWidget(pai), controlador(controlador), licao(controlador ? &controlador->Documento() : nullptr), cena(cena),
+      painel(painel), popup(popup)
 {
     setObjectName(QStringLiteral("WidgetProjeto"));
     pilha = new QUndoStack(this);
     pilha->setUndoLimit(100);
     // Undoing back to the saved lesson leaves nothing to save; scene edits alone change nothing saved.
-    connect(pilha, &QUndoStack::indexChanged, this, [this] { modificado = MudancasDesdeSalvo(); });
+    connect(pilha, &QUndoStack::indexChanged, this, [this] { licao->DefinirModificada(MudancasDesdeSalvo()); });
 
     listaPassos = new QListWidget(this);
     listaPassos->setObjectName(QStringLiteral("listWidgetPassos"));
@@ -87,8 +88,8 @@ WidgetProjeto::WidgetProjeto(ControladorProjeto* controlador, Cena* cena, Painel
     connect(listaPassos, &QListWidget::itemDoubleClicked, this, &WidgetProjeto::ListaPassos_itemDoubleClicked);
     // The list's current row is the step on show: keys that move the row show the step.
     connect(listaPassos, &QListWidget::currentRowChanged, this, [this](int linha) {
-        const ControladorProjeto* c = this->controlador;
-        if (c && linha >= 0 && linha < c->NumeroPassos() && linha != c->IndicePassoAtual()) {
+        const Licao* l = licao;
+        if (l && linha >= 0 && linha < l->NumeroPassos() && linha != l->IndicePassoAtual()) {
             MostrarPasso(linha);
             AtualizarAcoes();
         }
@@ -191,8 +192,6 @@ WidgetProjeto::WidgetProjeto(ControladorProjeto* controlador, Cena* cena, Painel
         {TipoLinhaTempo(Contorno), new FormContornoObjeto(this)},
         {TipoLinhaTempo(SomNarracao), new FormSomNarracao(this)},
         {TipoLinhaTempo(SomObjeto), new FormSomObjeto(this)}};
-    formRelatorio = new FormRelatorio(
-        controlador, [this] { return Rotulos(); }, [this] { return Latin1(nomeProjeto); }, this);
 }
 
 WidgetProjeto::~WidgetProjeto()
@@ -222,13 +221,13 @@ ConjuntoLinhaTempo* WidgetProjeto::TabelaCriada(int i) const
 // long procedure opens without building hundreds of timelines nobody looks at yet.
 void WidgetProjeto::CriarTabela(int i)
 {
-    const Passo* passo = controlador ? controlador->ObterPasso(i) : nullptr;
+    const Passo* passo = controlador ? licao->ObterPasso(i) : nullptr;
     if (!passo)
         return;
     auto* tabela = new ConjuntoLinhaTempo(RotuloPasso(i));
     tabela->DefinirWidgetProjeto(this);
     tabela->DefinirDuracao(passo->Duracao(), true, false);
-    tabela->CarregarPasso(*controlador, i);
+    tabela->CarregarPasso(*licao, i);
     for (const std::string& nome : destacados)
         if (LinhaTempo* l = tabela->ProcurarLinha(nome); l && l != tabela->LinhaPasso())
             l->DefinirDestaque(true);
@@ -244,17 +243,17 @@ int WidgetProjeto::PosicaoPagina(int i) const
 
 ConjuntoLinhaTempo* WidgetProjeto::TabelaAtualCriada() const
 {
-    return controlador ? TabelaCriada(controlador->IndicePassoAtual()) : nullptr;
+    return controlador ? TabelaCriada(licao->IndicePassoAtual()) : nullptr;
 }
 
 ConjuntoLinhaTempo* WidgetProjeto::TabelaAtual()
 {
-    return controlador ? TabelaPasso(controlador->IndicePassoAtual()) : nullptr;
+    return controlador ? TabelaPasso(licao->IndicePassoAtual()) : nullptr;
 }
 
 double WidgetProjeto::DuracaoPassoAtual() const
 {
-    return controlador && controlador->PassoAtual() ? controlador->PassoAtual()->Duracao() : 0.0;
+    return controlador && licao->PassoAtual() ? licao->PassoAtual()->Duracao() : 0.0;
 }
 
 FormMarcador* WidgetProjeto::Formulario(int codigo) const
@@ -313,18 +312,18 @@ int WidgetProjeto::TransicaoMarcada() const
 
 void WidgetProjeto::MostrarPasso(int n)
 {
-    if (!controlador || controlador->NumeroPassos() == 0)
+    if (!controlador || licao->NumeroPassos() == 0)
         return;
-    if (n < 0 || n >= controlador->NumeroPassos())
-        n = controlador->IndicePassoAtual();
+    if (n < 0 || n >= licao->NumeroPassos())
+        n = licao->IndicePassoAtual();
     AplicarAte(n);
     MarcarCenaAplicada();
     AgendarMiniaturas();
     DefinirLinhaAtual(n);
     paginas->setCurrentWidget(TabelaPasso(n));
-    if (const Transicao* t = controlador->ObterTransicao(n))
+    if (const Transicao* t = licao->ObterTransicao(n))
         MarcarTransicao(t->Tipo());
-    MostrarDuracao(controlador->PassoAtual()->Duracao());
+    MostrarDuracao(licao->PassoAtual()->Duracao());
     linhaTempoEditada = false;
 }
 
@@ -342,14 +341,14 @@ void WidgetProjeto::DefinirLinhaAtual(int linha)
 
 void WidgetProjeto::AtualizarPainelPasso(int i)
 {
-    if (!controlador || controlador->NumeroPassos() == 0)
+    if (!controlador || licao->NumeroPassos() == 0)
         return;
-    if (i < 0 || i >= controlador->NumeroPassos())
-        i = controlador->IndicePassoAtual();
+    if (i < 0 || i >= licao->NumeroPassos())
+        i = licao->IndicePassoAtual();
     paginas->setCurrentWidget(TabelaPasso(i));
-    if (const Transicao* t = controlador->ObterTransicao(i))
+    if (const Transicao* t = licao->ObterTransicao(i))
         MarcarTransicao(t->Tipo());
-    MostrarDuracao(controlador->ObterPasso(i)->Duracao());
+    MostrarDuracao(licao->ObterPasso(i)->Duracao());
     DefinirLinhaAtual(i);
 }
 
@@ -358,26 +357,24 @@ void WidgetProjeto::NomearPasso(const std::string& rotulo, int indice, bool renu
     if (!controlador)
         return;
     if (indice < 0 || indice >= listaPassos->count())
-        indice = controlador->IndicePassoAtual();
+        indice = licao->IndicePassoAtual();
     QListWidgetItem* item = listaPassos->item(indice);
     if (!item)
         return;
     const QString texto = Latin1(rotulo);
+    licao->DefinirRotulo(indice, rotulo);
     RotularItem(item, indice, texto);
     if (ConjuntoLinhaTempo* t = TabelaCriada(indice))
         t->setVerticalHeaderItem(0, new QTableWidgetItem(texto));
     if (renumerar)
         for (int j = indice + 1; j < listaPassos->count(); ++j)
             NomearPasso(RotuloPasso(j), j, false);
-    modificado = true;
+    licao->DefinirModificada(true);
 }
 
 std::string WidgetProjeto::RotuloPasso(int indice) const
 {
-    const QListWidgetItem* item = listaPassos->item(indice);
-    if (!item)
-        return {};
-    return Bytes(item->text().section(QLatin1Char('-'), 1, -1, QString::SectionSkipEmpty));
+    return licao && listaPassos->item(indice) ? licao->Rotulo(indice) : std::string();
 }
 
 QIcon WidgetProjeto::Miniatura() const
@@ -400,7 +397,7 @@ void WidgetProjeto::AtualizarMiniatura()
 void WidgetProjeto::AplicarAte(int n)
 {
     for (int i = 0; i <= n; ++i)
-        controlador->IrParaPasso(i, true, true, exclusivos);
+        controlador->IrParaPasso(i, true, true, Exclusivos());
 }
 
 void WidgetProjeto::MarcarCenaAplicada()
@@ -408,7 +405,7 @@ void WidgetProjeto::MarcarCenaAplicada()
     cenaAplicada.valida = controlador != nullptr;
     cenaAplicada.edicoes = geracaoEdicoes ? geracaoEdicoes() : 0;
     cenaAplicada.execucoes = controlador ? controlador->Execucoes() : 0;
-    cenaAplicada.passo = controlador ? controlador->IndicePassoAtual() : -1;
+    cenaAplicada.passo = controlador ? licao->IndicePassoAtual() : -1;
 }
 
 // True while nothing has moved the scene since its step was applied whole, so applying
@@ -416,7 +413,7 @@ void WidgetProjeto::MarcarCenaAplicada()
 bool WidgetProjeto::CenaComoAplicada() const
 {
     return cenaAplicada.valida && controlador && controlador->EstadoReproducao() == ControladorProjeto::Parado &&
-           cenaAplicada.passo == controlador->IndicePassoAtual() &&
+           cenaAplicada.passo == licao->IndicePassoAtual() &&
            cenaAplicada.execucoes == controlador->Execucoes() &&
            cenaAplicada.edicoes == (geracaoEdicoes ? geracaoEdicoes() : 0);
 }
@@ -440,7 +437,7 @@ void WidgetProjeto::DesenharMiniaturasPendentes()
     if (!painel || !controlador || !CenaComoAplicada() || QApplication::activeModalWidget() ||
         carregamento->isVisible())
         return;  // showing a step again resumes them
-    const int n = std::min(controlador->NumeroPassos(), int(miniaturasPendentes.size()));
+    const int n = std::min(licao->NumeroPassos(), int(miniaturasPendentes.size()));
     std::vector<int> lote;
     const QRect vista = listaPassos->viewport()->rect();
     for (int i = 0; i < n && int(lote.size()) < kLote; ++i)
@@ -453,10 +450,10 @@ void WidgetProjeto::DesenharMiniaturasPendentes()
                 lote.push_back(i);
     if (lote.empty())
         return;
-    const int atual = controlador->IndicePassoAtual();
+    const int atual = licao->IndicePassoAtual();
     size_t k = 0;
     for (int i = 0; i <= lote.back(); ++i) {
-        controlador->IrParaPasso(i, true, true, exclusivos);
+        controlador->IrParaPasso(i, true, true, Exclusivos());
         if (lote[k] == i) {
             listaPassos->item(i)->setIcon(Miniatura());
             miniaturasPendentes[size_t(i)] = false;
@@ -480,13 +477,14 @@ QListWidgetItem* WidgetProjeto::NovoItemPasso(int indice, const QString& icone)
 Passo* WidgetProjeto::InserirPassoCarregado(int indice, const std::string& rotulo, double duracao, int tipo,
                                             std::vector<QListWidgetItem*>& itens)
 {
-    Passo* passo = controlador->InserirPasso(indice, duracao, tipo);
+    Passo* passo = licao->InserirPasso(indice, duracao, tipo);
     if (!passo)
         return nullptr;
     static const QIcon vazio(QStringLiteral(":/nada.png"));
     tabelas.insert(tabelas.begin() + indice, nullptr);
     miniaturasPendentes.insert(miniaturasPendentes.begin() + indice, true);
     QListWidgetItem* item = ItemPasso(vazio);
+    licao->DefinirRotulo(indice, rotulo);
     RotularItem(item, indice, Latin1(rotulo));
     itens.insert(itens.begin() + std::min<size_t>(size_t(indice), itens.size()), item);
     return passo;
@@ -495,7 +493,7 @@ Passo* WidgetProjeto::InserirPassoCarregado(int indice, const std::string& rotul
 void WidgetProjeto::RemoverPassoDasListas(int indice)
 {
     delete listaPassos->takeItem(indice);
-    controlador->RemoverPasso(indice);
+    licao->RemoverPasso(indice);
     if (indice >= 0 && indice < int(miniaturasPendentes.size()))
         miniaturasPendentes.erase(miniaturasPendentes.begin() + indice);
     if (indice >= 0 && indice < int(tabelas.size())) {
@@ -515,7 +513,7 @@ void WidgetProjeto::LimparProjeto()
     if (controlador) {
         // No step is shown on the way: each would apply every step before it again.
         const QSignalBlocker bloqueio(listaPassos);
-        for (int i = controlador->NumeroPassos() - 1; i >= 0; --i)
+        for (int i = licao->NumeroPassos() - 1; i >= 0; --i)
             RemoverPassoDasListas(i);
     }
     if (cena)
@@ -524,7 +522,7 @@ void WidgetProjeto::LimparProjeto()
     // The text panel and window belong to the project: storing an initial state reads them.
     if (popup)
         popup->Reiniciar();
-    modificado = false;
+    licao->DefinirModificada(false);
 }
 
 Passo* WidgetProjeto::InserirPassoPainel(int indice, const std::string& rotulo, double duracao, int tipo,
@@ -533,7 +531,7 @@ Passo* WidgetProjeto::InserirPassoPainel(int indice, const std::string& rotulo, 
     const Edicao edicao(this, tr("inserir passo"));
     if (!controlador)
         return nullptr;
-    Passo* passo = controlador->InserirPasso(indice, duracao, tipo);
+    Passo* passo = licao->InserirPasso(indice, duracao, tipo);
     if (!passo)
         return nullptr;
     auto* tabela = new ConjuntoLinhaTempo(rotulo);
@@ -554,7 +552,7 @@ Passo* WidgetProjeto::InserirPassoPainel(int indice, const std::string& rotulo, 
     }
     // The configuration shows the step that is now current.
     AtualizarPainelPasso(indice);
-    modificado = true;
+    licao->DefinirModificada(true);
     return passo;
 }
 
@@ -568,11 +566,11 @@ Passo* WidgetProjeto::AdicionarPasso(int indice, const std::string& rotulo, cons
 void WidgetProjeto::RemoverPassoPainel(int indice, bool interativo)
 {
     const Edicao edicao(this, tr("remover passo"));
-    if (!controlador || (interativo && controlador->NumeroPassos() < 2))
+    if (!controlador || (interativo && licao->NumeroPassos() < 2))
         return;
-    if (indice < 1 || indice >= controlador->NumeroPassos())
-        indice = controlador->IndicePassoAtual();
-    if (indice < 0 || indice >= controlador->NumeroPassos())
+    if (indice < 1 || indice >= licao->NumeroPassos())
+        indice = licao->IndicePassoAtual();
+    if (indice < 0 || indice >= licao->NumeroPassos())
         return;
     RemoverPassoDasListas(indice);
     if (interativo) {
@@ -580,7 +578,7 @@ void WidgetProjeto::RemoverPassoPainel(int indice, bool interativo)
         const int k = std::max(0, indice - 1);
         NomearPasso(RotuloPasso(k), k, true);
     }
-    modificado = true;
+    licao->DefinirModificada(true);
 }
 
 void WidgetProjeto::AtivaItem(QListWidgetItem*)
@@ -608,9 +606,9 @@ void WidgetProjeto::ListaPassos_itemDoubleClicked(QListWidgetItem*)
 void WidgetProjeto::MudaValorDSpinDuracao()
 {
     const Edicao edicao(this, tr("mudar duração"));
-    if (!controlador || !controlador->PassoAtual())
+    if (!controlador || !licao->PassoAtual())
         return;
-    Passo* passo = controlador->PassoAtual();
+    Passo* passo = licao->PassoAtual();
     const double valor = spinDuracao->value();
     // Only a typed change: leaving the field must not round a duration it cannot show
     // (7.333 shows as 7.33; a missing one, read as 0, as 0.01).
@@ -624,31 +622,31 @@ void WidgetProjeto::MudaValorDSpinDuracao()
     if (ConjuntoLinhaTempo* t = TabelaAtual())
         t->DefinirDuracao(valor, checkManterValores->isChecked(), true);
     MostrarPasso(-1);
-    modificado = true;
+    licao->DefinirModificada(true);
 }
 
 void WidgetProjeto::RBtTransicaoNormal_clicked()
 {
     const Edicao edicao(this, tr("mudar transição"));
-    if (!controlador || !controlador->PassoAtual())
+    if (!controlador || !licao->PassoAtual())
         return;
-    controlador->ObterTransicao(controlador->IndicePassoAtual())->DefinirTipo(TransicaoNormal);
-    modificado = true;
+    licao->ObterTransicao(licao->IndicePassoAtual())->DefinirTipo(TransicaoNormal);
+    licao->DefinirModificada(true);
 }
 
 void WidgetProjeto::RBtTransicaoFade_clicked()
 {
     const Edicao edicao(this, tr("mudar transição"));
-    if (!controlador || !controlador->PassoAtual())
+    if (!controlador || !licao->PassoAtual())
         return;
-    const int a = controlador->IndicePassoAtual();
-    Transicao* t = controlador->ObterTransicao(a);
-    const double d = controlador->ObterPasso(a)->Duracao();
-    const double c = a + 1 < controlador->NumeroPassos() ? controlador->ObterPasso(a + 1)->Duracao() : 0.0;
+    const int a = licao->IndicePassoAtual();
+    Transicao* t = licao->ObterTransicao(a);
+    const double d = licao->ObterPasso(a)->Duracao();
+    const double c = a + 1 < licao->NumeroPassos() ? licao->ObterPasso(a + 1)->Duracao() : 0.0;
     if (d >= 1.5 && c >= 1.5) {
         t->DefinirTipo(TransicaoFade);
         controlador->IrParaPasso(a, true, true, true);
-        modificado = true;
+        licao->DefinirModificada(true);
         return;
     }
     Mensagens::Informacao(tr("Transição Fade"),
@@ -694,14 +692,14 @@ void WidgetProjeto::EscolherNaCena()
 void WidgetProjeto::RBtTransicaoMesh_clicked()
 {
     const Edicao edicao(this, tr("mudar transição"));
-    if (!controlador || !controlador->PassoAtual() || !cena)
+    if (!controlador || !licao->PassoAtual() || !cena)
         return;
-    Transicao* t = controlador->ObterTransicao(controlador->IndicePassoAtual());
+    Transicao* t = licao->ObterTransicao(licao->IndicePassoAtual());
     formTransicao->PreencherObjetos(*cena);
     formTransicao->SelecionarObjetos(t->Objetos());
     t->DefinirTipo(TransicaoCondicional);
     // The kind changed already: the project has to be saved again either way.
-    modificado = true;
+    licao->DefinirModificada(true);
     // The ticked parts are outlined in the view while the dialog is open.
     if (pivo) {
         formTransicao->DefinirAoMudar([this](const std::vector<std::string>& nomes) { pivo->DestacarTambem(nomes); });

@@ -22,7 +22,6 @@ class Cena;
 class ConjuntoLinhaTempo;
 class FormListaObjetosTransicao;
 class FormMarcador;
-class FormRelatorio;
 class Marcador;
 class MarcadoresPasso;
 class ObjetoCena;
@@ -30,6 +29,7 @@ class Passo;
 class PainelOgreQt;
 class PainelPopup;
 class PivoManipulacao;
+class SessaoAluno;
 class QCheckBox;
 class QDialog;
 class QDoubleSpinBox;
@@ -63,10 +63,6 @@ public:
     // What the main window does for the panel: refresh its commands' enabled state,
     // finish a running video recording.
     void DefinirAoAtualizarAcoes(std::function<void()> f) { aoAtualizarAcoes = std::move(f); }
-    // Told of a learner's answer (the part picked, right or wrong) and of a run that ended.
-    void DefinirAoResponder(std::function<void(const std::string&, bool)> f) { aoResponder = std::move(f); }
-    void DefinirAoConcluir(std::function<void()> f) { aoConcluir = std::move(f); }
-    void DefinirAoTerminarGravacao(std::function<void()> f) { aoTerminarGravacao = std::move(f); }
     void DefinirPivo(PivoManipulacao* p) { pivo = p; }
     // The marker dialog of a timeline code (TipoLinhaTempo of its kind): null for any other.
     FormMarcador* Formulario(int codigo) const;
@@ -78,8 +74,8 @@ public:
     QLabel* StatusCarregamento() const { return statusCarregamento; }
     QProgressBar* BarraCarregamento() const { return barraCarregamento; }
     FormListaObjetosTransicao* DialogoTransicao() const { return formTransicao; }
-    FormRelatorio* Relatorio() const { return formRelatorio; }
     ControladorProjeto* Controlador() const { return controlador; }
+    Licao* Documento() const { return licao; }
 
     // A step's table, made from the step the first time it is asked for.
     ConjuntoLinhaTempo* TabelaPasso(int i);
@@ -142,8 +138,8 @@ public:
     ObjetoCena* AdicionarParticula(const std::string& modelo);
     void RemoverObjetosSelecionados();
 
-    const std::string& NomeProjeto() const { return nomeProjeto; }
-    bool ProjetoModificado() const { return modificado; }
+    const std::string& NomeProjeto() const { return licao->Nome(); }
+    bool ProjetoModificado() const { return licao->Modificada(); }
     // A change made outside the history cannot be undone back to the saved lesson.
     void DefinirModificado(bool m);
 
@@ -180,24 +176,12 @@ public:
     void Restaurado(int passo, bool objetosMudaram, bool aplicar) override;
     bool LinhaTempoEditada() const { return linhaTempoEditada; }
 
-    void DefinirModo(ControladorProjeto::Modo m);
-    ControladorProjeto::Modo Modo() const { return modo; }
-    bool Exclusivos() const { return exclusivos; }
-    void DefinirExclusivos(bool e);
-    bool AvancoAutomatico() const { return avancoAutomatico; }
 
     void AtualizarPainelPasso(int i);
     // Moves the list's current row without showing the step again.
     void DefinirLinhaAtual(int linha);
     // The step's duration in its field, remembered: leaving the field unchanged changes nothing.
     void MostrarDuracao(double duracao);
-    // Play/pause. Play from the first step, or at the end of the lesson (which goes back to
-    // the first), starts a run: the answers count from zero, and in the free mode the
-    // learner's name is asked first (false when the learner cancelled: nothing plays).
-    bool TocarPausar(bool comCamera);
-    void TocarAte(int inicio, int fim, bool comCamera);
-    void FimDoUltimoPasso(int i);
-    void ObjetoEscolhido(const std::string& nome);
     int TransicaoMarcada() const;
     void AtualizarPassoDaTabela(int t, int s);
     void AdicionarMarcadorPainel(int codigo, const std::string& nome, const std::string& props, bool editando);
@@ -222,11 +206,14 @@ public:
         AdicionarMarcadorPainel(codigo, nomeObjeto, propriedades, true);
     }
 
-    // PainelReproducao
+    // The learner's session playing this lesson: its mode decides how steps are applied.
+    void DefinirSessao(const SessaoAluno* s) { sessao = s; }
+    bool Exclusivos() const;
+
+    // The view of the session's playback (its end and answers are the session's).
     void MostrarPassoAtual() override;
-    void FimDoUltimoPasso() override;
+    void FimDoUltimoPasso() override {}
     void DefinirTempoAtual(double t) override;
-    void Respondido(const std::string& nome, bool certo) override;
 
 public slots:
     void AtivaItem(QListWidgetItem* item);
@@ -270,24 +257,16 @@ private:
     bool MudancasDesdeSalvo() const;
 
     ControladorProjeto* controlador;
+    Licao* licao;  // the controller's lesson
     Cena* cena;
     PainelOgreQt* painel;
     PainelPopup* popup;
     PivoManipulacao* pivo = nullptr;
+    const SessaoAluno* sessao = nullptr;
     std::function<void()> aoAtualizarAcoes;
-    std::function<void(const std::string&, bool)> aoResponder;
-    std::function<void()> aoConcluir;
-    std::function<void()> aoTerminarGravacao;
     std::function<int()> geracaoEdicoes;
 
-    ControladorProjeto::Modo modo = ControladorProjeto::Guiado;
-    bool exclusivos = true;
-    bool avancoAutomatico = false;
     bool linhaTempoEditada = false;
-    bool modificado = false;
-    std::string nomeProjeto;
-    int passoInicialProgramado = 0;
-    int passoFinalProgramado = 0;
 
     std::vector<ConjuntoLinhaTempo*> tabelas;  // null until made
     std::set<std::string> destacados;            // highlighted rows, for tables made later
@@ -319,7 +298,6 @@ private:
     QLabel* segundosCarregamento;
 
     FormListaObjetosTransicao* formTransicao;
-    FormRelatorio* formRelatorio;
     std::map<int, FormMarcador*> dialogos;
 
     QUndoStack* pilha;

@@ -2490,6 +2490,17 @@ Do you want to remove the selected objects all the same?</translation>
     </message>
 </context>
 <context>
+    <name>SessaoAluno</name>
+    <message>
+        <source>Aluno</source>
+        <translation>Learner</translation>
+    </message>
+    <message>
+        <source>Seu nome, para o relatório:</source>
+        <translation>Your name, for the report:</translation>
+    </message>
+</context>
+<context>
     <name>SistemaOgre</name>
     <message>
         <source>Erro ao carregar plugin</source>
@@ -2898,14 +2909,6 @@ The open project was not changed.</translation>
     <message>
         <source>importar modelo</source>
         <translation>import model</translation>
-    </message>
-    <message>
-        <source>Aluno</source>
-        <translation>Learner</translation>
-    </message>
-    <message>
-        <source>Seu nome, para o relatório:</source>
-        <translation>Your name, for the report:</translation>
     </message>
     <message>
         <source>Transição para o próximo passo</source>

@@ -14,6 +14,7 @@
 #include "scene/cameracena.h"
 #include "tests/app/dialogos_teste.h"
 #include "tests/authoring/projeto_teste.h"
+#include "playback/sessaoaluno.h"
 
 #include <QDate>
 #include <QDockWidget>
@@ -164,11 +165,11 @@ TEST_F(Aluno, ModoAulaMostraSoOQueOAlunoUsa)
     EXPECT_EQ(lista->item(6)->text(), "7. Partir o motor");
     // A click in the list goes to that step, shown at its start.
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(4)).center());
-    EXPECT_EQ(c->IndicePassoAtual(), 4);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 4);
     AcaoJanela("actionPassoSeguinte")->trigger();
-    EXPECT_EQ(c->IndicePassoAtual(), 5);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 5);
     AcaoJanela("actionPassoAnterior")->trigger();
-    EXPECT_EQ(c->IndicePassoAtual(), 4);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 4);
 
     // Full screen on request; Esc leaves it, and only it.
     AcaoJanela("actionTelaCheia")->trigger();
@@ -217,8 +218,8 @@ TEST_F(Aluno, DuasExecucoesLivresRespondendoComCliques)
     Clicar("Motor", Ogre::Vector3(-0.5f, 0, 0));
     const QImage depoisMotor = painel->CapturarImagem().toImage();
     depoisMotor.save("aluno_errado.png");
-    EXPECT_EQ(c->IndicePassoAtual(), 6);
-    EXPECT_EQ(c->ObterTransicao(6)->erros, 1);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 6);
+    EXPECT_EQ(c->Documento().ObterTransicao(6)->erros, 1);
     EXPECT_TRUE(barra->TextoMensagem().startsWith("Tente novamente")) << barra->TextoMensagem().toStdString();
     const QRect motor = Area("Motor");
     EXPECT_GT(Dominantes(depoisMotor, motor, 0), Dominantes(antesMotor, motor, 0) + motor.width() * motor.height() / 8)
@@ -228,7 +229,7 @@ TEST_F(Aluno, DuasExecucoesLivresRespondendoComCliques)
     const QImage antesVolante = painel->CapturarImagem().toImage();
     const QRect volante = Area("VolanteRecalque");
     Clicar("VolanteRecalque", Ogre::Vector3(0.38f, 0, 0));
-    EXPECT_EQ(c->IndicePassoAtual(), 7);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 7);
     const QImage depoisVolante = painel->CapturarImagem().toImage();
     depoisVolante.save("aluno_certo.png");
     EXPECT_GT(Dominantes(depoisVolante, volante, 1), Dominantes(antesVolante, volante, 1) + 30)
@@ -249,13 +250,13 @@ TEST_F(Aluno, DuasExecucoesLivresRespondendoComCliques)
     // Again from the start: the name asked again (kept), the counters from zero.
     gravador.textos << QString::fromUtf8("Ana Sofia Araújo");
     QTest::mouseClick(repetir, Qt::LeftButton);
-    EXPECT_EQ(c->IndicePassoAtual(), 0);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 0);
     EXPECT_EQ(c->EstadoReproducao(), ControladorProjeto::Tocando);
-    EXPECT_EQ(c->ObterTransicao(6)->tentativas, 0);
+    EXPECT_EQ(c->Documento().ObterTransicao(6)->tentativas, 0);
     EXPECT_FALSE(barra->Concluida());
     AteAPergunta();
     Clicar("VolanteRecalque", Ogre::Vector3(0.38f, 0, 0));
-    EXPECT_EQ(c->IndicePassoAtual(), 7);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 7);
     const QString segundo = AteOFim();
     EXPECT_TRUE(segundo.contains("Tentativas: 1\nAcertos: 1\nErros: 0")) << segundo.toStdString();
     EXPECT_TRUE(segundo.contains("Taxa de acerto: 100%")) << segundo.toStdString();
@@ -263,7 +264,7 @@ TEST_F(Aluno, DuasExecucoesLivresRespondendoComCliques)
     // Play at the end plays it again too.
     gravador.textos << "Ana";
     AcaoJanela("actionPlayPause")->trigger();
-    EXPECT_EQ(c->IndicePassoAtual(), 0);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 0);
     EXPECT_EQ(c->EstadoReproducao(), ControladorProjeto::Tocando);
 }
 
@@ -277,9 +278,9 @@ TEST_F(Aluno, GuiadoNaoContaEAndarNaoResponde)
     EXPECT_EQ(gravador.textos.size(), 1) << "no name asked";
     AteAPergunta();
     Clicar("Motor", Ogre::Vector3(-0.5f, 0, 0));
-    EXPECT_EQ(c->IndicePassoAtual(), 6);
-    EXPECT_EQ(c->ObterTransicao(6)->tentativas, 0);
-    EXPECT_EQ(c->ObterTransicao(6)->erros, 0);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 6);
+    EXPECT_EQ(c->Documento().ObterTransicao(6)->tentativas, 0);
+    EXPECT_EQ(c->Documento().ObterTransicao(6)->erros, 0);
 
     // Pressed on the handwheel and held: once walking, the release answers nothing.
     const QPoint sobre = Pixel(cena->ObjetoPorNome("VolanteRecalque")->CaixaMundo().getCenter() +
@@ -294,12 +295,12 @@ TEST_F(Aluno, GuiadoNaoContaEAndarNaoResponde)
     }
     EXPECT_GT(camera->NoCamera()->_getDerivedPosition().distance(antes), 0.05f) << "held, it walks";
     QTest::mouseRelease(painel, Qt::LeftButton, Qt::NoModifier, sobre);
-    EXPECT_EQ(c->IndicePassoAtual(), 6) << "a walk is not an answer";
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 6) << "a walk is not an answer";
 
     Clicar("VolanteRecalque", Ogre::Vector3(0.38f, 0, 0));
-    EXPECT_EQ(c->IndicePassoAtual(), 7) << "a click is";
-    EXPECT_EQ(c->ObterTransicao(6)->tentativas, 0);
-    EXPECT_EQ(c->ObterTransicao(6)->acertos, 0);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 7) << "a click is";
+    EXPECT_EQ(c->Documento().ObterTransicao(6)->tentativas, 0);
+    EXPECT_EQ(c->Documento().ObterTransicao(6)->acertos, 0);
 }
 
 // The text window of step 3 is that step's only: choosing step 7 from the list hides it.
@@ -312,7 +313,7 @@ TEST_F(Aluno, JanelaDoPasso3SomeAoEscolherOPasso7)
     ASSERT_TRUE(Janela()->Popup()->PopupQtVisivel());
     auto* lista = Janela()->findChild<QListWidget*>("listaPassosAula");
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(6)).center());
-    EXPECT_EQ(c->IndicePassoAtual(), 6);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 6);
     EXPECT_FALSE(Janela()->Popup()->PopupQtVisivel());
     EXPECT_TRUE(Janela()->Popup()->JanelaPopup()->isHidden());
 }
@@ -321,7 +322,7 @@ TEST_F(Aluno, JanelaDoPasso3SomeAoEscolherOPasso7)
 // 4.5:1, measured on the picture) and which covers no part the step animates.
 TEST_F(Aluno, CadaPassoTemTextoLegivelQueNaoCobreAsPecas)
 {
-    for (int passo = 0; passo < c->NumeroPassos(); ++passo) {
+    for (int passo = 0; passo < c->Documento().NumeroPassos(); ++passo) {
         SCOPED_TRACE(passo + 1);
         Janela()->Aula()->IrPara(passo);
         AcaoJanela("actionPlayPause")->trigger();
@@ -351,7 +352,7 @@ TEST_F(Aluno, CadaPassoTemTextoLegivelQueNaoCobreAsPecas)
         const double contraste = (std::max(texto, fundoLuz) + 0.05) / (std::min(texto, fundoLuz) + 0.05);
         EXPECT_GE(contraste, 4.5) << popup->Texto();
         // The parts the step animates are not under it.
-        const MarcadoresPasso& m = c->ObterPasso(passo)->Marcadores();
+        const MarcadoresPasso& m = c->Documento().ObterPasso(passo)->Marcadores();
         std::set<std::string> partes;
         for (int k = 0; k < m.NumeroAnimacoes(); ++k)
             if (ObjetoCena* o = cena->ObjetoPorNome(m.Animacao(k)->Nome()); o && o->Tipo() == ObjetoCena::Mesh)
@@ -377,11 +378,11 @@ TEST_F(Aluno, LayoutEModoLembrados)
     // As the program starts: the window in its authoring layout, then what was kept.
     Janela()->Aula()->Definir(false);
     AcaoJanela("actionGuiado")->setChecked(true);
-    p->DefinirModo(ControladorProjeto::Guiado);
+    Janela()->Sessao()->DefinirModo(ControladorProjeto::Guiado);
     Janela()->RestaurarVisualizacao(false);
     EXPECT_TRUE(Janela()->Aula()->Ativo());
     EXPECT_TRUE(AcaoJanela("actionLivre")->isChecked());
-    EXPECT_EQ(p->Modo(), 3);
+    EXPECT_EQ(Janela()->Sessao()->ModoAtual(), 3);
     // Left through its command, the next start is the authoring layout.
     AcaoJanela("actionModoAula")->trigger();
     EXPECT_FALSE(ModoAula::Lembrado());

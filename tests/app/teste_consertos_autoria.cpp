@@ -13,6 +13,7 @@
 #include "scene/painelogreqt.h"
 #include "scene/pivomanipulacao.h"
 #include "tests/authoring/projeto_teste.h"
+#include "playback/sessaoaluno.h"
 
 #include <OgreEntity.h>
 #include <OgreMesh.h>
@@ -85,12 +86,12 @@ TEST_F(Autoria, TituloMarcaAlteracoesNaoSalvas)
 // with no marker in the step to move.
 TEST_F(Autoria, DuracaoDesfeitaSemMarcadoresVoltaNoArquivo)
 {
-    ASSERT_EQ(c->ObterPasso(0)->Marcadores().NumeroAnimacoes(), 0);
-    const double antes = c->ObterPasso(0)->Duracao();
+    ASSERT_EQ(c->Documento().ObterPasso(0)->Marcadores().NumeroAnimacoes(), 0);
+    const double antes = c->Documento().ObterPasso(0)->Duracao();
     DigitarNoCampo("doubleSpinBoxTempo", "4");
-    ASSERT_DOUBLE_EQ(c->ObterPasso(0)->Duracao(), 4);
+    ASSERT_DOUBLE_EQ(c->Documento().ObterPasso(0)->Duracao(), 4);
     AcaoJanela("actionDesfazer")->trigger();
-    EXPECT_DOUBLE_EQ(c->ObterPasso(0)->Duracao(), antes);
+    EXPECT_DOUBLE_EQ(c->Documento().ObterPasso(0)->Duracao(), antes);
     EXPECT_DOUBLE_EQ(Campo("doubleSpinBoxTempo"), antes);
     const QString licao = pasta.Caminho(QStringLiteral("duracao.kzt"));
     ASSERT_TRUE(p->SalvarProjeto(licao));
@@ -100,7 +101,7 @@ TEST_F(Autoria, DuracaoDesfeitaSemMarcadoresVoltaNoArquivo)
     ASSERT_EQ(d.passos.size(), 1u);
     EXPECT_DOUBLE_EQ(d.passos[0].duracao, antes);
     AcaoJanela("actionRefazer")->trigger();
-    EXPECT_DOUBLE_EQ(c->ObterPasso(0)->Duracao(), 4);
+    EXPECT_DOUBLE_EQ(c->Documento().ObterPasso(0)->Duracao(), 4);
 }
 
 // A panel taken apart clears its history in silence: nothing that listens to it (the panel
@@ -140,11 +141,11 @@ TEST_F(Autoria, RespostaAntesDoFimDoPassoNaoConta)
 {
     ASSERT_NE(Peca("A", Ogre::Vector3(0, 0, 0)), nullptr);
     DigitarNoCampo("doubleSpinBoxTempo", "1");
-    c->ObterTransicao(0)->DefinirTipo(TransicaoCondicional);
-    c->ObterTransicao(0)->TextoParaObjetos("A");
+    c->Documento().ObterTransicao(0)->DefinirTipo(TransicaoCondicional);
+    c->Documento().ObterTransicao(0)->TextoParaObjetos("A");
     NovoPasso("Depois");
-    ASSERT_EQ(c->NumeroPassos(), 2);
-    p->DefinirModo(ControladorProjeto::Livre);
+    ASSERT_EQ(c->Documento().NumeroPassos(), 2);
+    Janela()->Sessao()->DefinirModo(ControladorProjeto::Livre);
     c->DefinirContarRespostas(true);
     c->ZerarRespostas();
     c->IrParaPasso(0, false, true, false);
@@ -154,15 +155,15 @@ TEST_F(Autoria, RespostaAntesDoFimDoPassoNaoConta)
     Ogre::Root::getSingleton().renderOneFrame();
     ASSERT_FALSE(c->AguardandoResposta());
     c->ResponderObjeto("A");
-    EXPECT_EQ(c->ObterTransicao(0)->tentativas, 0);
-    EXPECT_EQ(c->IndicePassoAtual(), 0);
+    EXPECT_EQ(c->Documento().ObterTransicao(0)->tentativas, 0);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 0);
     for (int i = 0; i < 30 && !c->AguardandoResposta(); ++i)
         Ogre::Root::getSingleton().renderOneFrame();
     ASSERT_TRUE(c->AguardandoResposta());
     c->ResponderObjeto("A");
-    EXPECT_EQ(c->ObterTransicao(0)->tentativas, 1);
-    EXPECT_EQ(c->ObterTransicao(0)->acertos, 1);
-    EXPECT_EQ(c->IndicePassoAtual(), 1);
+    EXPECT_EQ(c->Documento().ObterTransicao(0)->tentativas, 1);
+    EXPECT_EQ(c->Documento().ObterTransicao(0)->acertos, 1);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 1);
     c->FrameListener()->DefinirPassoFixo(10, false);
     c->Parar(false);
 }
@@ -307,7 +308,7 @@ TEST_F(Autoria, SelecaoMostradaNaVistaNaArvoreENaBarra)
 {
     // Large enough for its outline to show beyond the pivot's handles, whatever the view's size.
     ObjetoCena* a = Caixa("PecaSelecionada", Ogre::Vector3::ZERO, 8);
-    c->AdicionarRegistrosPadrao(a->Nome(), Ogre::Vector3::ZERO);
+    c->Documento().AdicionarRegistrosPadrao(a->Nome(), Ogre::Vector3::ZERO);
     ASSERT_EQ(painel->ModoMouse(), 1);
     const int antes = Laranjas(painel->CapturarImagem().toImage());
     QTest::mouseClick(painel, Qt::LeftButton, Qt::NoModifier, Pixel(Ogre::Vector3::ZERO));
@@ -379,7 +380,7 @@ TEST_F(Autoria, RespostaEscolhidaNaCena)
     EXPECT_EQ(marcados, std::vector<std::string>{"Tampa"});
     EXPECT_EQ(contornos, 1u) << "the ticked part outlined while the dialog is open";
     EXPECT_EQ(visiveis, QStringList{"Tampa"}) << "the search filters, in any case";
-    EXPECT_EQ(c->ObterTransicao(0)->ObjetosParaTexto(), "Tampa");
+    EXPECT_EQ(c->Documento().ObterTransicao(0)->ObjetosParaTexto(), "Tampa");
     pivo->AtualizarQuadro();
     EXPECT_TRUE(pivo->CaixasDestacadas().empty());
 }

@@ -17,6 +17,7 @@
 #include "tests/app/filme_teste.h"
 #include "tests/authoring/projeto_teste.h"
 #include "video/composicaoquadro.h"
+#include "playback/sessaoaluno.h"
 
 #include <QDate>
 #include <QDir>
@@ -128,10 +129,10 @@ protected:
     void Automatico(int passo)
     {
         Janela()->DefinirVideo(10, 3000);
-        p->DefinirModo(ControladorProjeto::Automatico);
+        Janela()->Sessao()->DefinirModo(ControladorProjeto::Automatico);
         c->IrParaPasso(passo, true, true, true);
         Janela()->PassoFixo(true);
-        p->TocarPausar(true);
+        Janela()->Sessao()->TocarPausar(true);
     }
     PastaTeste pasta;
 };
@@ -167,7 +168,7 @@ TEST_F(Publicacao, FilmeDaDemoTemAJanelaDeTextoDoPasso3)
     // The window playing to the same moment: the text window fully shown.
     Automatico(0);
     PainelPopup* popup = Janela()->Popup();
-    ASSERT_TRUE(TocarAte([&] { return c->IndicePassoAtual() == 2 && popup->OpacidadeJanela() >= 1; }));
+    ASSERT_TRUE(TocarAte([&] { return c->Documento().IndicePassoAtual() == 2 && popup->OpacidadeJanela() >= 1; }));
     QWidget* janelaTexto = popup->JanelaPopup();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(janelaTexto));
     QTest::qWait(50);
@@ -197,14 +198,14 @@ TEST_F(Publicacao, RelatorioNoIdiomaDaInterface)
 {
     AbrirDemo();
     FormRelatorio::DefinirNomeAluno(QStringLiteral("Ana"));
-    Transicao* t = c->ObterTransicao(6);
+    Transicao* t = c->Documento().ObterTransicao(6);
     ASSERT_EQ(t->Tipo(), TransicaoCondicional);
     t->tentativas = 3;
     t->acertos = 1;
     t->erros = 2;
     const QString rotulo7 = QString::fromLatin1(p->RotuloPasso(6).c_str());
     const QString rotulo8 = QString::fromLatin1(p->RotuloPasso(7).c_str());
-    FormRelatorio* relatorio = p->Relatorio();
+    FormRelatorio* relatorio = Janela()->Sessao()->Relatorio();
     auto texto = [&] {
         relatorio->AtualizarTexto();
         return relatorio->Texto();
@@ -240,14 +241,14 @@ TEST_F(Publicacao, PassosNovosNoIdiomaDaInterface)
     EXPECT_EQ(p->RotuloPasso(0), "Passo 1");
     ASSERT_TRUE(Idioma::Instalar(Idioma::Ingles));
     Janela()->on_actionNovoProjeto_triggered();
-    ASSERT_EQ(c->NumeroPassos(), 1);
+    ASSERT_EQ(c->Documento().NumeroPassos(), 1);
     EXPECT_EQ(p->RotuloPasso(0), "Step 1");
     // The step dialog proposes the next one's name the same way.
     gravador.textos.clear();
     Janela()->on_actionAdicionarPasso_triggered();
     ASSERT_EQ(gravador.textosPropostos.size(), 1);
     EXPECT_EQ(gravador.textosPropostos[0], "Step 2");
-    ASSERT_EQ(c->NumeroPassos(), 1) << "no answer: no step";
+    ASSERT_EQ(c->Documento().NumeroPassos(), 1) << "no answer: no step";
     ASSERT_TRUE(Idioma::Instalar(Idioma::Portugues));
     Janela()->on_actionNovoProjeto_triggered();
     EXPECT_EQ(p->RotuloPasso(0), "Passo 1");
@@ -302,13 +303,13 @@ TEST_F(Publicacao, RelatorioForaDoModoLivreEPastaDoRelatorio)
     ASSERT_TRUE(p->SalvarProjeto(licao));
     ASSERT_TRUE(Janela()->AbrirArquivoProjeto(licao));
     gravador.arquivos << QString();
-    p->Relatorio()->on_pushButtonSalvar_clicked();
+    Janela()->Sessao()->Relatorio()->on_pushButtonSalvar_clicked();
     ASSERT_EQ(gravador.diretorios.size(), 1);
     EXPECT_EQ(QFileInfo(gravador.diretorios[0]).absolutePath(), QFileInfo(licao).absolutePath());
     // No file: the documents folder (or the home folder), never the working folder.
     Janela()->on_actionNovoProjeto_triggered();
     gravador.arquivos << QString();
-    p->Relatorio()->on_pushButtonSalvar_clicked();
+    Janela()->Sessao()->Relatorio()->on_pushButtonSalvar_clicked();
     ASSERT_EQ(gravador.diretorios.size(), 2);
     const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString pastaProposta = QFileInfo(gravador.diretorios[1]).absolutePath();
@@ -349,7 +350,7 @@ TEST_F(Publicacao, JanelaDeTextoNaoCobreAFaixaDoAluno)
         // The question of step 7 in the strip and a long text window at once.
         c->Parar(false);
         Automatico(6);
-        p->DefinirModo(ControladorProjeto::Guiado);
+        Janela()->Sessao()->DefinirModo(ControladorProjeto::Guiado);
         c->AlternarPlayPause(true, true, false);
         c->AlternarPlayPause(true, true, false);
         ASSERT_TRUE(TocarAte([&] { return c->AguardandoResposta(); }));
@@ -378,14 +379,14 @@ TEST_F(Publicacao, FilmeDeUmaPerguntaMostraAPerguntaEAResposta)
 {
     ObjetoCena* a = Peca("A", Ogre::Vector3(0, 0, 0));
     ASSERT_NE(a, nullptr);
-    MarcadoresPasso& inicio = c->ObterPasso(0)->Marcadores();
+    MarcadoresPasso& inicio = c->Documento().ObterPasso(0)->Marcadores();
     inicio.AdicionarEstadoInicial("A", "ESCALA_OBJETO&&4 4 4", Escala);
     inicio.AdicionarEstadoInicial(camera->Nome(), "POSICAO_CAMERA&&0 0 16" + S + "POSICAO_ALVO&&0 0 0", Camera);
     DigitarNoCampo("doubleSpinBoxTempo", "1");
-    c->ObterTransicao(0)->DefinirTipo(TransicaoCondicional);
-    c->ObterTransicao(0)->TextoParaObjetos("A");
+    c->Documento().ObterTransicao(0)->DefinirTipo(TransicaoCondicional);
+    c->Documento().ObterTransicao(0)->TextoParaObjetos("A");
     NovoPasso("Depois");
-    ASSERT_EQ(c->NumeroPassos(), 2);
+    ASSERT_EQ(c->Documento().NumeroPassos(), 2);
     DigitarNoCampo("doubleSpinBoxTempo", "1");
     OpcoesCodificacao o;
     o.largura = 480;
@@ -438,7 +439,7 @@ TEST_F(Publicacao, GravacaoDaJanelaTemSom)
     ASSERT_NE(a, nullptr);
     DigitarNoCampo("doubleSpinBoxTempo", "2");
     NovoPasso("Falar");
-    ASSERT_EQ(c->NumeroPassos(), 2);
+    ASSERT_EQ(c->Documento().NumeroPassos(), 2);
     DigitarNoCampo("doubleSpinBoxTempo", "2");
     p->AdicionarMarcadorPainel(12, "", "NOME_SOM_NARRACAO&&narracao_1.wav" + S + "DELAY_SOM_NARRACAO&&0.5" + S +
                                            "TEMPO_SOM_NARRACAO&&1.5" + S + "LOOP_SOM_NARRACAO&&false",

@@ -12,6 +12,7 @@
 #include "tests/audio/ambiente_som.h"
 #include "tests/authoring/projeto_teste.h"
 #include "tests/scene/quadros_teste.h"
+#include "playback/sessaoaluno.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -67,9 +68,9 @@ protected:
     // Plays until the step with that index is current (or a frame limit).
     void AteOPasso(int indice, int limite = 2000)
     {
-        for (int i = 0; i < limite && c->IndicePassoAtual() != indice; ++i)
+        for (int i = 0; i < limite && c->Documento().IndicePassoAtual() != indice; ++i)
             Ogre::Root::getSingleton().renderOneFrame();
-        ASSERT_EQ(c->IndicePassoAtual(), indice);
+        ASSERT_EQ(c->Documento().IndicePassoAtual(), indice);
     }
     static bool Variada(const QImage& img)
     {
@@ -87,7 +88,7 @@ protected:
     {
         Janela()->on_actionPlayPause_triggered();
         std::set<std::string> nomes;
-        const MarcadoresPasso& m = c->ObterPasso(passo)->Marcadores();
+        const MarcadoresPasso& m = c->Documento().ObterPasso(passo)->Marcadores();
         for (int k = 0; k < m.NumeroAnimacoes(); ++k)
             if (const Marcador* e = m.Animacao(k); e->Tipo() <= Skeleton || e->Tipo() == Contorno || e->Tipo() == SomObjeto)
                 nomes.insert(e->Nome());
@@ -131,18 +132,18 @@ protected:
 
 TEST_F(Demo, LicaoCompletaAbreComTodosOsRecursos)
 {
-    EXPECT_EQ(c->NumeroPassos(), 9);
+    EXPECT_EQ(c->Documento().NumeroPassos(), 9);
     EXPECT_EQ(p->NomeProjeto(), "bomba_centrifuga");
     for (const char* n : {"Base", "Motor", "Carcaca", "Rotor", "VolanteRecalque", "Ponteiro", "Agua"})
         EXPECT_NE(cena->ObjetoPorNome(n), nullptr) << n;
     EXPECT_NE(cena->ObjetoPorNome("Ponteiro")->Entidade()->getSkeleton(), nullptr);
     // Every marker kind and every transition kind.
     std::set<int> tipos, transicoes;
-    for (int i = 0; i < c->NumeroPassos(); ++i) {
-        const MarcadoresPasso& m = c->ObterPasso(i)->Marcadores();
+    for (int i = 0; i < c->Documento().NumeroPassos(); ++i) {
+        const MarcadoresPasso& m = c->Documento().ObterPasso(i)->Marcadores();
         for (int k = 0; k < m.NumeroAnimacoes(); ++k)
             tipos.insert(m.Animacao(k)->Tipo());
-        transicoes.insert(c->ObterTransicao(i)->Tipo());
+        transicoes.insert(c->Documento().ObterTransicao(i)->Tipo());
     }
     EXPECT_EQ(tipos.size(), 11u);
     EXPECT_EQ(transicoes, (std::set<int>{TransicaoNormal, TransicaoFade, TransicaoCondicional}));
@@ -171,7 +172,7 @@ TEST_F(Demo, GuiadoAteOFimComImagens)
     EXPECT_GT(Diferenca(comPainel, Avancar(35), areaPainel), 5) << "the panel's area changes as it goes";
     // One picture a step, a second into it; step 2 ends in a fade to black.
     int vistas = 0;
-    for (int passo = 1; passo < c->NumeroPassos(); ++passo) {
+    for (int passo = 1; passo < c->Documento().NumeroPassos(); ++passo) {
         SCOPED_TRACE(passo);
         if (passo == 2) {
             const QImage fade = Avancar(59 - 10);
@@ -182,8 +183,8 @@ TEST_F(Demo, GuiadoAteOFimComImagens)
             // The conditional step waits at its end for the right part.
             for (int i = 0; i < 120; ++i)
                 Ogre::Root::getSingleton().renderOneFrame();
-            EXPECT_EQ(c->IndicePassoAtual(), 6) << "it waits";
-            p->ObjetoEscolhido("VolanteRecalque");
+            EXPECT_EQ(c->Documento().IndicePassoAtual(), 6) << "it waits";
+            Janela()->Sessao()->Escolher("VolanteRecalque");
         }
         AteOPasso(passo);
         const QImage img = Avancar(10);
@@ -219,7 +220,7 @@ TEST_F(Demo, LivreContaAsTentativasEMostraORelatorio)
     Janela()->on_actionPlayPause_triggered();
     for (int i = 0; i < 100; ++i)
         Ogre::Root::getSingleton().renderOneFrame();
-    ASSERT_EQ(c->IndicePassoAtual(), 6) << "waits for an answer";
+    ASSERT_EQ(c->Documento().IndicePassoAtual(), 6) << "waits for an answer";
     // A click on a wrong part, then on the right one, each where the view shows it.
     AcaoJanela("actionPivoMover")->trigger();
     auto clicar = [&](const char* nome, const Ogre::Vector3& ajuste) {
@@ -228,10 +229,10 @@ TEST_F(Demo, LivreContaAsTentativasEMostraORelatorio)
                           QPoint(int(t.x() * painel->width()), int(t.y() * painel->height())));
     };
     clicar("Motor", Ogre::Vector3(-0.5f, 0, 0));
-    EXPECT_EQ(c->IndicePassoAtual(), 6) << "a wrong part: the step still waits";
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 6) << "a wrong part: the step still waits";
     clicar("VolanteRecalque", Ogre::Vector3(0.38f, 0, 0));
-    EXPECT_EQ(c->IndicePassoAtual(), 7) << "the right part goes on";
-    const Transicao* condicional = c->ObterTransicao(6);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 7) << "the right part goes on";
+    const Transicao* condicional = c->Documento().ObterTransicao(6);
     EXPECT_EQ(condicional->tentativas, 2);
     EXPECT_EQ(condicional->acertos, 1);
     EXPECT_EQ(condicional->erros, 1);
@@ -273,7 +274,7 @@ TEST_F(Demo, NarracaoEMotorSaoOuvidos)
     ouvir(0.3);
     // The motor in the step that starts it (its narration muted: only the object sound).
     p->MostrarPasso(6);
-    c->ObterPasso(6)->Marcadores().RemoverAnimacoesTipo(SomNarracao);
+    c->Documento().ObterPasso(6)->Marcadores().RemoverAnimacoesTipo(SomNarracao);
     Janela()->on_actionPlayPause_triggered();
     EXPECT_GT(ouvir(2.0), 0.005) << "the motor is heard";
     Janela()->on_actionPlayPause_triggered();
@@ -368,7 +369,7 @@ TEST_F(Autoria, LicaoFeitaPelaJanelaSalvaAbertaETocada)
     // A second step whose transition asks for the handwheel.
     gravador.textos << "Escolha";
     AcaoJanela("actionAdicionarPasso")->trigger();
-    ASSERT_EQ(c->NumeroPassos(), 2);
+    ASSERT_EQ(c->Documento().NumeroPassos(), 2);
     auto* condicional = Janela()->findChild<QRadioButton*>("radioButtonCondicional");
     {
         Respostas transicao([](QDialog* d, int) {
@@ -379,7 +380,7 @@ TEST_F(Autoria, LicaoFeitaPelaJanelaSalvaAbertaETocada)
         });
         QTest::mouseClick(condicional, Qt::LeftButton, {}, QPoint(8, condicional->height() / 2));
     }
-    ASSERT_EQ(c->ObterTransicao(1)->Tipo(), TransicaoCondicional);
+    ASSERT_EQ(c->Documento().ObterTransicao(1)->Tipo(), TransicaoCondicional);
 
     // Save, New, Open.
     QTemporaryDir dir;
@@ -389,10 +390,10 @@ TEST_F(Autoria, LicaoFeitaPelaJanelaSalvaAbertaETocada)
     EXPECT_EQ(cena->ObjetoPorNome("BOMBA_Motor.mesh"), nullptr);
     gravador.arquivos << dir.filePath("minha.kzt");
     AcaoJanela("actionAbrirProjeto")->trigger();
-    ASSERT_EQ(c->NumeroPassos(), 2);
+    ASSERT_EQ(c->Documento().NumeroPassos(), 2);
     ObjetoCena* motor = cena->ObjetoPorNome("BOMBA_Motor.mesh");
     ASSERT_NE(motor, nullptr);
-    EXPECT_EQ(c->ObterTransicao(1)->ObjetosParaTexto(), "BOMBA_VolanteSuccao.mesh");
+    EXPECT_EQ(c->Documento().ObterTransicao(1)->ObjetosParaTexto(), "BOMBA_VolanteSuccao.mesh");
 
     // Played in the free mode, every frame a tenth of a second.
     PassoFixo(true);
@@ -411,9 +412,9 @@ TEST_F(Autoria, LicaoFeitaPelaJanelaSalvaAbertaETocada)
         Ogre::Root::getSingleton().renderOneFrame();
     EXPECT_NEAR(motor->No()->_getDerivedPosition().x, 4, 1e-2) << "moved as authored";
     EXPECT_NE(x0, 4);
-    for (int i = 0; i < 200 && c->IndicePassoAtual() == 0; ++i)
+    for (int i = 0; i < 200 && c->Documento().IndicePassoAtual() == 0; ++i)
         Ogre::Root::getSingleton().renderOneFrame();
-    ASSERT_EQ(c->IndicePassoAtual(), 1);
+    ASSERT_EQ(c->Documento().IndicePassoAtual(), 1);
     for (int i = 0; i < 110; ++i)
         Ogre::Root::getSingleton().renderOneFrame();
     // The learner walks up to the handwheel and clicks it where the view shows it (on its rim).
@@ -423,13 +424,13 @@ TEST_F(Autoria, LicaoFeitaPelaJanelaSalvaAbertaETocada)
                            Ogre::Vector3(0.38f, 0, 0));
     bool relatorio = false;
     QuandoAbrir([&](QDialog* d) {
-        relatorio = d == p->Relatorio();
+        relatorio = d == Janela()->Sessao()->Relatorio();
         d->reject();
     });
     QTest::mouseClick(painel, Qt::LeftButton, Qt::NoModifier,
                       QPoint(int(t.x() * painel->width()), int(t.y() * painel->height())));
-    EXPECT_EQ(c->ObterTransicao(1)->acertos, 1);
-    EXPECT_EQ(c->ObterTransicao(1)->tentativas, 1);
+    EXPECT_EQ(c->Documento().ObterTransicao(1)->acertos, 1);
+    EXPECT_EQ(c->Documento().ObterTransicao(1)->tentativas, 1);
     // The free mode's report at the end.
     EXPECT_TRUE(EsperarAte([&] { return relatorio; }, 5000));
 }

@@ -70,7 +70,7 @@ protected:
     void IrAoPasso(int n)
     {
         p->ListaPassos()->setCurrentRow(n);
-        ASSERT_EQ(c->IndicePassoAtual(), n);
+        ASSERT_EQ(c->Documento().IndicePassoAtual(), n);
     }
 
     // A transparency marker on a part of the current step, made the way the dialog's OK makes it.
@@ -341,7 +341,7 @@ TEST_F(Desfazer, TrintaEdicoesDesfeitasAteOArquivoAberto)
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QByteArray aberto = arquivo.readAll();
     ASSERT_EQ(Salvo(QStringLiteral("aberto")), aberto) << "the demo saves as it was written";
-    const int passos = c->NumeroPassos();
+    const int passos = c->Documento().NumeroPassos();
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         IrAoPasso(1 + i);
@@ -389,7 +389,7 @@ TEST_F(Desfazer, TrintaEdicoesDesfeitasAteOArquivoAberto)
     while (Pilha()->canUndo())
         AcaoJanela("actionDesfazer")->trigger();
     IGUAIS(Salvo(QStringLiteral("desfeito")), aberto);
-    EXPECT_EQ(c->NumeroPassos(), passos);
+    EXPECT_EQ(c->Documento().NumeroPassos(), passos);
     EXPECT_EQ(p->ListaPassos()->count(), passos);
     while (Pilha()->canRedo())
         AcaoJanela("actionRefazer")->trigger();
@@ -456,10 +456,10 @@ TEST_F(Desfazer, ModificadoSegueOLugarSalvo)
 TEST_F(Desfazer, PecaRemovidaVoltaComoResposta)
 {
     constexpr int kCondicional = 6;
-    const std::vector<std::string> resposta = c->ObterTransicao(kCondicional)->Objetos();
+    const std::vector<std::string> resposta = c->Documento().ObterTransicao(kCondicional)->Objetos();
     ASSERT_NE(std::find(resposta.begin(), resposta.end(), "VolanteRecalque"), resposta.end());
     std::vector<bool> tinhaLinha;
-    for (int i = 0; i < c->NumeroPassos(); ++i)
+    for (int i = 0; i < c->Documento().NumeroPassos(); ++i)
         tinhaLinha.push_back(p->TabelaPasso(i)->ProcurarLinha("VolanteRecalque") != nullptr);
     ASSERT_TRUE(std::count(tinhaLinha.begin(), tinhaLinha.end(), true) > 0);
     const std::string inicial = Inicial(kCondicional, Posicao, "VolanteRecalque");
@@ -472,15 +472,15 @@ TEST_F(Desfazer, PecaRemovidaVoltaComoResposta)
 
     AcaoJanela("actionDesfazer")->trigger();
     ASSERT_NE(cena->ObjetoPorNome("VolanteRecalque"), nullptr);
-    EXPECT_EQ(c->ObterTransicao(kCondicional)->Objetos(), resposta);
+    EXPECT_EQ(c->Documento().ObterTransicao(kCondicional)->Objetos(), resposta);
     EXPECT_EQ(Inicial(kCondicional, Posicao, "VolanteRecalque"), inicial);
-    for (int i = 0; i < c->NumeroPassos(); ++i)
+    for (int i = 0; i < c->Documento().NumeroPassos(); ++i)
         EXPECT_EQ(p->TabelaPasso(i)->ProcurarLinha("VolanteRecalque") != nullptr, tinhaLinha[size_t(i)]) << i;
     EXPECT_NE(Janela()->Objetos()->Arvore()->Item("VolanteRecalque"), nullptr) << "in the object tree";
 
     // Played as a learner would: a click on it answers the step.
     p->MostrarPasso(kCondicional);
-    EXPECT_TRUE(c->ObterTransicao(kCondicional)->ContemObjeto("VolanteRecalque"));
+    EXPECT_TRUE(c->Documento().ObterTransicao(kCondicional)->ContemObjeto("VolanteRecalque"));
 }
 
 // The Edit menu, its keys, the toolbar's tips, and the history's depth.

@@ -396,7 +396,7 @@ TEST_F(Importacao, CopiaRestauradaComOsModelos)
     ASSERT_TRUE(Janela()->OferecerRecuperacao());
     EXPECT_EQ(gravador.registros.size(), 1) << gravador.registros.last().texto.toStdString();
     EXPECT_EQ(Janela()->ArquivoProjeto(), salva);
-    EXPECT_EQ(c->NumeroPassos(), 2) << "the changed lesson";
+    EXPECT_EQ(c->Documento().NumeroPassos(), 2) << "the changed lesson";
     EXPECT_EQ(Triangulos(cena->ObjetoPorNome("Triangulo")), 1u) << "its own mesh, not the stand-in box";
     Janela()->Autosalvar()->Remover();
 }

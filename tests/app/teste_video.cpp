@@ -7,6 +7,7 @@
 #include "project/propriedades.h"
 #include "tests/app/filme_teste.h"
 #include "tests/authoring/projeto_teste.h"
+#include "playback/sessaoaluno.h"
 
 #include <QDir>
 #include <QImage>
@@ -72,18 +73,18 @@ protected:
         ObjetoCena* a = Peca("A", Ogre::Vector3(-6, 0, 0));
         ASSERT_NE(a, nullptr);
         // A large block, seen from close by.
-        MarcadoresPasso& inicio = c->ObterPasso(0)->Marcadores();
+        MarcadoresPasso& inicio = c->Documento().ObterPasso(0)->Marcadores();
         inicio.AdicionarEstadoInicial("A", "ESCALA_OBJETO&&4 4 4", Escala);
         inicio.AdicionarEstadoInicial(camera->Nome(), "POSICAO_CAMERA&&0 0 16" + S + "POSICAO_ALVO&&0 0 0", Camera);
         DigitarNoCampo("doubleSpinBoxTempo", "2");
         p->AdicionarMarcadorPainel(1, "A", Translacao("6 0 0", 2), false);
         NovoPasso("Falar");
-        ASSERT_EQ(c->NumeroPassos(), 2);
+        ASSERT_EQ(c->Documento().NumeroPassos(), 2);
         p->AdicionarMarcadorPainel(12, "", "NOME_SOM_NARRACAO&&narracao_1.wav" + S + "DELAY_SOM_NARRACAO&&0.5" + S +
                                                "TEMPO_SOM_NARRACAO&&1.5" + S + "LOOP_SOM_NARRACAO&&false",
                                    false);
-        ASSERT_DOUBLE_EQ(c->ObterPasso(0)->Duracao(), 2.0);
-        ASSERT_DOUBLE_EQ(c->ObterPasso(1)->Duracao(), 2.0);
+        ASSERT_DOUBLE_EQ(c->Documento().ObterPasso(0)->Duracao(), 2.0);
+        ASSERT_DOUBLE_EQ(c->Documento().ObterPasso(1)->Duracao(), 2.0);
     }
     QString Salvar()
     {
@@ -156,10 +157,10 @@ TEST_F(Video, QuadroDoFilmeEOQueAJanelaMostraNoMesmoInstante)
     // The window played the same way: frame n is the start plus n frame times.
     auto janelaNoQuadro = [&](int n) {
         Janela()->DefinirVideo(25, 3000);
-        p->DefinirModo(ControladorProjeto::Automatico);
+        Janela()->Sessao()->DefinirModo(ControladorProjeto::Automatico);
         c->IrParaPasso(0, true, true, true);
         Janela()->PassoFixo(true);
-        p->TocarPausar(true);
+        Janela()->Sessao()->TocarPausar(true);
         for (int i = 1; i < n; ++i)
             painel->RenderizarQuadro(0.04f);
         // The capture draws the last frame itself.

@@ -28,7 +28,7 @@ protected:
     ObjetoCena* Peca(const std::string& nome, const Ogre::Vector3& posicao = Ogre::Vector3::ZERO)
     {
         ObjetoCena* o = cena->AdicionarMesh(nome, "CaixaGrupo.mesh", "", "", posicao);
-        c->AdicionarRegistrosPadrao(o->Nome(), posicao);
+        c->Documento().AdicionarRegistrosPadrao(o->Nome(), posicao);
         return o;
     }
     QStringList Nivel(QTreeWidgetItem* pai) const

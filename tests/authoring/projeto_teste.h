@@ -75,12 +75,12 @@ protected:
     ObjetoCena* Peca(const std::string& nome, const Ogre::Vector3& posicao)
     {
         ObjetoCena* o = Caixa(nome, posicao, 1);
-        c->AdicionarRegistrosPadrao(o->Nome(), posicao);
+        c->Documento().AdicionarRegistrosPadrao(o->Nome(), posicao);
         return o;
     }
     std::string Inicial(int passo, TipoMarcador tipo, const std::string& nome) const
     {
-        const Marcador* m = c->ObterPasso(passo)->Marcadores().BuscarInicial(tipo, nome);
+        const Marcador* m = c->Documento().ObterPasso(passo)->Marcadores().BuscarInicial(tipo, nome);
         return m ? m->Props() : std::string("-");
     }
 

@@ -47,7 +47,7 @@ protected:
     }
     std::string Animacoes(int passo, TipoMarcador tipo) const
     {
-        return c->ObterPasso(passo)->Marcadores().ListaParaTexto(MarcadoresPasso::Animacoes, tipo);
+        return c->Documento().ObterPasso(passo)->Marcadores().ListaParaTexto(MarcadoresPasso::Animacoes, tipo);
     }
 };
 
@@ -91,7 +91,7 @@ TEST_F(Correcoes, HistoricoNoLimiteNaoCaiEDesfazCerto)
 TEST_F(Correcoes, DesfazerPoseAtualizaOPainel)
 {
     ObjetoCena* o = cena->AdicionarMesh("Boneco", "Boneco.mesh");
-    c->AdicionarRegistrosPadrao("Boneco");
+    c->Documento().AdicionarRegistrosPadrao("Boneco");
     pivo->Selecionar(o, false, true, true);
     auto* animacao = W<QComboBox>("comboBoxSkeleton");
     animacao->setCurrentIndex(animacao->findText("Acenar"));
@@ -143,8 +143,8 @@ TEST_F(Correcoes, NumerosNaoFinitosSaoTrocadosEAvisados)
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->No()->getPosition(), Ogre::Vector3(0, 0, 2));
     EXPECT_EQ(a->No()->getOrientation(), Ogre::Quaternion::IDENTITY);
-    EXPECT_EQ(c->ObterTransicao(0)->FadeIn(), 1.0);
-    EXPECT_EQ(c->ObterTransicao(0)->FadeOut(), 1.0);
+    EXPECT_EQ(c->Documento().ObterTransicao(0)->FadeIn(), 1.0);
+    EXPECT_EQ(c->Documento().ObterTransicao(0)->FadeOut(), 1.0);
     EXPECT_EQ(Inicial(0, Posicao, "B"), "POSICAO_OBJETO&&0 0 0");
     EXPECT_EQ(Animacoes(0, Posicao), "B@@TRANSLACAO_OBJETO&&0 0 0**0 0 0" + S + "TEMPO_TRANSLACAO_OBJETO&&0**2");
     EXPECT_NE(Animacoes(0, PopupOgre).find("TEXTO_POPUP_OGRE&&nan"), std::string::npos);
@@ -288,7 +288,7 @@ TEST_F(Correcoes, LinhaDaListaEhOPassoMostrado)
     for (const char* r : {"Passo 2", "Passo 3"})
         NovoPasso(r);
     for (int i = 0; i < 3; ++i)
-        c->ObterPasso(i)->Marcadores().AdicionarEstadoInicial("A", "POSICAO_OBJETO&&" + std::to_string(i) + " 0 0",
+        c->Documento().ObterPasso(i)->Marcadores().AdicionarEstadoInicial("A", "POSICAO_OBJETO&&" + std::to_string(i) + " 0 0",
                                                              Posicao);
     QListWidget* lista = p->ListaPassos();
     lista->setFocus();
@@ -302,7 +302,7 @@ TEST_F(Correcoes, LinhaDaListaEhOPassoMostrado)
         SCOPED_TRACE(t.passo);
         QTest::keyClick(lista, t.tecla);
         EXPECT_EQ(lista->currentRow(), t.passo);
-        EXPECT_EQ(c->IndicePassoAtual(), t.passo);
+        EXPECT_EQ(c->Documento().IndicePassoAtual(), t.passo);
         EXPECT_FLOAT_EQ(o->No()->getPosition().x, float(t.passo));
     }
     // Removing takes the step on show.
@@ -319,8 +319,8 @@ TEST_F(Correcoes, ColarETocarAteEscolhemPelaLinha)
     p->MostrarPasso(0);
     NovoPasso("Passo 2");
     ASSERT_EQ(p->Rotulos(), (QStringList{"Passo 1", "Passo 2", "Passo 2"}));
-    c->ObterPasso(2)->Marcadores().AdicionarEstadoInicial("A", "POSICAO_OBJETO&&7 0 0", Posicao);
-    c->ObterPasso(2)->Marcadores().AdicionarAnimacao(
+    c->Documento().ObterPasso(2)->Marcadores().AdicionarEstadoInicial("A", "POSICAO_OBJETO&&7 0 0", Posicao);
+    c->Documento().ObterPasso(2)->Marcadores().AdicionarAnimacao(
         "A", "TRANSLACAO_OBJETO&&7 0 0**9 0 0" + S + "TEMPO_TRANSLACAO_OBJETO&&0**1", Posicao);
     p->MostrarPasso(1);
     gravador.textos << "3-Passo 2";
@@ -329,13 +329,13 @@ TEST_F(Correcoes, ColarETocarAteEscolhemPelaLinha)
     EXPECT_EQ(Animacoes(1, Posicao), Animacoes(2, Posicao)) << "the third step's, as chosen";
 
     for (int i = 0; i < 3; ++i)
-        c->ObterPasso(i)->DefinirDuracao(1);
+        c->Documento().ObterPasso(i)->DefinirDuracao(1);
     p->MostrarPasso(0);
     gravador.textos << "2-Passo 2";
     Janela()->on_actionPlayProgramado_triggered();
     Quadros(40, 0.1f);
     EXPECT_EQ(c->EstadoReproducao(), ControladorProjeto::Parado);
-    EXPECT_EQ(c->IndicePassoAtual(), 1) << "stopped at the end of the second step, not the third";
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 1) << "stopped at the end of the second step, not the third";
     static_cast<void>(o);
 }
 
@@ -352,18 +352,18 @@ TEST_F(Correcoes, DuracaoSoMudaQuandoDigitada)
     for (int passo : {0, 1}) {
         SCOPED_TRACE(passo);
         p->MostrarPasso(passo);
-        const double antes = c->ObterPasso(passo)->Duracao();
+        const double antes = c->Documento().ObterPasso(passo)->Duracao();
         const std::string chaves = Animacoes(passo, Posicao);
         // In and out with nothing typed: Return, and the focus leaving.
         QTest::keyClick(campo, Qt::Key_Return);
         QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(campo, &saida);
-        EXPECT_EQ(c->ObterPasso(passo)->Duracao(), antes);
+        EXPECT_EQ(c->Documento().ObterPasso(passo)->Duracao(), antes);
         EXPECT_EQ(Animacoes(passo, Posicao), chaves);
         EXPECT_FALSE(p->ProjetoModificado());
     }
     DigitarNoCampo("doubleSpinBoxTempo", "4");
-    EXPECT_DOUBLE_EQ(c->ObterPasso(1)->Duracao(), 4.0) << "a typed value still changes it";
+    EXPECT_DOUBLE_EQ(c->Documento().ObterPasso(1)->Duracao(), 4.0) << "a typed value still changes it";
 }
 
 TEST_F(Correcoes, MarcadorQuePreencheOPassoCabe)
@@ -396,7 +396,7 @@ TEST_F(Correcoes, MarcadorQuePreencheOPassoCabe)
 TEST_F(Correcoes, AnimacaoQueTerminaNoFimDoPassoPassaAoSeguinte)
 {
     Peca("Tampa", Ogre::Vector3::ZERO);
-    c->ObterPasso(0)->DefinirDuracao(10.7);
+    c->Documento().ObterPasso(0)->DefinirDuracao(10.7);
     p->MostrarPasso(0);
     p->AdicionarMarcadorPainel(4, "Tampa", "DELAY_TRANSPARENCIA&&0.7" + S + "TEMPO_TRANSPARENCIA&&10" + S +
                                                "VALOR_DESEJADO_TRANSPARENCIA&&0.8", false);
@@ -411,11 +411,11 @@ TEST_F(Correcoes, AnimacaoQueTerminaNoFimDoPassoPassaAoSeguinte)
     // Inverting keeps the fade's target, and turns the rotation the other way.
     p->MostrarPasso(0);
     AcaoJanela("actionInverterPasso")->trigger();
-    const Marcador* fade = c->ObterPasso(0)->Marcadores().BuscarAnimacao(Transparencia, "Tampa");
+    const Marcador* fade = c->Documento().ObterPasso(0)->Marcadores().BuscarAnimacao(Transparencia, "Tampa");
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->ObterValorExato("VALOR_DESEJADO_TRANSPARENCIA"), "0");
     EXPECT_EQ(Inicial(0, Transparencia, "Tampa"), "SOMENTE_TRANSPARENCIA&&false" + S + "VALOR_TRANSPARENCIA&&0.8");
-    const Marcador* giro = c->ObterPasso(0)->Marcadores().BuscarAnimacao(Rotacao, "Tampa");
+    const Marcador* giro = c->Documento().ObterPasso(0)->Marcadores().BuscarAnimacao(Rotacao, "Tampa");
     ASSERT_NE(giro, nullptr);
     EXPECT_EQ(giro->ObterValorExato("SENTIDO_ROTACAO"), "false");
 }
@@ -425,16 +425,16 @@ TEST_F(Correcoes, ClicarNumPassoAplicaOsAnteriores)
     ObjetoCena* o = Peca("A", Ogre::Vector3::ZERO);
     NovoPasso("Passo 2");
     NovoPasso("Passo 3");
-    c->ObterPasso(0)->Marcadores().AdicionarEstadoInicial("A", "ESCALA_OBJETO&&2 2 2", Escala);
-    c->ObterPasso(1)->Marcadores().AdicionarEstadoInicial("A", "POSICAO_OBJETO&&5 0 0", Posicao);
-    c->ObterPasso(1)->Marcadores().RemoverInicial(Escala, "A");
-    c->ObterPasso(2)->Marcadores().RemoverInicial(Escala, "A");
-    c->ObterPasso(2)->Marcadores().RemoverInicial(Posicao, "A");
+    c->Documento().ObterPasso(0)->Marcadores().AdicionarEstadoInicial("A", "ESCALA_OBJETO&&2 2 2", Escala);
+    c->Documento().ObterPasso(1)->Marcadores().AdicionarEstadoInicial("A", "POSICAO_OBJETO&&5 0 0", Posicao);
+    c->Documento().ObterPasso(1)->Marcadores().RemoverInicial(Escala, "A");
+    c->Documento().ObterPasso(2)->Marcadores().RemoverInicial(Escala, "A");
+    c->Documento().ObterPasso(2)->Marcadores().RemoverInicial(Posicao, "A");
     o->DefinirEscala(Ogre::Vector3(9, 9, 9));
     o->DefinirPosicao(Ogre::Vector3(9, 9, 9), false);
     QListWidget* lista = p->ListaPassos();
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(2)).center());
-    EXPECT_EQ(c->IndicePassoAtual(), 2);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 2);
     EXPECT_EQ(o->No()->getScale(), Ogre::Vector3(2, 2, 2)) << "from the first step";
     EXPECT_EQ(o->No()->getPosition(), Ogre::Vector3(5, 0, 0)) << "from the second";
 }
@@ -444,16 +444,16 @@ TEST_F(Correcoes, PassoNovoDepoisDeUmCondicionalEhNormal)
     Peca("A", Ogre::Vector3::ZERO);
     QuandoAbrir([](QDialog* d) { d->accept(); });  // the answer parts: none chosen
     QTest::mouseClick(W<QRadioButton>("radioButtonCondicional"), Qt::LeftButton);
-    ASSERT_EQ(c->ObterTransicao(0)->Tipo(), TransicaoCondicional);
+    ASSERT_EQ(c->Documento().ObterTransicao(0)->Tipo(), TransicaoCondicional);
     NovoPasso("Passo 2");
-    EXPECT_EQ(c->ObterTransicao(1)->Tipo(), TransicaoNormal);
+    EXPECT_EQ(c->Documento().ObterTransicao(1)->Tipo(), TransicaoNormal);
     EXPECT_TRUE(W<QRadioButton>("radioButtonNormal")->isChecked());
-    EXPECT_EQ(c->ObterTransicao(0)->Tipo(), TransicaoCondicional) << "the step before keeps its own";
+    EXPECT_EQ(c->Documento().ObterTransicao(0)->Tipo(), TransicaoCondicional) << "the step before keeps its own";
 }
 
 TEST_F(Correcoes, PainelTextualNovoFicaAteOFimDoPasso)
 {
-    c->ObterPasso(0)->DefinirDuracao(8);
+    c->Documento().ObterPasso(0)->DefinirDuracao(8);
     p->MostrarPasso(0);
     QuandoAbrir([](QDialog* d) {
         Digitar(Em<QDoubleSpinBox>(d, "doubleSpinBoxDelay"), "2");
@@ -461,7 +461,7 @@ TEST_F(Correcoes, PainelTextualNovoFicaAteOFimDoPasso)
     });
     gravador.respostas << QMessageBox::Ok;
     AcaoJanela("actionMarcadorPopupOgre")->trigger();
-    const Marcador* m = c->ObterPasso(0)->Marcadores().BuscarAnimacao(PopupOgre, Janela()->Popup()->Nome());
+    const Marcador* m = c->Documento().ObterPasso(0)->Marcadores().BuscarAnimacao(PopupOgre, Janela()->Popup()->Nome());
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(Propriedades::LerReal(m->ObterValorExato("TEMPO_PERMANENCIA_POPUP_OGRE")), 6.0f)
         << "from its delay to the end of the step";
@@ -540,7 +540,7 @@ TEST_F(Correcoes, NomesComAcentosNaArvore)
 TEST_F(Correcoes, TirarDoGrupoMarcaOProjeto)
 {
     cena->AdicionarGrupo("Bomba");
-    c->AdicionarRegistrosPadrao("Bomba");
+    c->Documento().AdicionarRegistrosPadrao("Bomba");
     Peca("Tampa", Ogre::Vector3(1, 2, 3))->MudarPai("Bomba", true);
     cena->AtualizarPainelObjetos();
     p->DefinirModificado(false);

@@ -51,12 +51,12 @@ protected:
     ObjetoCena* Peca(const std::string& nome, const Ogre::Vector3& posicao)
     {
         ObjetoCena* o = Caixa(nome, posicao, 1);
-        c->AdicionarRegistrosPadrao(o->Nome(), posicao);
+        c->Documento().AdicionarRegistrosPadrao(o->Nome(), posicao);
         return o;
     }
     std::string Entrada(TipoMarcador tipo, const std::string& nome) const
     {
-        const Marcador* m = c->PassoAtual()->Marcadores().BuscarAnimacao(tipo, nome);
+        const Marcador* m = c->Documento().PassoAtual()->Marcadores().BuscarAnimacao(tipo, nome);
         return m ? m->Props() : std::string("-");
     }
 };

@@ -36,7 +36,7 @@ protected:
     ObjetoCena* Peca(const std::string& nome, const Ogre::Vector3& posicao = Ogre::Vector3::ZERO)
     {
         ObjetoCena* o = Caixa(nome, posicao, 2);
-        c->AdicionarRegistrosPadrao(o->Nome(), posicao);
+        c->Documento().AdicionarRegistrosPadrao(o->Nome(), posicao);
         return o;
     }
     void Desfazer() { AcaoJanela("actionDesfazer")->trigger(); }

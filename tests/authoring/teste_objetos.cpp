@@ -59,8 +59,8 @@ TEST_F(Objetos, RenomearAceitaERecusa)
     Peca("Base");
     cena->AtualizarPainelObjetos();
     p->AdicionarMarcadorPainel(11, "Motor", "DELAY_CONTORNO&&1", false);
-    c->ObterTransicao(0)->TextoParaObjetos("Motor**Base");
-    c->ObterTransicao(0)->DefinirTipo(TransicaoCondicional);
+    c->Documento().ObterTransicao(0)->TextoParaObjetos("Motor**Base");
+    c->Documento().ObterTransicao(0)->DefinirTipo(TransicaoCondicional);
     for (const QString& recusado : {QString("Motor 2"), QString("M"), QString(""), QString("Base"), QString("1abc")}) {
         SCOPED_TRACE(recusado.toStdString());
         Renomear("Motor", recusado);
@@ -73,11 +73,11 @@ TEST_F(Objetos, RenomearAceitaERecusa)
     EXPECT_EQ(arvore->Item("_motor2")->text(1), "_motor2");
     EXPECT_NE(cena->ObjetoPorNome("_motor2"), nullptr);
     // The project follows: records, timeline rows and the conditional transition's parts.
-    EXPECT_NE(c->ObterPasso(0)->Marcadores().BuscarInicial(Posicao, "_motor2"), nullptr);
-    EXPECT_NE(c->ObterPasso(0)->Marcadores().BuscarAnimacao(Contorno, "_motor2"), nullptr);
+    EXPECT_NE(c->Documento().ObterPasso(0)->Marcadores().BuscarInicial(Posicao, "_motor2"), nullptr);
+    EXPECT_NE(c->Documento().ObterPasso(0)->Marcadores().BuscarAnimacao(Contorno, "_motor2"), nullptr);
     EXPECT_NE(p->TabelaPasso(0)->ProcurarLinha("_motor2"), nullptr);
     EXPECT_EQ(p->TabelaPasso(0)->ProcurarLinha("Motor"), nullptr);
-    EXPECT_EQ(c->ObterTransicao(0)->ObjetosParaTexto(), "_motor2**Base");
+    EXPECT_EQ(c->Documento().ObterTransicao(0)->ObjetosParaTexto(), "_motor2**Base");
     EXPECT_TRUE(p->ProjetoModificado());
 }
 
@@ -298,7 +298,7 @@ TEST_F(Objetos, PecaEParticulaEscolhidasEntramNoProjeto)
     ObjetoCena* o = cena->ObjetoPorNome("CaixaGrupo.mesh");
     ASSERT_NE(o, nullptr);
     EXPECT_NE(arvore->Item("CaixaGrupo.mesh"), nullptr);
-    EXPECT_NE(c->ObterPasso(0)->Marcadores().BuscarInicial(Posicao, o->Nome()), nullptr);
+    EXPECT_NE(c->Documento().ObterPasso(0)->Marcadores().BuscarInicial(Posicao, o->Nome()), nullptr);
 
     FormListaParticula* lp = Janela()->DialogoParticulas();
     QStringList nomes;

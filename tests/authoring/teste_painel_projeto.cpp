@@ -17,6 +17,7 @@
 #include "tests/app/dialogos_teste.h"
 #include "tests/authoring/projeto_teste.h"
 #include "tests/scene/quadros_teste.h"
+#include "playback/sessaoaluno.h"
 
 #include <QDir>
 #include <QCheckBox>
@@ -64,12 +65,12 @@ protected:
     }
     std::string Animacoes(int passo, TipoMarcador tipo) const
     {
-        return c->ObterPasso(passo)->Marcadores().ListaParaTexto(MarcadoresPasso::Animacoes, tipo);
+        return c->Documento().ObterPasso(passo)->Marcadores().ListaParaTexto(MarcadoresPasso::Animacoes, tipo);
     }
     // A value of the animation record of that kind and object ("-" when there is none).
     std::string ValorAnimacao(int passo, TipoMarcador tipo, const std::string& nome, const char* chave) const
     {
-        const Marcador* m = c->ObterPasso(passo)->Marcadores().BuscarAnimacao(tipo, nome);
+        const Marcador* m = c->Documento().ObterPasso(passo)->Marcadores().BuscarAnimacao(tipo, nome);
         return m ? m->ObterValorExato(chave) : std::string("-");
     }
     QStringList Titulos() const
@@ -111,7 +112,7 @@ TEST_F(PainelProjeto, RegraDoFadeNosLimites)
                              Caso{10, -1, seguinte}}) {
         SCOPED_TRACE(caso.atual * 100 + caso.proximo);
         RecomecarProjeto();
-        c->ObterPasso(0)->DefinirDuracao(caso.atual);
+        c->Documento().ObterPasso(0)->DefinirDuracao(caso.atual);
         if (caso.proximo >= 0)
             p->InserirPassoPainel(1, "B", caso.proximo, TransicaoNormal, false, ":/nada.png");
         p->MostrarPasso(0);
@@ -121,13 +122,13 @@ TEST_F(PainelProjeto, RegraDoFadeNosLimites)
         QTest::mouseClick(fade, Qt::LeftButton, {}, QPoint(8, fade->height() / 2));
         if (caso.recusa.isEmpty()) {
             EXPECT_TRUE(gravador.registros.isEmpty());
-            EXPECT_EQ(c->ObterTransicao(0)->Tipo(), TransicaoFade);
+            EXPECT_EQ(c->Documento().ObterTransicao(0)->Tipo(), TransicaoFade);
             EXPECT_TRUE(p->ProjetoModificado());
         } else {
             ASSERT_EQ(gravador.registros.size(), 1);
             EXPECT_EQ(gravador.registros[0].titulo, "Transição Fade");
             EXPECT_EQ(gravador.registros[0].texto, caso.recusa);
-            EXPECT_EQ(c->ObterTransicao(0)->Tipo(), TransicaoNormal);
+            EXPECT_EQ(c->Documento().ObterTransicao(0)->Tipo(), TransicaoNormal);
             EXPECT_TRUE(Widget<QRadioButton>("radioButtonNormal")->isChecked()) << "the refused choice goes back";
         }
     }
@@ -138,7 +139,7 @@ TEST_F(PainelProjeto, RemoverPassos)
     // The only step stays, whatever the answer.
     gravador.escolhas << 0;
     Janela()->on_actionRemoverPasso_triggered();
-    EXPECT_EQ(c->NumeroPassos(), 1);
+    EXPECT_EQ(c->Documento().NumeroPassos(), 1);
     EXPECT_FALSE(AcaoJanela("actionRemoverPasso")->isEnabled());
 
     NovoPasso("B");
@@ -149,7 +150,7 @@ TEST_F(PainelProjeto, RemoverPassos)
     // "Não" keeps it.
     gravador.escolhas << 1;
     Janela()->on_actionRemoverPasso_triggered();
-    EXPECT_EQ(c->NumeroPassos(), 3);
+    EXPECT_EQ(c->Documento().NumeroPassos(), 3);
     ASSERT_EQ(gravador.registros.last().textosBotoes, (QStringList{"Sim", "Não"}));
     EXPECT_EQ(gravador.registros.last().titulo, "Remoção de passo.");
 
@@ -160,7 +161,7 @@ TEST_F(PainelProjeto, RemoverPassos)
     EXPECT_EQ(Entradas(), (QStringList{"1-B", "2-C"}));
     EXPECT_EQ(p->Paginas()->count(), 2);
     EXPECT_EQ(p->TabelaPasso(0)->verticalHeaderItem(0)->text(), "B");
-    EXPECT_EQ(c->IndicePassoAtual(), 0);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 0);
 }
 
 TEST_F(PainelProjeto, RenomearPeloDuploClique)
@@ -191,13 +192,13 @@ TEST_F(PainelProjeto, NovoPassoCopiaDuracaoETipoEComecaNoFimDoAnterior)
     spin->selectAll();
     QTest::keyClicks(spin, "7");
     QTest::keyClick(spin, Qt::Key_Enter);
-    EXPECT_DOUBLE_EQ(c->ObterPasso(0)->Duracao(), 7.0);
+    EXPECT_DOUBLE_EQ(c->Documento().ObterPasso(0)->Duracao(), 7.0);
 
     NovoPasso("Segundo");
-    ASSERT_EQ(c->NumeroPassos(), 2);
-    EXPECT_EQ(c->IndicePassoAtual(), 1);
-    EXPECT_DOUBLE_EQ(c->ObterPasso(1)->Duracao(), 7.0);
-    EXPECT_EQ(c->ObterTransicao(1)->Tipo(), TransicaoNormal);
+    ASSERT_EQ(c->Documento().NumeroPassos(), 2);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 1);
+    EXPECT_DOUBLE_EQ(c->Documento().ObterPasso(1)->Duracao(), 7.0);
+    EXPECT_EQ(c->Documento().ObterTransicao(1)->Tipo(), TransicaoNormal);
     EXPECT_EQ(Propriedades::LerVetor(Propriedades::ObterValorExato(Inicial(1, Posicao, "Tampa"), "POSICAO_OBJETO")),
               Ogre::Vector3(5, 0, 0));
     EXPECT_EQ(Entradas(), (QStringList{"1-Passo 1", "2-Segundo"}));
@@ -210,7 +211,7 @@ TEST_F(PainelProjeto, TempoSugeridoEPrimeiroQuadroFixo)
     EXPECT_DOUBLE_EQ(p->TempoSugerido("Eixo", 1), 2.0);
     // A later step stores another position: the fixed first keyframe takes the latest one.
     NovoPasso("B");
-    c->ObterPasso(1)->Marcadores().AdicionarEstadoInicial("Eixo", "POSICAO_OBJETO&&4 5 6", Posicao);
+    c->Documento().ObterPasso(1)->Marcadores().AdicionarEstadoInicial("Eixo", "POSICAO_OBJETO&&4 5 6", Posicao);
     p->AdicionarMarcadorPainel(1, "Eixo", Translacao("9 9 9", 7), false);
     LinhaTempo* linha = p->TabelaAtual()->ProcurarLinha("Eixo");
     ASSERT_NE(linha, nullptr);
@@ -301,7 +302,7 @@ TEST_F(PainelProjeto, PlayDepoisDeEditarRecomecaOPasso)
 {
     ObjetoCena* o = Peca("A", Ogre::Vector3::ZERO);
     auto x = [o] { return o->No()->getPosition().x; };
-    c->ObterPasso(0)->DefinirDuracao(2);
+    c->Documento().ObterPasso(0)->DefinirDuracao(2);
     p->MostrarPasso(0);
     p->AdicionarMarcadorPainel(1, "A", Translacao("4 0 0", 1), false);
     Janela()->on_actionPlayPause_triggered();
@@ -333,13 +334,13 @@ TEST_F(PainelProjeto, PlayDepoisDeEditarRecomecaOPasso)
 TEST_F(PainelProjeto, ModoLivreAbreORelatorioNoFim)
 {
     Peca("A", Ogre::Vector3::ZERO);
-    c->ObterPasso(0)->DefinirDuracao(1);
+    c->Documento().ObterPasso(0)->DefinirDuracao(1);
     AcaoJanela("actionLivre")->trigger();
-    EXPECT_EQ(p->Modo(), 3);
+    EXPECT_EQ(Janela()->Sessao()->ModoAtual(), 3);
     EXPECT_FALSE(p->Exclusivos());
     bool aberto = false;
     QuandoAbrir([&](QDialog* d) {
-        aberto = d == p->Relatorio();
+        aberto = d == Janela()->Sessao()->Relatorio();
         d->reject();
     });
     p->MostrarPasso(0);
@@ -352,7 +353,7 @@ TEST_F(PainelProjeto, ModoLivreAbreORelatorioNoFim)
         QTest::qWait(10);
     EXPECT_TRUE(aberto) << "the report opens at the end";
     AcaoJanela("actionGuiado")->trigger();
-    EXPECT_EQ(p->Modo(), 1);
+    EXPECT_EQ(Janela()->Sessao()->ModoAtual(), 1);
     EXPECT_TRUE(p->Exclusivos());
 }
 
@@ -368,7 +369,7 @@ TEST_F(PainelProjeto, PlayProgramadoParaNoPassoEscolhido)
     NovoPasso("C");
     NovoPasso("D");
     for (int i = 0; i < 4; ++i)
-        c->ObterPasso(i)->DefinirDuracao(1);
+        c->Documento().ObterPasso(i)->DefinirDuracao(1);
     p->ListaPassos()->setCurrentRow(0);
     p->AtivaItem(p->ListaPassos()->item(0));
     gravador.textos << "3-C";
@@ -377,7 +378,7 @@ TEST_F(PainelProjeto, PlayProgramadoParaNoPassoEscolhido)
     EXPECT_EQ(c->EstadoReproducao(), ControladorProjeto::Tocando);
     Quadros(60, 0.1f);
     EXPECT_EQ(c->EstadoReproducao(), ControladorProjeto::Parado);
-    EXPECT_EQ(c->IndicePassoAtual(), 2) << "stops at the end of the chosen step";
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 2) << "stops at the end of the chosen step";
 }
 
 
@@ -404,7 +405,7 @@ TEST_F(PainelProjeto, DuracaoComESemManterValores)
     ASSERT_EQ(tempos.size(), 3u);
     EXPECT_NEAR(Propriedades::LerReal(tempos[1]), 8, 0.05);
     EXPECT_NEAR(Propriedades::LerReal(tempos[2]), 12, 1e-4);
-    EXPECT_DOUBLE_EQ(c->ObterPasso(0)->Duracao(), 12.0);
+    EXPECT_DOUBLE_EQ(c->Documento().ObterPasso(0)->Duracao(), 12.0);
     EXPECT_TRUE(p->ProjetoModificado());
 }
 
@@ -427,8 +428,8 @@ TEST_F(PainelProjeto, CondicionalEscolheAsPecasCertas)
     });
     QTest::mouseClick(condicional, Qt::LeftButton, {}, QPoint(8, condicional->height() / 2));
     EXPECT_EQ(oferecidos, (QStringList{"Bomba", "Valvula"})) << "meshes only, sorted";
-    EXPECT_EQ(c->ObterTransicao(0)->Tipo(), TransicaoCondicional);
-    EXPECT_EQ(c->ObterTransicao(0)->ObjetosParaTexto(), "Valvula");
+    EXPECT_EQ(c->Documento().ObterTransicao(0)->Tipo(), TransicaoCondicional);
+    EXPECT_EQ(c->Documento().ObterTransicao(0)->ObjetosParaTexto(), "Valvula");
     EXPECT_TRUE(p->ProjetoModificado());
     // Cancelled: the kind stays conditional, the parts as they were; the chosen ones come selected.
     QStringList selecionados;
@@ -441,8 +442,8 @@ TEST_F(PainelProjeto, CondicionalEscolheAsPecasCertas)
     });
     QTest::mouseClick(condicional, Qt::LeftButton, {}, QPoint(8, condicional->height() / 2));
     EXPECT_EQ(selecionados, QStringList{"Valvula"});
-    EXPECT_EQ(c->ObterTransicao(0)->ObjetosParaTexto(), "Valvula");
-    EXPECT_EQ(c->ObterTransicao(0)->Tipo(), TransicaoCondicional);
+    EXPECT_EQ(c->Documento().ObterTransicao(0)->ObjetosParaTexto(), "Valvula");
+    EXPECT_EQ(c->Documento().ObterTransicao(0)->Tipo(), TransicaoCondicional);
 }
 
 TEST_F(PainelProjeto, ComandosDeObjetos)
@@ -492,16 +493,16 @@ TEST_F(PainelProjeto, AcoesDeModoEDeCarregamento)
     EXPECT_FALSE(p->Exclusivos());
     EXPECT_FALSE(c->Exclusivos());
     AcaoJanela("actionAutomatico")->trigger();
-    EXPECT_EQ(p->Modo(), 2);
+    EXPECT_EQ(Janela()->Sessao()->ModoAtual(), 2);
     EXPECT_TRUE(p->Exclusivos());
-    EXPECT_TRUE(p->AvancoAutomatico());
+    EXPECT_TRUE(Janela()->Sessao()->AvancoAutomatico());
     // The report opens from its command only in the free mode.
     Janela()->on_actionSalvarRelatorioAvaliacao_triggered();
-    EXPECT_FALSE(p->Relatorio()->isVisible());
+    EXPECT_FALSE(Janela()->Sessao()->Relatorio()->isVisible());
     AcaoJanela("actionLivre")->trigger();
     bool aberto = false;
     QuandoAbrir([&](QDialog* d) {
-        aberto = d == p->Relatorio();
+        aberto = d == Janela()->Sessao()->Relatorio();
         d->reject();
     });
     Janela()->on_actionSalvarRelatorioAvaliacao_triggered();
@@ -516,16 +517,16 @@ TEST_F(PainelProjeto, ColarComESemIsolar)
     NovoPasso("B");
     NovoPasso("C");
     NovoPasso("D");
-    c->ObterPasso(1)->Marcadores().AdicionarEstadoInicial("A", "POSICAO_OBJETO&&1 0 0", Posicao);
-    c->ObterPasso(3)->Marcadores().AdicionarEstadoInicial("A", "POSICAO_OBJETO&&3 0 0", Posicao);
-    c->ObterPasso(3)->Marcadores().AdicionarAnimacao(
+    c->Documento().ObterPasso(1)->Marcadores().AdicionarEstadoInicial("A", "POSICAO_OBJETO&&1 0 0", Posicao);
+    c->Documento().ObterPasso(3)->Marcadores().AdicionarEstadoInicial("A", "POSICAO_OBJETO&&3 0 0", Posicao);
+    c->Documento().ObterPasso(3)->Marcadores().AdicionarAnimacao(
         "A", "TRANSLACAO_OBJETO&&3 0 0**6 0 0" + S + "TEMPO_TRANSLACAO_OBJETO&&0**2", Posicao);
-    c->ObterPasso(3)->DefinirDuracao(4);
+    c->Documento().ObterPasso(3)->DefinirDuracao(4);
     for (bool isolar : {true, false}) {
         SCOPED_TRACE(isolar);
-        c->ObterPasso(1)->Marcadores().EsvaziarAnimacoes();
-        c->ObterPasso(1)->Marcadores().AdicionarEstadoInicial("A", "POSICAO_OBJETO&&1 0 0", Posicao);
-        c->ObterPasso(2)->Marcadores().RemoverInicial(Posicao, "A");
+        c->Documento().ObterPasso(1)->Marcadores().EsvaziarAnimacoes();
+        c->Documento().ObterPasso(1)->Marcadores().AdicionarEstadoInicial("A", "POSICAO_OBJETO&&1 0 0", Posicao);
+        c->Documento().ObterPasso(2)->Marcadores().RemoverInicial(Posicao, "A");
         p->MostrarPasso(1);
         gravador.textos << "4-D";
         gravador.respostas << (isolar ? QMessageBox::Yes : QMessageBox::No);
@@ -533,11 +534,11 @@ TEST_F(PainelProjeto, ColarComESemIsolar)
         EXPECT_EQ(gravador.itensOferecidos, (QStringList{"2-B", "3-C", "4-D"}));
         EXPECT_EQ(Inicial(1, Posicao, "A"), "POSICAO_OBJETO&&3 0 0");
         EXPECT_EQ(Animacoes(1, Posicao), Animacoes(3, Posicao));
-        EXPECT_DOUBLE_EQ(c->ObterPasso(1)->Duracao(), 4.0);
+        EXPECT_DOUBLE_EQ(c->Documento().ObterPasso(1)->Duracao(), 4.0);
         EXPECT_EQ(p->TabelaPasso(1)->ProcurarLinha("A")->MarcadoresTipo(1).size(), 2u);
         // The next step keeps its start only when isolated.
         EXPECT_EQ(Inicial(2, Posicao, "A"), isolar ? "POSICAO_OBJETO&&1 0 0" : "-");
-        EXPECT_EQ(Propriedades::ObterValorExato(c->BuscarInicialAnterior(2, Posicao, "A")->Props(), "POSICAO_OBJETO"),
+        EXPECT_EQ(Propriedades::ObterValorExato(c->Documento().BuscarInicialAnterior(2, Posicao, "A")->Props(), "POSICAO_OBJETO"),
                   isolar ? "1 0 0" : "3 0 0");
     }
     // Onto itself, or from the first step: nothing.
@@ -550,9 +551,9 @@ TEST_F(PainelProjeto, ColarComESemIsolar)
 TEST_F(PainelProjeto, InverterTranslacaoDeTresChaves)
 {
     Peca("A", Ogre::Vector3::ZERO);
-    c->ObterPasso(0)->Marcadores().AdicionarAnimacao(
+    c->Documento().ObterPasso(0)->Marcadores().AdicionarAnimacao(
         "A", "TRANSLACAO_OBJETO&&0 0 0**1 0 0**3 0 0" + S + "TEMPO_TRANSLACAO_OBJETO&&0**1**3", Posicao);
-    p->TabelaAtual()->CarregarPasso(*c, 0);
+    p->TabelaAtual()->CarregarPasso(c->Documento(), 0);
     Janela()->on_actionInverterPasso_triggered();
     EXPECT_EQ(ValorAnimacao(0, Posicao, "A", "TRANSLACAO_OBJETO"), "3 0 0**1 0 0**0 0 0");
     EXPECT_EQ(ValorAnimacao(0, Posicao, "A", "TEMPO_TRANSLACAO_OBJETO"), "0**1**3");
@@ -569,7 +570,7 @@ TEST_F(PainelProjeto, GuardarEstadoDuasVezesNaoEscreveNadaNovo)
     NovoPasso("B");
     a->DefinirPosicao(Ogre::Vector3(2, 0, 0), false);
     Janela()->on_actionSalvarEstadoInicial_triggered();
-    const MarcadoresPasso& m = c->ObterPasso(1)->Marcadores();
+    const MarcadoresPasso& m = c->Documento().ObterPasso(1)->Marcadores();
     EXPECT_EQ(Inicial(1, Posicao, "A"), "POSICAO_OBJETO&&2 0 0");
     EXPECT_EQ(Inicial(1, Posicao, "B"), "-") << "unchanged objects get no record";
     const int registros = m.NumeroIniciais();
@@ -587,7 +588,7 @@ TEST_F(PainelProjeto, GuardarEstadoDuasVezesNaoEscreveNadaNovo)
 TEST_F(PainelProjeto, EstadoDeGrupoFixaOsDescendentes)
 {
     ObjetoCena* g = cena->AdicionarGrupo("G");
-    c->AdicionarRegistrosPadrao("G");
+    c->Documento().AdicionarRegistrosPadrao("G");
     Peca("A", Ogre::Vector3(1, 0, 0));
     cena->ObjetoPorNome("A")->MudarPai("G", true);
     p->SalvarEstadoInicial();
@@ -599,7 +600,7 @@ TEST_F(PainelProjeto, EstadoDeGrupoFixaOsDescendentes)
     EXPECT_EQ(Inicial(1, Escala, "A"), "ESCALA_OBJETO&&1 1 1") << "the child's latest record is pinned";
     EXPECT_EQ(Inicial(1, Posicao, "A"), "-");
     // The group's record stands before its child's.
-    const MarcadoresPasso& m = c->ObterPasso(1)->Marcadores();
+    const MarcadoresPasso& m = c->Documento().ObterPasso(1)->Marcadores();
     int ig = -1, ia = -1;
     for (int i = 0; i < m.NumeroIniciais(); ++i) {
         if (m.Inicial(i)->Tipo() == Escala && m.Inicial(i)->Nome() == "G")
@@ -642,10 +643,10 @@ protected:
     std::string Projeto() const
     {
         std::string r;
-        for (int i = 0; i < c->NumeroPassos(); ++i) {
-            const MarcadoresPasso& m = c->ObterPasso(i)->Marcadores();
-            r += p->RotuloPasso(i) + "|" + std::to_string(c->ObterPasso(i)->Duracao()) + "|" +
-                 std::to_string(c->ObterTransicao(i)->Tipo()) + "|" + c->ObterTransicao(i)->ObjetosParaTexto() + "\n";
+        for (int i = 0; i < c->Documento().NumeroPassos(); ++i) {
+            const MarcadoresPasso& m = c->Documento().ObterPasso(i)->Marcadores();
+            r += p->RotuloPasso(i) + "|" + std::to_string(c->Documento().ObterPasso(i)->Duracao()) + "|" +
+                 std::to_string(c->Documento().ObterTransicao(i)->Tipo()) + "|" + c->Documento().ObterTransicao(i)->ObjetosParaTexto() + "\n";
             for (TipoMarcador t : kOrdemAnimacoesSalvar)
                 r += m.ListaParaTexto(MarcadoresPasso::Animacoes, t) + "\n";
             for (TipoMarcador t : kOrdemIniciaisSalvar)
@@ -658,17 +659,17 @@ protected:
 TEST_F(ArquivosPainel, SalvarNovoAbrirDevolveOMesmoProjeto)
 {
     ObjetoCena* g = cena->AdicionarGrupo("Bomba");
-    c->AdicionarRegistrosPadrao("Bomba");
+    c->Documento().AdicionarRegistrosPadrao("Bomba");
     Peca("Tampa", Ogre::Vector3(1, 2, 3))->MudarPai("Bomba", true);
     Peca("Motor", Ogre::Vector3(-4, 0, 0))->DefinirDescricao("Motor de indu\xE7\xE3o, 5 cv");
     cena->AdicionarParticula("Jato", "Jato", "Bomba", "Sai pelo bocal", Ogre::Vector3(0, 2, 0));
-    c->AdicionarRegistrosPadrao("Jato", Ogre::Vector3(0, 2, 0));
+    c->Documento().AdicionarRegistrosPadrao("Jato", Ogre::Vector3(0, 2, 0));
     g->DefinirPosicao(Ogre::Vector3(0, 1, 0), false);
     p->SalvarEstadoInicial();
     p->AdicionarMarcadorPainel(1, "Motor", Translacao("0 0 5", 3), false);
     NovoPasso("Abrir a válvula");
-    c->ObterTransicao(1)->TextoParaObjetos("Tampa**Motor");
-    c->ObterTransicao(1)->DefinirTipo(TransicaoCondicional);
+    c->Documento().ObterTransicao(1)->TextoParaObjetos("Tampa**Motor");
+    c->Documento().ObterTransicao(1)->DefinirTipo(TransicaoCondicional);
     p->AdicionarMarcadorPainel(12, "", "SOM_NARRACAO&&fala.wav" + S + "DELAY_SOM_NARRACAO&&1" + S +
                                            "TEMPO_SOM_NARRACAO&&2", false);
     camera->DefinirCorFundo(Ogre::ColourValue(0.1f, 0.2f, 0.4f, 1));
@@ -702,7 +703,7 @@ TEST_F(ArquivosPainel, SalvarNovoAbrirDevolveOMesmoProjeto)
     EXPECT_EQ(p->NomeProjeto(), "licao");
     EXPECT_EQ(Janela()->windowTitle(), "Quorvane - licao - " + Caminho("licao.kzt"));
     EXPECT_FALSE(Janela()->ProjetoModificado());
-    EXPECT_EQ(c->IndicePassoAtual(), 0) << "the first step is shown";
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 0) << "the first step is shown";
     EXPECT_EQ(p->TabelaPasso(0)->ProcurarLinha("Motor")->MarcadoresTipo(1).size(), 2u);
     EXPECT_EQ(p->TabelaPasso(1)->LinhaPasso()->MarcadoresTipo(12).size(), 2u);
     EXPECT_TRUE(Widget<QRadioButton>("radioButtonNormal")->isChecked());
@@ -933,13 +934,13 @@ TEST_F(ArquivosPainel, LicaoDeDuasMilPecasAbreComoOArquivo)
     EXPECT_TRUE(gravador.registros.isEmpty());
     esperados.sort();
     EXPECT_EQ(Objetos(), esperados) << "every object with its parent";
-    ASSERT_EQ(c->NumeroPassos(), kPassos);
+    ASSERT_EQ(c->Documento().NumeroPassos(), kPassos);
     for (int k = 0; k < kPassos; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(p->RotuloPasso(k), rotulos[size_t(k)]);
         // The same records of each kind (a group's record may move in front of its
         // children's, as adding it in the program does).
-        const MarcadoresPasso& m = c->ObterPasso(k)->Marcadores();
+        const MarcadoresPasso& m = c->Documento().ObterPasso(k)->Marcadores();
         auto registros = [](const std::string& texto) {
             QStringList r = QString::fromLatin1(texto.c_str()).split(QStringLiteral("\\\\"), Qt::SkipEmptyParts);
             r.sort();
@@ -958,7 +959,7 @@ TEST_F(ArquivosPainel, LicaoDeDuasMilPecasAbreComoOArquivo)
         }
     }
     // The last step is shown; its table is there, the others wait until asked for.
-    EXPECT_EQ(c->IndicePassoAtual(), kPassos - 1);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), kPassos - 1);
     EXPECT_EQ(p->Paginas()->currentWidget(), p->TabelaCriada(kPassos - 1));
     EXPECT_EQ(p->TabelaCriada(0), nullptr);
     const std::string alvo = nome(47);  // has records in the first step
@@ -989,7 +990,7 @@ TEST_F(ArquivosPainel, LicaoDeDuasMilPecasAbreComoOArquivo)
         depois.push_back(o->No()->getPosition());
     EXPECT_EQ(depois, antes);
     EXPECT_EQ(camera->Camera()->getDerivedPosition(), cameraAntes);
-    EXPECT_EQ(c->IndicePassoAtual(), kPassos - 1);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), kPassos - 1);
     const QImage vazio = QIcon(QStringLiteral(":/nada.png")).pixmap(p->ListaPassos()->iconSize()).toImage();
     for (int k = 0; k < kPassos; ++k)
         EXPECT_NE(p->ListaPassos()->item(k)->icon().pixmap(p->ListaPassos()->iconSize()).toImage(), vazio) << k;

@@ -3,6 +3,7 @@
 // A lesson built on the playback controller alone (without the project panel) in
 // the authoring window's scene, played with fixed frames.
 #include "playback/controladorprojeto.h"
+#include "playback/sessaoaluno.h"
 #include "playback/painelpopup.h"
 #include "project/passo.h"
 #include "tests/scene/cena_teste.h"
@@ -18,7 +19,7 @@ struct PainelFalso : PainelReproducao {
     void DefinirTempoAtual(double t) override { tempo = t; }
 };
 
-class Licao : public CenaTeste {
+class LicaoTeste : public CenaTeste {
 protected:
     void SetUp() override
     {
@@ -32,7 +33,7 @@ protected:
     void TearDown() override
     {
         c->Parar(false);
-        c->DefinirPainel(Janela()->Projeto());
+        c->DefinirPainel(Janela()->Sessao());
         RecomecarProjeto();
         camera->PosicionarCamera(Ogre::Vector3(0, 0, 50), Ogre::Vector3::ZERO);
         Janela()->Popup()->EsconderPopupOgre();
@@ -41,7 +42,7 @@ protected:
     }
     MarcadoresPasso& Passo(double duracao, int transicao = TransicaoNormal)
     {
-        return c->InserirPasso(c->NumeroPassos(), duracao, transicao)->Marcadores();
+        return c->Documento().InserirPasso(c->Documento().NumeroPassos(), duracao, transicao)->Marcadores();
     }
     static Ogre::Vector3 Pos(const ObjetoCena* o) { return o->No()->_getDerivedPosition(); }
 

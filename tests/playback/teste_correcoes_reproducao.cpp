@@ -34,7 +34,7 @@ size_t EstadosLigados(ObjetoCena* o) { return o->Entidade()->getAllAnimationStat
 
 // ---- skeleton: one current animation per object
 
-TEST_F(Licao, EsqueletoTemUmSoEstadoAtualPorObjeto)
+TEST_F(LicaoTeste, EsqueletoTemUmSoEstadoAtualPorObjeto)
 {
     const double pi = Ogre::Math::PI;
     ObjetoCena* p = cena->AdicionarMesh("Ponteiro", "BOMBA_Ponteiro.mesh");
@@ -64,7 +64,7 @@ TEST_F(Licao, EsqueletoTemUmSoEstadoAtualPorObjeto)
 
 // ---- popup words
 
-TEST_F(Licao, PalavrasDosPopupsEmQualquerCaixa)
+TEST_F(LicaoTeste, PalavrasDosPopupsEmQualquerCaixa)
 {
     PainelPopup* popup = Janela()->Popup();
     struct Caso {
@@ -74,8 +74,8 @@ TEST_F(Licao, PalavrasDosPopupsEmQualquerCaixa)
     for (const Caso& caso : {Caso{"mostrar", true}, Caso{" Mostrar ", true}, Caso{"Mostrar_Esconder", true},
                              Caso{"PISCAR", true}, Caso{"esconder", false}}) {
         SCOPED_TRACE(caso.palavra);
-        while (c->NumeroPassos() > 0)
-            c->RemoverPasso(c->NumeroPassos() - 1);
+        while (c->Documento().NumeroPassos() > 0)
+            c->Documento().RemoverPasso(c->Documento().NumeroPassos() - 1);
         // First a step that shows both popups and then hides them: no phase is left
         // over for the next marker to ride on.
         MarcadoresPasso& antes = Passo(1);
@@ -92,7 +92,7 @@ TEST_F(Licao, PalavrasDosPopupsEmQualquerCaixa)
                             PopupQt);
         c->IrParaPasso(0, false, true, true);
         Quadros(12, 0.125f);  // into the second step by half a second
-        ASSERT_EQ(c->IndicePassoAtual(), 1);
+        ASSERT_EQ(c->Documento().IndicePassoAtual(), 1);
         EXPECT_EQ(popup->TipoPosicao(), PainelPopup::Centro) << "\"centro\" is the centre, as the dialog shows";
         if (caso.visivelNoFim) {
             EXPECT_FLOAT_EQ(popup->AlfaTexto(), 1.0f);
@@ -108,7 +108,7 @@ TEST_F(Licao, PalavrasDosPopupsEmQualquerCaixa)
 
 // ---- guided-only popups, the window popup's fade-in
 
-TEST_F(Licao, PopupsSoGuiadosNaoAparecemNoModoLivre)
+TEST_F(LicaoTeste, PopupsSoGuiadosNaoAparecemNoModoLivre)
 {
     PainelPopup* popup = Janela()->Popup();
     MarcadoresPasso& m = Passo(5);
@@ -131,7 +131,7 @@ TEST_F(Licao, PopupsSoGuiadosNaoAparecemNoModoLivre)
     }
 }
 
-TEST_F(Licao, JanelaDeTextoApareceAosPoucos)
+TEST_F(LicaoTeste, JanelaDeTextoApareceAosPoucos)
 {
     PainelPopup* popup = Janela()->Popup();
     popup->EsconderPopupQt();
@@ -149,7 +149,7 @@ TEST_F(Licao, JanelaDeTextoApareceAosPoucos)
 
 // ---- a group's children pause with it
 
-TEST_F(Licao, FilhosDoGrupoPausamComOGrupo)
+TEST_F(LicaoTeste, FilhosDoGrupoPausamComOGrupo)
 {
     cena->AdicionarGrupo("G", "", "", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, false);
     ObjetoCena* f = cena->AdicionarMesh("F", "CaixaGrupo.mesh", "G", "", Ogre::Vector3(5, 0, 0));
@@ -185,7 +185,7 @@ TEST_F(Licao, FilhosDoGrupoPausamComOGrupo)
 
 // ---- the fade-in after steps applied one after another
 
-TEST_F(Licao, PlayDepoisDePassosAplicadosEmSequenciaComecaClaro)
+TEST_F(LicaoTeste, PlayDepoisDePassosAplicadosEmSequenciaComecaClaro)
 {
     Passo(2, TransicaoFade);
     Passo(2);
@@ -236,7 +236,7 @@ void CriarDuasCores()
     grupos.addResourceLocation(pasta.path().toStdString(), "FileSystem", Ogre::RGN_DEFAULT);
 }
 
-TEST_F(Licao, FadeDeMalhaComDoisMateriais)
+TEST_F(LicaoTeste, FadeDeMalhaComDoisMateriais)
 {
     CriarDuasCores();
     ObjetoCena* o = cena->AdicionarMesh("Duas", "DuasCores.mesh");
@@ -255,7 +255,7 @@ TEST_F(Licao, FadeDeMalhaComDoisMateriais)
     for (const Ogre::ColourValue& d : difusas())
         EXPECT_NEAR(d.a, 0.75f, 1e-5) << "every sub-entity at (target - start) / duration a second";
     Quadros(28, 0.125f);  // the second step's fade back is over
-    ASSERT_EQ(c->IndicePassoAtual(), 1);
+    ASSERT_EQ(c->Documento().IndicePassoAtual(), 1);
     const std::vector<Ogre::ColourValue> fim = difusas();
     ASSERT_EQ(fim.size(), 2u);
     EXPECT_EQ(fim[0], Ogre::ColourValue::Red) << "each pass keeps its own colour";
@@ -267,7 +267,7 @@ TEST_F(Licao, FadeDeMalhaComDoisMateriais)
     });
 }
 
-TEST_F(Licao, ParticulasApagadasEAcesasVoltamAOCliqueDoAluno)
+TEST_F(LicaoTeste, ParticulasApagadasEAcesasVoltamAOCliqueDoAluno)
 {
     ObjetoCena* o = cena->AdicionarParticula("Jato", "Jato");
     ASSERT_NE(o->SistemaParticulas(), nullptr);
@@ -287,14 +287,14 @@ TEST_F(Licao, ParticulasApagadasEAcesasVoltamAOCliqueDoAluno)
     EXPECT_EQ(o->ClasseColisao(), "Invisivel");
     EXPECT_FALSE(o->SistemaParticulas()->isAttached());
     Quadros(8, 0.125f);
-    ASSERT_EQ(c->IndicePassoAtual(), 1);
+    ASSERT_EQ(c->Documento().IndicePassoAtual(), 1);
     EXPECT_TRUE(o->SistemaParticulas()->isAttached());
     EXPECT_EQ(o->ClasseColisao(), "Particula") << "it can be an answer again";
 }
 
 // ---- the camera path
 
-TEST_F(Licao, AlvoDaCameraSegueSuasPropriasChaves)
+TEST_F(LicaoTeste, AlvoDaCameraSegueSuasPropriasChaves)
 {
     Passo(5).AdicionarAnimacao("Camera_1", "TRANSLACAO_CAMERA&&0 0 30**0 0 20" + S + "TRANSLACAO_ALVO&&0 0 0**10 4 0" +
                                                S + "TEMPO_TRANSLACAO_CAMERA&&0**1" + S + "TEMPO_TRANSLACAO_ALVO&&0**1",
@@ -306,7 +306,7 @@ TEST_F(Licao, AlvoDaCameraSegueSuasPropriasChaves)
         << camera->NoAlvo()->getPosition();
 }
 
-TEST_F(Licao, PlaySemCameraDeixaACameraAoUsuario)
+TEST_F(LicaoTeste, PlaySemCameraDeixaACameraAoUsuario)
 {
     Passo(5).AdicionarAnimacao("Camera_1", "TRANSLACAO_CAMERA&&0 0 30**0 0 20" + S + "TRANSLACAO_ALVO&&0 0 0**0 0 0" +
                                                S + "TEMPO_TRANSLACAO_CAMERA&&0**1" + S + "TEMPO_TRANSLACAO_ALVO&&0**1",
@@ -322,14 +322,14 @@ TEST_F(Licao, PlaySemCameraDeixaACameraAoUsuario)
 
 // ---- rotation about the object's own axes
 
-TEST_F(Licao, RotacaoLocalGiraEmTornoDosEixosDoObjeto)
+TEST_F(LicaoTeste, RotacaoLocalGiraEmTornoDosEixosDoObjeto)
 {
     ObjetoCena* o = Caixa("R", Ogre::Vector3::ZERO, 1);
     const Ogre::Quaternion deitado(Ogre::Degree(90), Ogre::Vector3::UNIT_Y);
     for (const bool local : {true, false}) {
         SCOPED_TRACE(local);
-        while (c->NumeroPassos() > 0)
-            c->RemoverPasso(c->NumeroPassos() - 1);
+        while (c->Documento().NumeroPassos() > 0)
+            c->Documento().RemoverPasso(c->Documento().NumeroPassos() - 1);
         MarcadoresPasso& m = Passo(5);
         m.AdicionarEstadoInicial("R", "ORIENTACAO_OBJETO&&0.707107 0 0.707107 0", Rotacao);
         m.AdicionarAnimacao("R", "TIPO_ROTACAO&&TEMPO" + S + "EIXO_ROTACAO&&1 0 0" + S + "VELOCIDADE_INICIAL_ROTACAO&&90" +
@@ -347,7 +347,7 @@ TEST_F(Licao, RotacaoLocalGiraEmTornoDosEixosDoObjeto)
 
 // ---- pausing and leaving a step: sounds, popups, the camera path
 
-TEST_F(Licao, PausaCalaSonsEParaPopupsECaminho)
+TEST_F(LicaoTeste, PausaCalaSonsEParaPopupsECaminho)
 {
     ASSERT_FALSE(SoundManager::getSingleton().SemDispositivo());
     PainelPopup* popup = Janela()->Popup();

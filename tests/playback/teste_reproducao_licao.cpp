@@ -22,7 +22,7 @@
 
 namespace {
 
-TEST_F(Licao, EstadosIniciaisNaOrdemGrupoAntesDosFilhos)
+TEST_F(LicaoTeste, EstadosIniciaisNaOrdemGrupoAntesDosFilhos)
 {
     cena->AdicionarGrupo("G", "", "", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, false);
     ObjetoCena* filho = cena->AdicionarMesh("F", "CaixaGrupo.mesh", "G", "", Ogre::Vector3(5, 0, 0));
@@ -49,7 +49,7 @@ TEST_F(Licao, EstadosIniciaisNaOrdemGrupoAntesDosFilhos)
     EXPECT_TRUE(Pos(filho).positionEquals(Ogre::Vector3(15, 0, 0), 1e-4f));
 }
 
-TEST_F(Licao, CadaTipoDeMarcadorVaiAoSeuAlvo)
+TEST_F(LicaoTeste, CadaTipoDeMarcadorVaiAoSeuAlvo)
 {
     ObjetoCena* a = cena->AdicionarMesh("A", "Boneco.mesh");
     ObjetoCena* b = Caixa("B", Ogre::Vector3::ZERO, 1);
@@ -96,7 +96,7 @@ TEST_F(Licao, CadaTipoDeMarcadorVaiAoSeuAlvo)
     EXPECT_FALSE(camera->FrameListener()->NavegacaoHabilitada()) << "the camera plays: no navigation";
 }
 
-TEST_F(Licao, ExclusivoSoNosModosGuiadoEAutomatico)
+TEST_F(LicaoTeste, ExclusivoSoNosModosGuiadoEAutomatico)
 {
     ObjetoCena* a = cena->AdicionarMesh("A", "Boneco.mesh");
     MarcadoresPasso& m = Passo(10);
@@ -113,7 +113,7 @@ TEST_F(Licao, ExclusivoSoNosModosGuiadoEAutomatico)
     a->DefinirContorno(false, 0);
 }
 
-TEST_F(Licao, TranslacaoOuEscalaSemDuasPecas)
+TEST_F(LicaoTeste, TranslacaoOuEscalaSemDuasPecas)
 {
     Caixa("B", Ogre::Vector3::ZERO, 1);
     MarcadoresPasso& m = Passo(10);
@@ -127,7 +127,7 @@ TEST_F(Licao, TranslacaoOuEscalaSemDuasPecas)
     EXPECT_FALSE(cena->ObjetoPorNome("B")->Controlador()->TranslacaoAtiva());
 }
 
-TEST_F(Licao, PassoInvalido)
+TEST_F(LicaoTeste, PassoInvalido)
 {
     Passo(10);
     c->IrParaPasso(0, true, true, true);
@@ -136,11 +136,11 @@ TEST_F(Licao, PassoInvalido)
     ASSERT_EQ(gravador.registros.size(), 1);
     EXPECT_EQ(gravador.registros[0].titulo, QString::fromUtf8("Erro de indexação"));
     EXPECT_EQ(gravador.registros[0].texto, QString::fromUtf8("A posição do passo não é coerente."));
-    EXPECT_EQ(c->IndicePassoAtual(), 0);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 0);
     EXPECT_EQ(c->EstadoReproducao(), ControladorProjeto::Parado);
 }
 
-TEST_F(Licao, FadeEscureceNoFimEClareiaNoComeco)
+TEST_F(LicaoTeste, FadeEscureceNoFimEClareiaNoComeco)
 {
     Passo(10, TransicaoFade);
     Passo(10);
@@ -154,11 +154,11 @@ TEST_F(Licao, FadeEscureceNoFimEClareiaNoComeco)
     EXPECT_NEAR(f->AlfaEscrito(), 0.5, 1e-6);
     Quadros(6, 0.125f);  // 10 s: black
     EXPECT_NEAR(f->AlfaEscrito(), 1.0, 1e-6);
-    EXPECT_EQ(c->IndicePassoAtual(), 0);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 0);
     // The step ends: the next one starts in that frame, black, and clears over 1.5 s
     // from that very frame on.
     Quadro(0.125f);
-    EXPECT_EQ(c->IndicePassoAtual(), 1);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 1);
     EXPECT_EQ(painel.mostrados, 1);
     EXPECT_NEAR(f->AlfaEscrito(), 11.0 / 12, 1e-6);
     Quadros(5, 0.125f);
@@ -168,7 +168,7 @@ TEST_F(Licao, FadeEscureceNoFimEClareiaNoComeco)
     EXPECT_FALSE(f->fadeEntrada);
 }
 
-TEST_F(Licao, FadeDePassoCurto)
+TEST_F(LicaoTeste, FadeDePassoCurto)
 {
     Passo(1, TransicaoFade);
     Passo(5);
@@ -177,23 +177,23 @@ TEST_F(Licao, FadeDePassoCurto)
     Quadro(0.125f);
     EXPECT_GT(f->AlfaEscrito(), 0.0) << "darkening at once";
     Quadros(8, 0.125f);  // 1.125 s: the step is over before full black
-    EXPECT_EQ(c->IndicePassoAtual(), 1);
+    EXPECT_EQ(c->Documento().IndicePassoAtual(), 1);
     Quadros(12, 0.125f);
     EXPECT_NEAR(f->AlfaEscrito(), 0.0, 1e-6);
 }
 
-TEST_F(Licao, PassoCondicionalEmCadaModo)
+TEST_F(LicaoTeste, PassoCondicionalEmCadaModo)
 {
     Caixa("Valvula", Ogre::Vector3::ZERO, 1);
     for (const auto& [modo, automatico] : {std::pair(ControladorProjeto::Livre, false),
                                            std::pair(ControladorProjeto::Guiado, false),
                                            std::pair(ControladorProjeto::Automatico, true)}) {
         SCOPED_TRACE(int(modo));
-        while (c->NumeroPassos() > 0)
-            c->RemoverPasso(c->NumeroPassos() - 1);
+        while (c->Documento().NumeroPassos() > 0)
+            c->Documento().RemoverPasso(c->Documento().NumeroPassos() - 1);
         Passo(1, TransicaoCondicional);
         Passo(5);
-        c->ObterTransicao(0)->TextoParaObjetos("Valvula");
+        c->Documento().ObterTransicao(0)->TextoParaObjetos("Valvula");
         const bool exclusivos = modo != ControladorProjeto::Livre;
         // As the panel sets it: answers count only in the free mode, the report's.
         const bool conta = modo == ControladorProjeto::Livre;
@@ -203,26 +203,26 @@ TEST_F(Licao, PassoCondicionalEmCadaModo)
         ASSERT_EQ(c->EstadoReproducao(), ControladorProjeto::Tocando);
         c->ResponderObjeto("Valvula");  // while the step runs: not counted
         Quadros(10, 0.125f);
-        Transicao* t = c->ObterTransicao(0);
+        Transicao* t = c->Documento().ObterTransicao(0);
         if (automatico) {
-            EXPECT_EQ(c->IndicePassoAtual(), 1) << "goes on by itself";
+            EXPECT_EQ(c->Documento().IndicePassoAtual(), 1) << "goes on by itself";
             EXPECT_EQ(t->tentativas, 0);
             continue;
         }
-        EXPECT_EQ(c->IndicePassoAtual(), 0) << "waits for the learner";
+        EXPECT_EQ(c->Documento().IndicePassoAtual(), 0) << "waits for the learner";
         c->ResponderObjeto("Bomba");
         c->ResponderObjeto("valvula");  // names are case-sensitive
         EXPECT_EQ(t->tentativas, conta ? 2 : 0);
         EXPECT_EQ(t->erros, conta ? 2 : 0);
-        EXPECT_EQ(c->IndicePassoAtual(), 0);
+        EXPECT_EQ(c->Documento().IndicePassoAtual(), 0);
         c->ResponderObjeto("Valvula");
         EXPECT_EQ(t->tentativas, conta ? 3 : 0);
         EXPECT_EQ(t->acertos, conta ? 1 : 0);
-        EXPECT_EQ(c->IndicePassoAtual(), 1) << "a right answer goes on";
+        EXPECT_EQ(c->Documento().IndicePassoAtual(), 1) << "a right answer goes on";
     }
 }
 
-TEST_F(Licao, PausaERetomaDeOndeEstava)
+TEST_F(LicaoTeste, PausaERetomaDeOndeEstava)
 {
     ObjetoCena* b = Caixa("B", Ogre::Vector3::ZERO, 1);
     Passo(10).AdicionarAnimacao("B", "TRANSLACAO_OBJETO&&0 0 0**4 0 0" + S + "TEMPO_TRANSLACAO_OBJETO&&0**2", Posicao);
@@ -241,7 +241,7 @@ TEST_F(Licao, PausaERetomaDeOndeEstava)
     EXPECT_NEAR(painel.tempo, 1.625, 1e-6) << "the timeline cursor follows the step";
 }
 
-TEST_F(Licao, IrParaOutroPassoParaAsAnimacoesAntes)
+TEST_F(LicaoTeste, IrParaOutroPassoParaAsAnimacoesAntes)
 {
     ObjetoCena* b = Caixa("B", Ogre::Vector3::ZERO, 1);
     Passo(10).AdicionarAnimacao("B", "TRANSLACAO_OBJETO&&0 0 0**10 0 0" + S + "TEMPO_TRANSLACAO_OBJETO&&0**5", Posicao);
@@ -254,7 +254,7 @@ TEST_F(Licao, IrParaOutroPassoParaAsAnimacoesAntes)
     EXPECT_TRUE(Pos(b).positionEquals(Ogre::Vector3(3, 3, 3), 1e-4f)) << "the old translation no longer runs";
 }
 
-TEST_F(Licao, FimDoUltimoPasso)
+TEST_F(LicaoTeste, FimDoUltimoPasso)
 {
     Passo(0.5);
     c->IrParaPasso(0, false, true, true);
@@ -274,18 +274,18 @@ TEST_F(Licao, FimDoUltimoPasso)
 
 std::vector<std::string> Linhas(const std::string& t) { return Propriedades::Dividir(t, "\n"); }
 
-TEST_F(Licao, TextoDoRelatorio)
+TEST_F(LicaoTeste, TextoDoRelatorio)
 {
     Passo(1, TransicaoCondicional);
     Passo(1, TransicaoCondicional);
     Passo(1);
-    c->ObterTransicao(0)->tentativas = 3;
-    c->ObterTransicao(0)->acertos = 1;
-    c->ObterTransicao(0)->erros = 2;
+    c->Documento().ObterTransicao(0)->tentativas = 3;
+    c->Documento().ObterTransicao(0)->acertos = 1;
+    c->Documento().ObterTransicao(0)->erros = 2;
     const QStringList rotulos = {"Passo 1", "Passo 2", "Passo 3"};
     const QString data = QStringLiteral("17 de dezembro de 2026");
     auto texto = [&](const QString& titulo, bool sumario, bool tentativas, bool somente) {
-        return TextoRelatorio(*c, rotulos, QString::fromUtf8("João"), data, titulo, sumario, tentativas, somente);
+        return TextoRelatorio(c->Documento(), rotulos, QString::fromUtf8("João"), data, titulo, sumario, tentativas, somente);
     };
     EXPECT_EQ(texto({}, true, true, false),
               QString::fromUtf8("Usuário João\n") + data + "\n\nTaxa de acerto: 33.3333%\nTentativas: 3\n" +
@@ -295,25 +295,25 @@ TEST_F(Licao, TextoDoRelatorio)
     EXPECT_EQ(texto(QString::fromUtf8("Bomba d'água"), false, false, true),
               QString::fromUtf8("Usuário João\n") + data + QString::fromUtf8("\nLição: Bomba d'água\n") +
                   "\nPasso 1 --> Passo 2\nAcertos: 1\nErros: 2");
-    c->ObterTransicao(0)->tentativas = 2;
+    c->Documento().ObterTransicao(0)->tentativas = 2;
     EXPECT_TRUE(texto({}, true, true, false).contains("Taxa de acerto: 50%"));
     // No attempts: no summary; the last conditional step has an empty label after the arrow.
-    c->ObterTransicao(0)->tentativas = 0;
-    c->ObterTransicao(0)->acertos = 0;
-    c->ObterTransicao(2)->DefinirTipo(TransicaoCondicional);
+    c->Documento().ObterTransicao(0)->tentativas = 0;
+    c->Documento().ObterTransicao(0)->acertos = 0;
+    c->Documento().ObterTransicao(2)->DefinirTipo(TransicaoCondicional);
     const QString t = texto({}, true, true, false);
     EXPECT_FALSE(t.contains("Taxa"));
     EXPECT_TRUE(t.contains("\nPasso 3 --> \n"));
 }
 
-TEST_F(Licao, DialogoDoRelatorioOpcoesESalvar)
+TEST_F(LicaoTeste, DialogoDoRelatorioOpcoesESalvar)
 {
     Passo(1, TransicaoCondicional);
     Passo(1);
-    c->ObterTransicao(0)->tentativas = 3;
-    c->ObterTransicao(0)->acertos = 1;
-    c->ObterTransicao(0)->erros = 2;
-    FormRelatorio f(c, [] { return QStringList({"Abrir", "Fechar"}); });
+    c->Documento().ObterTransicao(0)->tentativas = 3;
+    c->Documento().ObterTransicao(0)->acertos = 1;
+    c->Documento().ObterTransicao(0)->erros = 2;
+    FormRelatorio f(&c->Documento(), [] { return QStringList({"Abrir", "Fechar"}); });
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Relatório"));
     EXPECT_EQ(f.size(), QSize(600, 396));
     f.show();
@@ -323,7 +323,7 @@ TEST_F(Licao, DialogoDoRelatorioOpcoesESalvar)
     EXPECT_FALSE(f.Texto().contains(QStringLiteral("Taxa")));
     f.findChild<QCheckBox*>("checkBoxTentativas")->setChecked(false);
     EXPECT_TRUE(f.Texto().contains(QStringLiteral("Abrir --> Fechar\nAcertos: 1")));
-    c->ObterTransicao(0)->tentativas = 0;
+    c->Documento().ObterTransicao(0)->tentativas = 0;
     f.findChild<QCheckBox*>("checkBoxPassosTentados")->setChecked(true);
     EXPECT_FALSE(f.Texto().contains(QStringLiteral("Abrir -->"))) << "unanswered conditional steps left out";
 

@@ -29,8 +29,8 @@ protected:
         // Two parts, and a second step asked for by clicking the box.
         p->AdicionarMeshes({"CaixaGrupo.mesh", "Boneco.mesh"});
         p->InserirPassoPainel(1, "Escolher", 10, TransicaoNormal, true, QStringLiteral(":/nada.png"));
-        c->ObterTransicao(0)->DefinirTipo(TransicaoCondicional);
-        c->ObterTransicao(0)->TextoParaObjetos("CaixaGrupo.mesh");
+        c->Documento().ObterTransicao(0)->DefinirTipo(TransicaoCondicional);
+        c->Documento().ObterTransicao(0)->TextoParaObjetos("CaixaGrupo.mesh");
     }
     void Selecionar(const char* nome)
     {
@@ -70,8 +70,8 @@ TEST_F(VerificacaoJanela, RemoverARespostaPerguntaAntesENomeiaOPasso)
 TEST_F(VerificacaoJanela, ListaLevaAoPassoEASalvarAvisa)
 {
     // The answer goes: the first step can no longer be answered.
-    c->ObterTransicao(0)->LimparObjetos();
-    c->ObterTransicao(0)->TextoParaObjetos("Volante");
+    c->Documento().ObterTransicao(0)->LimparObjetos();
+    c->Documento().ObterTransicao(0)->TextoParaObjetos("Volante");
     AcaoJanela("actionVerificarLicao")->trigger();
     auto* form = Janela()->findChild<FormVerificacao*>("FormVerificacao");
     ASSERT_NE(form, nullptr);
@@ -98,8 +98,8 @@ TEST_F(VerificacaoJanela, ListaLevaAoPassoEASalvarAvisa)
     form->hide();
 
     // Mended: the list is empty again.
-    c->ObterTransicao(0)->LimparObjetos();
-    c->ObterTransicao(0)->TextoParaObjetos("Boneco.mesh");
+    c->Documento().ObterTransicao(0)->LimparObjetos();
+    c->Documento().ObterTransicao(0)->TextoParaObjetos("Boneco.mesh");
     AcaoJanela("actionVerificarLicao")->trigger();
     EXPECT_EQ(lista->topLevelItemCount(), 0);
     form->hide();

@@ -2,9 +2,10 @@
 
 #include "app/barraaluno.h"
 #include "app/interfaceprincipal.h"
-#include "authoring/projeto/widgetprojeto.h"
 #include "base/preferencias.h"
 #include "playback/controladorprojeto.h"
+#include "playback/sessaoaluno.h"
+#include "project/texto8.h"
 #include "scene/cena.h"
 #include "scene/guiascena.h"
 #include "scene/pivomanipulacao.h"
@@ -184,11 +185,11 @@ void ModoAula::TelaCheia(bool ligada)
 void ModoAula::IrPara(int i)
 {
     ControladorProjeto* controlador = janela->Controlador();
-    WidgetProjeto* projeto = janela->Projeto();
-    if (!controlador || !projeto || i < 0 || i >= controlador->Documento().NumeroPassos())
+    SessaoAluno* sessao = janela->Sessao();
+    if (!controlador || !sessao || i < 0 || i >= controlador->Documento().NumeroPassos())
         return;
     const bool tocava = controlador->EstadoReproducao() == ControladorProjeto::Tocando;
-    projeto->MostrarPasso(i);
+    sessao->IrPara(i);
     janela->AtualizarAcoes();
     if (tocava)
         janela->Acoes().playPause->trigger();
@@ -198,7 +199,9 @@ void ModoAula::IrPara(int i)
 
 void ModoAula::AtualizarLista()
 {
-    const QStringList rotulos = janela->Projeto()->Rotulos();
+    QStringList rotulos;
+    for (const std::string& r : janela->Documento()->Rotulos())
+        rotulos << Latin1(r);
     if (lista->count() != rotulos.size())
         lista->clear();
     for (int i = 0; i < rotulos.size(); ++i) {

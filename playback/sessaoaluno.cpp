@@ -68,8 +68,8 @@ bool SessaoAluno::TocarPausar(bool comCamera)
         if (modo == ControladorProjeto::Livre && !PedirNome())
             return false;
         controlador.ZerarRespostas();
-        if (deNovo && mostrarPasso)
-            mostrarPasso(0);
+        if (deNovo)
+            IrPara(0);
     }
     if (passoEditado && passoEditado() && controlador.EstadoReproducao() == ControladorProjeto::Parado)
         controlador.IrParaPasso(licao.IndicePassoAtual(), true, comCamera, exclusivos);
@@ -77,11 +77,18 @@ bool SessaoAluno::TocarPausar(bool comCamera)
     return true;
 }
 
+void SessaoAluno::IrPara(int i)
+{
+    if (mostrarPasso)
+        mostrarPasso(i);
+    else
+        controlador.IrParaPasso(i, true, true, exclusivos);
+}
+
 void SessaoAluno::TocarAte(int inicio, int fim, bool comCamera)
 {
     passoFinalProgramado = fim;
-    if (mostrarPasso)
-        mostrarPasso(inicio);
+    IrPara(inicio);
     controlador.DefinirPassoFinal(fim);
     TocarPausar(comCamera);
 }

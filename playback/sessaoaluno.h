@@ -52,6 +52,8 @@ public:
     // the first), starts a run: the answers count from zero, and in the free mode the
     // learner's name is asked first (false when the learner cancelled: nothing plays).
     bool TocarPausar(bool comCamera);
+    // Shows step i, paused, in the views (the controller alone when none is set).
+    void IrPara(int i);
     // Plays from `inicio` and ends the run after `fim`.
     void TocarAte(int inicio, int fim, bool comCamera);
     // The learner picked a part.

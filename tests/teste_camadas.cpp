@@ -125,6 +125,31 @@ TEST(Camadas, CodigoDoProduto)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
 }
 
+// The learner's side plays a lesson through the document and the session, never through
+// the authoring panel: the strip, the player layout and the display-free commands.
+TEST(Camadas, AlunoEComandosSemAutoria)
+{
+    const QString raiz = QStringLiteral(QUORVANE_FONTES);
+    const QRegularExpression autoria(QStringLiteral("^\\s*#\\s*include\\s*\"authoring/"));
+    QStringList vistos, erros;
+    for (const char* nome : {"app/barraaluno.h", "app/barraaluno.cpp", "app/modoaula.h", "app/modoaula.cpp",
+                             "app/comandoverificar.cpp", "app/comandopacote.cpp", "app/comandoimportar.cpp",
+                             "app/comandolermodelo.cpp", "playback/sessaoaluno.h", "playback/sessaoaluno.cpp",
+                             "project/licao.h", "project/licao.cpp"}) {
+        QFile f(raiz + QLatin1Char('/') + QLatin1String(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+        vistos << QLatin1String(nome);
+        int linha = 0;
+        while (!f.atEnd()) {
+            ++linha;
+            if (autoria.match(QString::fromUtf8(f.readLine())).hasMatch())
+                erros << QStringLiteral("%1:%2").arg(QLatin1String(nome)).arg(linha);
+        }
+    }
+    EXPECT_EQ(vistos.size(), 12);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+}
+
 // Within a layer too, folders use one another one way: a loop (the history refreshing a
 // panel that records into the history) ties them into one piece. The window's own files
 // in app/janela are the window's.

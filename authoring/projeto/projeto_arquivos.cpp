@@ -63,21 +63,19 @@ using namespace projeto_comum;
 
 DescricaoProjeto WidgetProjeto::DescreverProjeto(const QString& caminho) const
 {
-    DescricaoProjeto d;
+    // The scene's objects and background are edited in place: the document takes them
+    // as they are now, and describes the lesson.
+    std::vector<DescricaoObjeto> objetos;
+    for (const ObjetoCena* o : cena->Objetos())
+        if (ObjetoDoProjeto(o))
+            objetos.push_back(DescreverObjeto(o));
+    licao->DefinirObjetos(std::move(objetos));
+    if (const CameraCena* camera = cena->CameraPadrao())
+        licao->DefinirFundo(camera->CorFundo(), cena->CeuVisivel());
+    else
+        licao->DefinirFundo(licao->CorFundo(), cena->CeuVisivel());
+    DescricaoProjeto d = licao->Descrever();
     d.nome = Bytes(ArquivoProjeto::NomeDoCaminho(caminho));
-    if (CameraCena* camera = cena->CameraPadrao())
-        d.corFundo = camera->CorFundo();
-    d.ceu = cena->CeuVisivel();
-    for (const ObjetoCena* o : cena->Objetos()) {
-        if (!ObjetoDoProjeto(o))
-            continue;
-        d.objetos.push_back(DescreverObjeto(o));
-    }
-    std::vector<std::string> rotulos;
-    for (int i = 0; i < listaPassos->count(); ++i)
-        rotulos.push_back(RotuloPasso(i));
-    ArquivoProjeto::DescreverPassos(*licao, rotulos, d);
-    ArquivoProjeto::TransformacoesDoPrimeiroPasso(*licao, d);
     return d;
 }
 

@@ -3,8 +3,8 @@
 // A lesson built on the playback controller alone (without the project panel) in
 // the authoring window's scene, played with fixed frames.
 #include "playback/controladorprojeto.h"
-#include "playback/sessaoaluno.h"
 #include "playback/painelpopup.h"
+#include "playback/sessaoaluno.h"
 #include "project/passo.h"
 #include "tests/scene/cena_teste.h"
 #include "tests/scene/quadros_teste.h"

@@ -2,6 +2,7 @@
 
 #include "app/comandoverificar.h"
 #include "app/idioma.h"
+#include "app/linhacomando.h"
 #include "app/travalicao.h"
 #include "base/mesmoarquivo.h"
 #include "importacao/importadormodelo.h"
@@ -9,7 +10,7 @@
 #include "project/cenadescrita.h"
 #include "project/listapassos.h"
 #include "project/transicao.h"
-#include "verificacao/recursosogre.h"
+#include "scene/motorsemtela.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "app/idioma.h"
 #include "importacao/importadormodelo.h"
-#include "verificacao/recursosogre.h"
+#include "scene/motorsemtela.h"
 
 #include <QCoreApplication>
 #include <algorithm>

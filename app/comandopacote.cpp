@@ -1,12 +1,13 @@
 #include "app/comandopacote.h"
 
 #include "app/comandoverificar.h"
+#include "app/linhacomando.h"
 #include "base/mesmoarquivo.h"
 #include "importacao/importadormodelo.h"
 #include "pacote/pacotelicao.h"
 #include "project/arquivoprojeto.h"
+#include "scene/motorsemtela.h"
 #include "verificacao/documentoslicao.h"
-#include "verificacao/recursosogre.h"
 
 #include <Ogre.h>
 #include <QCoreApplication>

@@ -1,5 +1,7 @@
 #include "app/comandoverificar.h"
 
+#include "app/linhacomando.h"
+#include "scene/motorsemtela.h"
 #include "verificacao/documentoslicao.h"
 #include "app/idioma.h"
 #include "importacao/importadormodelo.h"
@@ -18,28 +20,6 @@ QString tr(const char* texto) { return QCoreApplication::translate("ComandoVerif
 
 } // namespace
 
-void Escrever(FILE* saida, const QString& texto)
-{
-    const QByteArray b = texto.toLocal8Bit();
-    std::fwrite(b.constData(), 1, size_t(b.size()), saida);
-}
-
-void PrepararRecursos(const QString& pasta)
-{
-    // The lesson's own files first: of two files of one name the window loads the lesson's,
-    // and the first location registered is the one the engine reads.
-    RegistrarPastaRecursos(pasta);
-    const QString programa = QCoreApplication::applicationDirPath();
-    for (const QString& c : {programa + "/../../media", programa + "/../media", QStringLiteral("../../media"),
-                             QStringLiteral("../media"), QStringLiteral("./media")})
-        if (RegistrarPastaRecursos(c))
-            break;
-    try {
-        Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
-    } catch (const Ogre::Exception& e) {
-        Escrever(stderr, QString::fromStdString(e.getDescription()) + QLatin1Char('\n'));
-    }
-}
 
 int ExecutarComandoVerificar(int argc, char** argv)
 {

@@ -3,6 +3,7 @@
 #include "app/barraaluno.h"
 #include "app/configuracao.h"
 #include "app/interfaceprincipal.h"
+#include "app/linhacomando.h"
 #include "audio/soundmanager.h"
 #include "authoring/projeto/widgetprojeto.h"
 #include "base/mensagens.h"
@@ -31,11 +32,6 @@ constexpr int kTaxaSom = 48000;
 volatile std::sig_atomic_t interrompido = 0;
 void Interromper(int) { interrompido = 1; }
 
-void Escrever(FILE* saida, const QString& texto)
-{
-    std::fputs(texto.toLocal8Bit().constData(), saida);
-    std::fflush(saida);
-}
 } // namespace
 
 QString UsoComandoVideo()

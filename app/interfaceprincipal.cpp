@@ -47,7 +47,6 @@
 #include "scene/pivomanipulacao.h"
 #include "scene/sistemaogre.h"
 #include "video/composicaoquadro.h"
-#include "verificacao/recursosogre.h"
 #include "verificacao/documentoslicao.h"
 
 #include <Ogre.h>

@@ -6,6 +6,8 @@
 #include "pacote/pacotelicao.h"
 #include "bench/janela_bench.h"
 #include "bench/projeto_grande.h"
+#include "project/passo.h"
+#include "project/marcadorespasso.h"
 #include "scene/cena.h"
 #include "scene/noframelistener.h"
 #include "scene/objetocena.h"
@@ -449,3 +451,56 @@ BENCHMARK(BM_Pacote)
     ->UseRealTime();
 
 } // namespace
+
+// One edit of the opened 2,000-part x 300-step lesson, as the history records it: its time
+// and the bytes the history keeps for it. 0: a marker; 1: a step's duration; 2: a part's
+// initial position; 3: a step added and removed (two edits).
+void BM_EdicaoHistorico(benchmark::State& estado)
+{
+    InterfacePrincipal* janela = JanelaBench();
+    if (!janela)
+        return estado.SkipWithError("sem tela: rode sob xvfb-run");
+    static bool aberta = false;
+    if (!aberta && !janela->AbrirArquivoProjeto(ArquivoBomba(300, 2000)))
+        return estado.SkipWithError("o projeto não abriu");
+    aberta = true;
+    WidgetProjeto* p = janela->Projeto();
+    Licao& licao = *p->Documento();
+    p->MostrarPasso(150);
+    const int tipo = int(estado.range(0));
+    size_t bytes = 0;
+    int edicoes = 0, n = 0;
+    for (auto _ : estado) {
+        const size_t antes = p->TamanhoHistorico();
+        const std::string peca = Nome(1 + (n % 9));
+        switch (tipo) {
+        case 0:
+            p->AdicionarMarcadorPainel(TipoLinhaTempo(Contorno), peca,
+                                       "VISIBILIDADE_CONTORNO&&true" + S + "DELAY_CONTORNO&&" + std::to_string(n % 5),
+                                       false);
+            break;
+        case 1: {
+            const WidgetProjeto::Edicao e(p, QStringLiteral("duração"));
+            licao.ObterPasso(150)->DefinirDuracao(10 + n % 3 + 1);
+            break;
+        }
+        case 2: {
+            const WidgetProjeto::Edicao e(p, QStringLiteral("mover"));
+            licao.ObterPasso(0)->Marcadores().AdicionarEstadoInicial(
+                peca, "POSICAO_OBJETO&&" + std::to_string(n % 7) + " 0 0", Posicao);
+            break;
+        }
+        default:
+            p->InserirPassoPainel(151, "Novo", 5, TransicaoNormal, false, QStringLiteral(":/nada.png"));
+            p->RemoverPassoPainel(151, false);
+            ++edicoes;
+        }
+        ++edicoes;
+        ++n;
+        bytes += p->TamanhoHistorico() - std::min(antes, p->TamanhoHistorico());
+    }
+    estado.counters["bytes_por_edicao"] = edicoes ? double(bytes) / edicoes : 0;
+    estado.counters["historico_MB"] = double(p->TamanhoHistorico()) / (1024.0 * 1024.0);
+}
+
+BENCHMARK(BM_EdicaoHistorico)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();

@@ -1,11 +1,6 @@
 #include "verificacao/recursosogre.h"
 
-#include "project/nomerecurso.h"
-
 #include <Ogre.h>
-#include <OgreDefaultHardwareBufferManager.h>
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 Ogre::ResourceGroupManager& Grupos() { return Ogre::ResourceGroupManager::getSingleton(); }
@@ -175,51 +170,3 @@ RecursosLicao RecursosOgre(std::vector<std::string> documentos)
     return r;
 }
 
-bool RegistrarPastaRecursos(const QString& pasta)
-{
-    const QDir dir(pasta);
-    if (!dir.exists())
-        return false;
-    std::vector<QString> pastas{dir.absolutePath()};
-    for (size_t i = 0; i < pastas.size(); ++i) {
-        Grupos().addResourceLocation(NomeRecurso::DeTexto(pastas[i]), "FileSystem");
-        for (const QFileInfo& sub : QDir(pastas[i]).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-            pastas.push_back(sub.absoluteFilePath());
-    }
-    return true;
-}
-
-MotorSemTela::MotorSemTela()
-{
-    registro = new Ogre::LogManager;
-    registro->createLog("verificacao.log", true, false, true);
-    raiz = new Ogre::Root("", "", "");
-    // What a render system would bring: texture names resolve, vertices live in memory.
-    texturas = new Ogre::DefaultTextureManager;
-    buffers = new Ogre::DefaultHardwareBufferManager;
-    // Root::initialise would do this with a window: the default material meshes fall back on.
-    Ogre::MaterialManager::getSingleton().initialise();
-    // and what particle scripts name: the renderer, the emitters and affectors of the plugin.
-    Ogre::ParticleSystemManager::getSingleton()._initialise();
-    try {
-        raiz->loadPlugin(QUORVANE_DIR_PLUGINS "/Plugin_ParticleFX");
-    } catch (const Ogre::Exception& e) {
-        Ogre::LogManager::getSingleton().logMessage("Verificação: sem partículas: " + e.getDescription());
-    }
-    // Images decoded as the window decodes them: a texture is checked, not only named.
-    try {
-        raiz->loadPlugin(QUORVANE_DIR_PLUGINS "/Codec_STBI");
-    } catch (const Ogre::Exception& e) {
-        Ogre::LogManager::getSingleton().logMessage("Verificação: sem imagens: " + e.getDescription());
-    }
-}
-
-MotorSemTela::~MotorSemTela()
-{
-    // As with a render system: resources unloaded first, its managers next, the root last.
-    raiz->shutdown();
-    delete texturas;
-    delete raiz;
-    delete buffers;
-    delete registro;
-}

@@ -16,7 +16,6 @@
 #include "scene/cena.h"
 #include "scene/guiascena.h"
 #include "scene/sistemaogre.h"
-#include "verificacao/recursosogre.h"
 
 #include <Ogre.h>
 #include <QCoreApplication>

@@ -18,7 +18,6 @@
 #include "scene/objetocena.h"
 #include "scene/pivomanipulacao.h"
 #include "scene/sistemaogre.h"
-#include "verificacao/recursosogre.h"
 
 #include <Ogre.h>
 #include <QCheckBox>

@@ -17,7 +17,6 @@
 #include "scene/painelogreqt.h"
 #include "scene/sistemaogre.h"
 #include "verificacao/documentoslicao.h"
-#include "verificacao/recursosogre.h"
 
 #include <Ogre.h>
 #include <QCoreApplication>

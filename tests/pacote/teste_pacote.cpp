@@ -2,7 +2,7 @@
 // from the cache; every unsafe or broken archive refused with nothing written outside it.
 #include "pacote/pacotelicao.h"
 #include "project/arquivoprojeto.h"
-#include "verificacao/recursosogre.h"
+#include "scene/motorsemtela.h"
 
 #include <Ogre.h>
 #include <QCoreApplication>

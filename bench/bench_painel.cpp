@@ -504,3 +504,26 @@ void BM_EdicaoHistorico(benchmark::State& estado)
 }
 
 BENCHMARK(BM_EdicaoHistorico)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+// Showing step k of a 5,000-step lesson (50 parts), as a click in the step list does.
+// Goal: step 4,999 costs no more than 3 x step 10.
+void BM_MostrarPassoK(benchmark::State& estado)
+{
+    InterfacePrincipal* janela = JanelaBench();
+    if (!janela)
+        return estado.SkipWithError("sem tela: rode sob xvfb-run");
+    static bool aberta = false;
+    if (!aberta && !janela->AbrirArquivoProjeto(ArquivoBomba(5000, 50)))
+        return estado.SkipWithError("o projeto não abriu");
+    aberta = true;
+    WidgetProjeto* p = janela->Projeto();
+    const int k = int(estado.range(0));
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        p->MostrarPasso(0);  // from the first step, untimed
+        estado.ResumeTiming();
+        p->MostrarPasso(k);
+    }
+}
+
+BENCHMARK(BM_MostrarPassoK)->Arg(10)->Arg(4999)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

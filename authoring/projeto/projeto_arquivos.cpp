@@ -65,11 +65,7 @@ DescricaoProjeto WidgetProjeto::DescreverProjeto(const QString& caminho) const
 {
     // The scene's objects and background are edited in place: the document takes them
     // as they are now, and describes the lesson.
-    std::vector<DescricaoObjeto> objetos;
-    for (const ObjetoCena* o : cena->Objetos())
-        if (ObjetoDoProjeto(o))
-            objetos.push_back(DescreverObjeto(o));
-    licao->DefinirObjetos(std::move(objetos));
+    licao->DefinirObjetos(ObjetosLicao::DescreverCena(*cena));
     if (const CameraCena* camera = cena->CameraPadrao())
         licao->DefinirFundo(camera->CorFundo(), cena->CeuVisivel());
     else

@@ -110,7 +110,7 @@ void WidgetProjeto::SalvarEstadoInicial()
     }
     std::vector<ObjetoCena*> objetos;
     for (ObjetoCena* o : cena->Objetos())
-        if (ObjetoDoProjeto(o))
+        if (ObjetosLicao::DaLicao(o))
             objetos.push_back(o);
     for (TipoMarcador tipo : {Rotacao, Posicao, Escala, Transparencia}) {
         for (ObjetoCena* o : objetos) {
@@ -242,7 +242,7 @@ void WidgetProjeto::ColarPasso(int s, bool isolar)
     for (TipoMarcador tipo : {Rotacao, Posicao, Escala, Transparencia, Camera, Contorno, PopupOgre, PopupQt, Skeleton})
         A.TextoParaLista(MarcadoresPasso::Iniciais, tipo, S2.ListaParaTexto(MarcadoresPasso::Iniciais, tipo));
     for (ObjetoCena* o : cena->Objetos()) {
-        if (!ObjetoDoProjeto(o))
+        if (!ObjetosLicao::DaLicao(o))
             continue;
         for (TipoMarcador tipo : {Rotacao, Posicao, Escala, Transparencia, Skeleton, Contorno}) {
             const Marcador* w = licao->BuscarInicialAnterior(a, tipo, o->Nome());

@@ -84,8 +84,8 @@ RetratoLicao WidgetProjeto::Retratar() const
     if (!controlador || !cena)
         return r;
     for (const ObjetoCena* o : cena->Objetos())
-        if (ObjetoDoProjeto(o))
-            r.objetos.push_back({DescreverObjeto(o), o->NomeNo()});
+        if (ObjetosLicao::DaLicao(o))
+            r.objetos.push_back({ObjetosLicao::Descrever(o), o->NomeNo()});
     DescricaoProjeto d;
     std::vector<std::string> rotulos;
     for (int i = 0; i < listaPassos->count(); ++i)
@@ -169,14 +169,14 @@ void WidgetProjeto::PorObjeto(const DescricaoObjeto& d, size_t indice)
         return;
     // Its parent, when it is already back; MudarObjeto puts the others in place after.
     const std::string pai = !d.pai.empty() && cena->ObjetoPorNome(d.pai) ? d.pai : std::string();
-    ObjetoCena* o = NovoObjetoDescrito(d, pai);
+    ObjetoCena* o = ObjetosLicao::Criar(*cena, d, pai);
     if (!o)
         return;
     // `indice` counts the lesson's objects only (the scene also holds the pivot's arrows).
     const ObjetoCena* seguinte = nullptr;
     size_t k = 0;
     for (const ObjetoCena* x : cena->Objetos())
-        if (x != o && ObjetoDoProjeto(x) && k++ == indice) {
+        if (x != o && ObjetosLicao::DaLicao(x) && k++ == indice) {
             seguinte = x;
             break;
         }

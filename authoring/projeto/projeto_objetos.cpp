@@ -109,35 +109,15 @@ void WidgetProjeto::EsconderCarregamento()
 // ---- objects
 
 ObjetoCena* WidgetProjeto::CriarObjetoDeElemento(const DescricaoObjeto& e, const std::vector<DescricaoObjeto>& todos,
-                                                 const std::set<std::string>& semPai, int profundidade)
+                                                 const std::set<std::string>& semPai)
 {
-    if (!cena || cena->ObjetoPorNome(e.nome))
+    if (!cena)
         return nullptr;
-    const std::string pai = semPai.count(e.nome) ? std::string() : e.pai;
-    if (!pai.empty() && !cena->ObjetoPorNome(pai) && profundidade <= int(todos.size())) {
-        const auto it = std::find_if(todos.begin(), todos.end(),
-                                     [&](const DescricaoObjeto& o) { return o.nome == pai || o.marca == pai; });
-        if (it != todos.end())
-            CriarObjetoDeElemento(*it, todos, semPai, profundidade + 1);
-    }
-    ObjetoCena* o = NovoObjetoDescrito(e, pai);
-    if (o && controlador) {
-        licao->AdicionarRegistrosPadrao(o->Nome(), e.posicao, e.orientacao);
+    // Each object made gets its six initial records, where its description places it.
+    return ObjetosLicao::CriarComPais(*cena, e, todos, semPai, [this](ObjetoCena* o, const DescricaoObjeto& d) {
+        licao->AdicionarRegistrosPadrao(o->Nome(), d.posicao, d.orientacao);
         licao->DefinirModificada(true);
-    }
-    return o;
-}
-
-ObjetoCena* WidgetProjeto::NovoObjetoDescrito(const DescricaoObjeto& e, const std::string& pai)
-{
-    const std::string tipo = Maiusculas(e.tipo);
-    if (tipo == "MESH")
-        return cena->AdicionarMesh(e.nome, e.mesh, pai, e.descricao, e.posicao, e.orientacao, false);
-    if (tipo == "GRUPO")
-        return cena->AdicionarGrupo(e.nome, pai, e.descricao, e.posicao, e.orientacao, false);
-    if (tipo == "PARTICULA")
-        return cena->AdicionarParticula(e.nome, e.particula, pai, e.descricao, e.posicao, e.orientacao, false);
-    return nullptr;
+    });
 }
 
 void WidgetProjeto::RemoverObjetoDoProjeto(const std::string& nome)
@@ -162,7 +142,7 @@ void WidgetProjeto::RemoverObjetoDoProjeto(const std::string& nome)
 
 bool WidgetProjeto::TemObjetos() const
 {
-    return cena && std::any_of(cena->Objetos().begin(), cena->Objetos().end(), ObjetoDoProjeto);
+    return cena && std::any_of(cena->Objetos().begin(), cena->Objetos().end(), ObjetosLicao::DaLicao);
 }
 
 std::vector<int> WidgetProjeto::PassosRespondidosPor(const std::vector<std::string>& nomes) const
@@ -239,7 +219,7 @@ void WidgetProjeto::AdicionarMeshes(const QStringList& caminhos)
     // New parts stand on the ground, each beside the parts already there, not inside them.
     Ogre::AxisAlignedBox ocupado;
     for (const ObjetoCena* o : cena->Objetos())
-        if (ObjetoDoProjeto(o))
+        if (ObjetosLicao::DaLicao(o))
             ocupado.merge(o->CaixaMundo());
     bool novos = false;
     for (int i = 0; i < caminhos.size(); ++i) {

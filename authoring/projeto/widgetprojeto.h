@@ -246,10 +246,8 @@ private:
     void DesenharMiniaturasPendentes();
     QIcon Miniatura() const;
     ObjetoCena* CriarObjetoDeElemento(const DescricaoObjeto& e, const std::vector<DescricaoObjeto>& todos,
-                                      const std::set<std::string>& semPai, int profundidade = 0);
+                                      const std::set<std::string>& semPai);
     void RemoverObjetoDoProjeto(const std::string& nome);
-    // An object of the kind described, in the scene under `pai`; no records.
-    ObjetoCena* NovoObjetoDescrito(const DescricaoObjeto& e, const std::string& pai);
     // A step as described: content, label, a table made again when next shown.
     void RestaurarPasso(int i, const DescricaoPasso& d);
     void DescartarTabela(int i);

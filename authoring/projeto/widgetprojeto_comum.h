@@ -2,6 +2,7 @@
 
 // What the project panel's files share: 8-bit text, the step list's entries, project objects.
 
+#include "playback/objetoslicao.h"
 #include "project/arquivoprojeto.h"
 #include "project/propriedades.h"
 #include "project/texto8.h"
@@ -35,11 +36,6 @@ inline void RotularItem(QListWidgetItem* item, int indice, const QString& texto)
     item->setToolTip(texto);
 }
 
-inline bool ObjetoDoProjeto(const ObjetoCena* o)
-{
-    return o->Tipo() == ObjetoCena::Mesh || o->Tipo() == ObjetoCena::Grupo || o->Tipo() == ObjetoCena::Particula;
-}
-
 inline std::string PalavraPosicao(int tipo)
 {
     switch (tipo) {
@@ -49,22 +45,6 @@ inline std::string PalavraPosicao(int tipo)
     case 5: return "DIREITA_BAIXO";
     default: return "ESQUERDA_CIMA";
     }
-}
-
-// An object of the scene as the lesson file describes it.
-inline DescricaoObjeto DescreverObjeto(const ObjetoCena* o)
-{
-    DescricaoObjeto e;
-    e.marca = e.nome = o->Nome();
-    e.tipo = o->Tipo() == ObjetoCena::Mesh ? "MESH" : o->Tipo() == ObjetoCena::Grupo ? "GRUPO" : "PARTICULA";
-    e.mesh = o->NomeMalha();
-    e.descricao = o->Descricao();
-    e.particula = o->ModeloParticula();
-    if (const ObjetoCena* pai = o->Pai())
-        e.pai = pai->Nome();
-    e.posicao = o->No()->getPosition();
-    e.orientacao = o->No()->getOrientation();
-    return e;
 }
 
 inline double Tempo(const std::string& props, const char* chave) { return Propriedades::LerReal(Propriedades::ObterValor(props, chave)); }
@@ -78,10 +58,5 @@ inline std::string Invertida(const std::string& lista)
     for (size_t i = 0; i < pecas.size(); ++i)
         r += (i ? "**" : "") + pecas[i];
     return r;
-}
-inline std::string Maiusculas(std::string s)
-{
-    Ogre::StringUtil::toUpperCase(s);
-    return s;
 }
 } // namespace projeto_comum

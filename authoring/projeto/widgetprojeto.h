@@ -60,8 +60,7 @@ public:
                   QWidget* pai = nullptr);
     ~WidgetProjeto() override;
 
-    // What the main window does for the panel: refresh its commands' enabled state,
-    // finish a running video recording.
+    // What the main window does for the panel: refresh its commands' enabled state.
     void DefinirAoAtualizarAcoes(std::function<void()> f) { aoAtualizarAcoes = std::move(f); }
     void DefinirPivo(PivoManipulacao* p) { pivo = p; }
     // The marker dialog of a timeline code (TipoLinhaTempo of its kind): null for any other.
@@ -175,7 +174,6 @@ public:
     void DefinirFundo(const Ogre::ColourValue& cor, bool ceu) override;
     void Restaurado(int passo, bool objetosMudaram, bool aplicar) override;
     bool LinhaTempoEditada() const { return linhaTempoEditada; }
-
 
     void AtualizarPainelPasso(int i);
     // Moves the list's current row without showing the step again.

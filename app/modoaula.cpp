@@ -199,9 +199,7 @@ void ModoAula::IrPara(int i)
 
 void ModoAula::AtualizarLista()
 {
-    QStringList rotulos;
-    for (const std::string& r : janela->Documento()->Rotulos())
-        rotulos << Latin1(r);
+    const QStringList rotulos = janela->Documento()->RotulosTexto();
     if (lista->count() != rotulos.size())
         lista->clear();
     for (int i = 0; i < rotulos.size(); ++i) {

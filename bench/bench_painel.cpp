@@ -452,19 +452,30 @@ BENCHMARK(BM_Pacote)
 
 } // namespace
 
+// The window's panel with the lesson open (opened only when another one is); null, the
+// benchmark skipped, without a display or when it does not open.
+WidgetProjeto* ProjetoAberto(const QString& arquivo, benchmark::State& estado)
+{
+    InterfacePrincipal* janela = JanelaBench();
+    if (!janela) {
+        estado.SkipWithError("sem tela: rode sob xvfb-run");
+        return nullptr;
+    }
+    if (janela->ArquivoProjeto() != arquivo && !janela->AbrirArquivoProjeto(arquivo)) {
+        estado.SkipWithError("o projeto não abriu");
+        return nullptr;
+    }
+    return janela->Projeto();
+}
+
 // One edit of the opened 2,000-part x 300-step lesson, as the history records it: its time
 // and the bytes the history keeps for it. 0: a marker; 1: a step's duration; 2: a part's
 // initial position; 3: a step added and removed (two edits).
 void BM_EdicaoHistorico(benchmark::State& estado)
 {
-    InterfacePrincipal* janela = JanelaBench();
-    if (!janela)
-        return estado.SkipWithError("sem tela: rode sob xvfb-run");
-    static bool aberta = false;
-    if (!aberta && !janela->AbrirArquivoProjeto(ArquivoBomba(300, 2000)))
-        return estado.SkipWithError("o projeto não abriu");
-    aberta = true;
-    WidgetProjeto* p = janela->Projeto();
+    WidgetProjeto* p = ProjetoAberto(ArquivoBomba(300, 2000), estado);
+    if (!p)
+        return;
     Licao& licao = *p->Documento();
     p->MostrarPasso(150);
     const int tipo = int(estado.range(0));
@@ -509,14 +520,9 @@ BENCHMARK(BM_EdicaoHistorico)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->
 // Goal: step 4,999 costs no more than 3 x step 10.
 void BM_MostrarPassoK(benchmark::State& estado)
 {
-    InterfacePrincipal* janela = JanelaBench();
-    if (!janela)
-        return estado.SkipWithError("sem tela: rode sob xvfb-run");
-    static bool aberta = false;
-    if (!aberta && !janela->AbrirArquivoProjeto(ArquivoBomba(5000, 50)))
-        return estado.SkipWithError("o projeto não abriu");
-    aberta = true;
-    WidgetProjeto* p = janela->Projeto();
+    WidgetProjeto* p = ProjetoAberto(ArquivoBomba(5000, 50), estado);
+    if (!p)
+        return;
     const int k = int(estado.range(0));
     for (auto _ : estado) {
         estado.PauseTiming();

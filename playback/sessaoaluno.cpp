@@ -134,13 +134,7 @@ FormRelatorio* SessaoAluno::Relatorio()
     if (!relatorio) {
         Licao* licao = &Documento();
         relatorio = new FormRelatorio(
-            licao,
-            [licao] {
-                QStringList r;
-                for (const std::string& s : licao->Rotulos())
-                    r << Latin1(s);
-                return r;
-            },
+            licao, [licao] { return licao->RotulosTexto(); },
             [this] { return tituloRelatorio ? tituloRelatorio() : Latin1(Documento().Nome()); }, pai);
     }
     return relatorio;

@@ -1,6 +1,7 @@
 #include "project/licao.h"
 
 #include "project/passo.h"
+#include "project/texto8.h"
 
 #include <algorithm>
 
@@ -28,6 +29,14 @@ const std::string& Licao::Rotulo(int i) const
 {
     static const std::string vazio;
     return i >= 0 && i < int(rotulos.size()) ? rotulos[size_t(i)] : vazio;
+}
+
+QStringList Licao::RotulosTexto() const
+{
+    QStringList r;
+    for (const std::string& s : rotulos)
+        r << Latin1(s);
+    return r;
 }
 
 void Licao::DefinirRotulo(int i, const std::string& rotulo)

@@ -5,6 +5,7 @@
 
 #include <OgreColourValue.h>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     const std::string& Rotulo(int i) const;
     void DefinirRotulo(int i, const std::string& rotulo);
     const std::vector<std::string>& Rotulos() const { return rotulos; }
+    // The labels as the interface shows them.
+    QStringList RotulosTexto() const;
 
     const std::string& Nome() const { return nome; }
     void DefinirNome(const std::string& n) { nome = n; }

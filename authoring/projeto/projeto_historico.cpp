@@ -87,10 +87,7 @@ RetratoLicao WidgetProjeto::Retratar() const
         if (ObjetosLicao::DaLicao(o))
             r.objetos.push_back({ObjetosLicao::Descrever(o), o->NomeNo()});
     DescricaoProjeto d;
-    std::vector<std::string> rotulos;
-    for (int i = 0; i < listaPassos->count(); ++i)
-        rotulos.push_back(RotuloPasso(i));
-    ArquivoProjeto::DescreverPassos(*licao, rotulos, d);
+    ArquivoProjeto::DescreverPassos(*licao, licao->Rotulos(), d);
     r.passos = std::move(d.passos);
     if (const CameraCena* camera = cena->CameraPadrao())
         r.corFundo = camera->CorFundo();

@@ -279,13 +279,7 @@ bool WidgetProjeto::MarcadorSelecionado() const
     return false;
 }
 
-QStringList WidgetProjeto::Rotulos() const
-{
-    QStringList r;
-    for (int i = 0; i < listaPassos->count(); ++i)
-        r << Latin1(RotuloPasso(i));
-    return r;
-}
+QStringList WidgetProjeto::Rotulos() const { return licao ? licao->RotulosTexto() : QStringList(); }
 
 void WidgetProjeto::MarcarTransicao(int tipo)
 {

@@ -166,6 +166,8 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     projeto = new WidgetProjeto(controlador, cena, painel, popup, this);
     projeto->hide();
     projeto->DefinirLimiteHistorico(Preferencias().value(QStringLiteral("historico/limite"), 100).toInt());
+    projeto->DefinirLimiteBytesHistorico(
+        size_t(std::clamp(Preferencias().value(QStringLiteral("historico/limiteMiB"), 32).toInt(), 1, 4096)) << 20);
     // The scene's direct edits join the lesson's history; the view, the tree and the panel record them.
     historico = new HistoricoEdicao(cena, projeto->Pilha());
     painel->DefinirHistorico(historico);

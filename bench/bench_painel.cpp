@@ -16,6 +16,7 @@
 #include <Ogre.h>
 #include <QDomDocument>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -524,12 +525,23 @@ void BM_MostrarPassoK(benchmark::State& estado)
     if (!p)
         return;
     const int k = int(estado.range(0));
+    // The first show after the lesson changed applies every step and keeps starts on the
+    // way: its time is reported apart. A start serves while what its steps read of the
+    // scene before writing it is unchanged; in this lesson step 0 reads groups that later
+    // steps turn, so starts settle once step 0 has been shown again.
+    QElapsedTimer primeira;
+    primeira.start();
+    p->MostrarPasso(k);
+    estado.counters["primeira_ms"] = double(primeira.nsecsElapsed()) / 1e6;
+    p->MostrarPasso(0);
+    p->MostrarPasso(k);
     for (auto _ : estado) {
         estado.PauseTiming();
         p->MostrarPasso(0);  // from the first step, untimed
         estado.ResumeTiming();
         p->MostrarPasso(k);
     }
+    estado.counters["partidas"] = p->Controlador()->Partidas().Guardadas();
 }
 
-BENCHMARK(BM_MostrarPassoK)->Arg(10)->Arg(4999)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_MostrarPassoK)->Arg(10)->Arg(4999)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

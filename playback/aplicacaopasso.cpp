@@ -13,6 +13,7 @@
 #include "scene/objetocena.h"
 #include "scene/sistemaogre.h"
 
+#include <OgreSceneNode.h>
 #include <OgreStringConverter.h>
 #include <QCoreApplication>
 
@@ -130,11 +131,15 @@ void AplicacaoPasso::AplicarEstadosIniciais(const Passo& passo, bool comCamera, 
         case Rotacao: {
             const std::string v = ValorUnico(Maiusculo(props));
             o->DefinirOrientacao(v.empty() ? Ogre::Quaternion::IDENTITY : Propriedades::LerQuaternion(v));
+            // What hangs below follows at once: a part placed in the world under this one
+            // next, with no frame between, must not read a stale place.
+            o->No()->_update(true, true);
             break;
         }
         case Escala: {
             const std::string v = ValorUnico(Maiusculo(props));
             o->DefinirEscala(v.empty() ? Ogre::Vector3::UNIT_SCALE : Propriedades::LerVetor(v));
+            o->No()->_update(true, true);
             break;
         }
         case Transparencia: {

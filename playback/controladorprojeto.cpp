@@ -112,6 +112,7 @@ ControladorProjeto::ControladorProjeto(Cena* cena, PainelPopup* popup, Licao& li
     : licao(licao), cena(cena), popup(popup), aplicacao(cena, popup), nome(nome)
 {
     ouvinte = std::make_unique<FrameListenerKZProjeto>(this);
+    partidas = std::make_unique<PartidasPasso>(cena);
     // The step on show stops before it leaves the lesson.
     idOuvinte = licao.Ouvir([this](Licao::Mudanca m, int) {
         if (m == Licao::Mudanca::PassoAtualSaindo)
@@ -178,6 +179,41 @@ void ControladorProjeto::IrParaPasso(int i, bool pausado, bool comCameraNovo, bo
     if (f.fadeEntrada) {
         f.tempoFade = kTempoFade;
         f.alfaEntrada = 1.0;
+    }
+}
+
+std::uint64_t ControladorProjeto::ChavePartidas(std::uint64_t chave, bool exclusivosNovo) const
+{
+    // Kept starts hold while neither the lesson, the caller's edits, a run nor the mode changed.
+    auto misturar = [](std::uint64_t a, std::uint64_t b) { return (a ^ b) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull; };
+    return misturar(misturar(misturar(chave, licao.Revisao()), std::uint64_t(execucoes)), exclusivosNovo ? 1 : 2);
+}
+
+void ControladorProjeto::AplicarAte(int n, bool exclusivosNovo, std::uint64_t chave)
+{
+    if (n < 0 || n >= licao.NumeroPassos()) {
+        IrParaPasso(n, true, true, exclusivosNovo);  // says the index is wrong
+        return;
+    }
+    partidas->Validar(ChavePartidas(chave, exclusivosNovo), licao.NumeroPassos());
+    // The step on show stops first, whichever way the scene is then made: what it leaves
+    // is what the steps read.
+    if (licao.PassoAtual()) {
+        aplicacao.PararAnimacoes(*licao.PassoAtual());
+        Parar(false);
+    }
+    int de = 0;
+    if (const int j = partidas->Anterior(n); j >= 0) {
+        partidas->Restaurar(j);
+        licao.DefinirPassoAtual(j);
+        de = j + 1;
+    } else {
+        partidas->IniciarCadeia();
+    }
+    for (int i = de; i <= n; ++i) {
+        partidas->Antes(*licao.ObterPasso(i), i, true);
+        IrParaPasso(i, true, true, exclusivosNovo);
+        partidas->Depois(*licao.ObterPasso(i), i);
     }
 }
 

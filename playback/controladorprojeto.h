@@ -1,11 +1,13 @@
 #pragma once
 
 #include "playback/aplicacaopasso.h"
+#include "playback/partidaspasso.h"
 #include "project/licao.h"
 #include "scene/overlaypreto.h"
 
 #include <OgreFrameListener.h>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -97,6 +99,15 @@ public:
     const AplicacaoPasso& Aplicacao() const { return aplicacao; }
 
     void IrParaPasso(int i, bool pausado, bool comCamera, bool exclusivos);
+    // The scene as showing step i leaves it: the steps from the first to i applied one
+    // after another, paused, with their cameras. A kept start of an earlier step stands for
+    // the steps before it. `chave` is the caller's count of edits to the lesson and the
+    // scene: another one drops the kept starts.
+    void AplicarAte(int i, bool exclusivos, std::uint64_t chave);
+    // The key the kept starts serve, from the caller's count of edits: the lesson's
+    // revision, the runs played and the mode go into it.
+    std::uint64_t ChavePartidas(std::uint64_t chave, bool exclusivos) const;
+    PartidasPasso& Partidas() const { return *partidas; }
     void Avancar();
     void AlternarPlayPause(bool comCamera, bool exclusivos, bool avancoAutomatico);
     void Parar(bool emExecucao);
@@ -147,6 +158,7 @@ private:
     AplicacaoPasso aplicacao;
     std::string nome;
     std::unique_ptr<FrameListenerKZProjeto> ouvinte;
+    std::unique_ptr<PartidasPasso> partidas;
     PainelReproducao* painel = nullptr;
     Estado estado = Parado;
     int execucoes = 0;

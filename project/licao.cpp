@@ -19,6 +19,7 @@ void Licao::DeixarDeOuvir(int id)
 
 void Licao::Avisar(Mudanca m, int indice)
 {
+    ++revisao;
     // A listener may stop listening while told: the list is walked on a copy.
     const auto copia = ouvintes;
     for (const auto& [id, ouvinte] : copia)
@@ -64,6 +65,8 @@ void Licao::DefinirFundo(const Ogre::ColourValue& cor, bool ceuVisivel)
 
 void Licao::DefinirModificada(bool m)
 {
+    if (m)
+        ++revisao;
     if (m == modificada)
         return;
     modificada = m;

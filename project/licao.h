@@ -6,6 +6,7 @@
 #include <OgreColourValue.h>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,7 +53,11 @@ public:
     void DefinirFundo(const Ogre::ColourValue& cor, bool ceuVisivel);
 
     bool Modificada() const { return modificada; }
+    // Every edit marks the lesson modified, even when it already was.
     void DefinirModificada(bool m);
+    // Grows with every change told and every edit marked: what was worked out from the
+    // lesson at one revision holds while it stays.
+    std::uint64_t Revisao() const { return revisao; }
 
     // The lesson as its file holds it: labels, objects (placed where the first step puts
     // them), background.
@@ -81,6 +86,7 @@ private:
     bool ceu = false;
     std::string nome;
     bool modificada = false;
+    std::uint64_t revisao = 0;
     std::vector<std::pair<int, Ouvinte>> ouvintes;
     int proximoOuvinte = 1;
 };

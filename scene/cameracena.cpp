@@ -77,6 +77,23 @@ void CameraCena::PosicionarCamera(const Ogre::Vector3& posicao, const Ogre::Vect
     noCamera->lookAt(alvo, Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
 }
 
+CameraCena::Estado CameraCena::EstadoAtual() const
+{
+    return {noCamera->getPosition(), noAlvo->getPosition(), posicaoSalva, alvoSalvo, noCamera->getOrientation()};
+}
+
+void CameraCena::Restaurar(const Estado& e, bool salvos)
+{
+    noCamera->setPosition(e.posicao);
+    noCamera->setOrientation(e.orientacao);
+    noAlvo->setPosition(e.alvo);
+    noCamera->_update(false, false);
+    if (salvos) {
+        posicaoSalva = e.posicaoSalva;
+        alvoSalvo = e.alvoSalvo;
+    }
+}
+
 Ogre::Vector3 CameraCena::PontoAFrente(Ogre::Real distancia) const
 {
     return camera->getCameraToViewportRay(0.5f, 0.5f).getPoint(distancia);
@@ -154,6 +171,13 @@ void CameraCena::PrepararTranslacaoCamera(const std::string& props)
     PrepararCaminho(SistemaOgre::ListaVetores(Valor(pecas, "TRANSLACAO_CAMERA")),
                     SistemaOgre::ListaReais(Valor(pecas, "TEMPO_TRANSLACAO_CAMERA")),
                     SistemaOgre::ListaVetores(Valor(pecas, "TRANSLACAO_ALVO")));
+}
+
+bool CameraCena::CaminhoCompleto(const std::string& props)
+{
+    const auto pecas = Propriedades::Pecas(props);
+    return pecas.size() == 4 && !SistemaOgre::ListaVetores(Valor(pecas, "TRANSLACAO_CAMERA")).empty() &&
+           !SistemaOgre::ListaVetores(Valor(pecas, "TRANSLACAO_ALVO")).empty();
 }
 
 void CameraCena::PrepararCaminho(const std::vector<Ogre::Vector3>& cameraChaves, const std::vector<Ogre::Real>& tempos,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <OgreColourValue.h>
+#include <OgreQuaternion.h>
 #include <OgrePrerequisites.h>
 #include <OgreVector.h>
 #include <QPointF>
@@ -49,6 +50,9 @@ public:
     // The step's camera: its initial state, its path and its narration (property strings).
     void DefinirEstadoInicialCamera(const std::string& props);
     void PrepararTranslacaoCamera(const std::string& props);
+    // The path sets where the camera and its target start (else it starts where the
+    // camera was last left).
+    static bool CaminhoCompleto(const std::string& props);
     void PrepararCaminho(const std::vector<Ogre::Vector3>& camera, const std::vector<Ogre::Real>& tempos,
                          const std::vector<Ogre::Vector3>& alvo);
     // On: the camera goes to the saved place; off: the current place is saved, so a
@@ -70,6 +74,15 @@ public:
     static constexpr Ogre::Real kFracaoEnquadrada = 0.7f;
     const Ogre::Vector3& PosicaoSalva() const { return posicaoSalva; }
     const Ogre::Vector3& AlvoSalvo() const { return alvoSalvo; }
+    // Where the camera and its target are, and where a paused path resumes: what a step
+    // leaves of the camera, taken and given back whole.
+    struct Estado {
+        Ogre::Vector3 posicao, alvo, posicaoSalva, alvoSalvo;
+        Ogre::Quaternion orientacao;
+    };
+    Estado EstadoAtual() const;
+    // `salvos`: where a paused path resumes too.
+    void Restaurar(const Estado& e, bool salvos);
 
     // Told when a framing move has put the camera in its place (the edit history
     // closes its camera record there).

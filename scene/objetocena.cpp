@@ -289,6 +289,7 @@ void ObjetoCena::DefinirTransparencia(Ogre::Real valor)
     const Ogre::Real o = 1 - valor;
     if (o < 0 || o > 1)
         return;
+    transparenciaDefinida = valor;
     const std::vector<EstadoMaterialPasso>& estados = controlador->estados;
     ParaCadaPasso([&](Ogre::Pass* p, size_t i) {
         if (o < 1) {

@@ -56,6 +56,9 @@ public:
     void DefinirEscala(const Ogre::Vector3& escala);
     void DefinirTransparencia(Ogre::Real valor);
     Ogre::Real ObterTransparencia() const;
+    // The value last given to DefinirTransparencia that took effect (what the materials
+    // hold, before single-precision rounding).
+    Ogre::Real TransparenciaDefinida() const { return transparenciaDefinida; }
     void DefinirContorno(bool ligado, int cor);
     bool Contorno() const;
     // 1 green, 2 red.
@@ -137,4 +140,5 @@ private:
     ObjetoColisao* colisao = nullptr;
     std::vector<std::string> materiaisClonados;
     Ogre::AnimationState* estadoSkeleton = nullptr;
+    Ogre::Real transparenciaDefinida = 0;
 };

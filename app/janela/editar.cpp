@@ -1,6 +1,8 @@
 // The main window's commands. Edit: undo and redo of every edit of the lesson, named.
 #include "app/interfaceprincipal.h"
 
+#include "authoring/comandos/comandomedido.h"
+
 #include "authoring/historico/historicoedicao.h"
 #include "authoring/projeto/widgetprojeto.h"
 #include "playback/controladorprojeto.h"
@@ -40,13 +42,13 @@ void InterfacePrincipal::AtualizarDesfazer()
     AtualizarMarcaTitulo();
     QAction* desfazer = acoes.desfazer;
     QAction* refazer = acoes.refazer;
-    const QString oQueDesfaz = pilha->canUndo() ? pilha->undoText() : QString();
+    const QString oQueDesfaz = PodeDesfazer(*pilha) ? pilha->undoText() : QString();
     const QString oQueRefaz = pilha->canRedo() ? pilha->redoText() : QString();
     desfazer->setText(oQueDesfaz.isEmpty() ? T("Desfazer") : T("Desfazer %1").arg(oQueDesfaz));
     refazer->setText(oQueRefaz.isEmpty() ? T("Refazer") : T("Refazer %1").arg(oQueRefaz));
     desfazer->setToolTip(desfazer->text() + QStringLiteral(" - Ctrl+Z"));
     refazer->setToolTip(refazer->text() + QStringLiteral(" - Ctrl+Y"));
-    desfazer->setEnabled(pilha->canUndo());
+    desfazer->setEnabled(PodeDesfazer(*pilha));
     refazer->setEnabled(pilha->canRedo());
     // The sky may have come back or gone with the edit undone.
     if (QAction* ceu = acoes.exibirCeu; ceu && ceu->isChecked() != cena->CeuVisivel()) {

@@ -19,3 +19,13 @@ void ComandoCena::redo()
     aplicador->Aplicar(entrada, false);
     feito = true;
 }
+
+size_t ComandoCena::Medir() const
+{
+    size_t n = sizeof(*this);
+    for (const QStringList* l :
+         {&entrada.nomesAntes, &entrada.nomesDepois, &entrada.valoresAntes, &entrada.valoresDepois, &entrada.tipo})
+        for (const QString& s : *l)
+            n += sizeof(QString) + size_t(s.size()) * sizeof(QChar);
+    return n;
+}

@@ -54,6 +54,8 @@ public:
     // About what it keeps, in bytes.
     size_t Tamanho() const;
     bool MudouObjetos() const { return !soAntes.empty() || !soDepois.empty() || !mudados.empty(); }
+    // The first step that differs.
+    int Inicio() const { return inicio; }
 
 private:
     struct Lugar {

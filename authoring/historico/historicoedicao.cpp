@@ -1,5 +1,7 @@
 #include "authoring/historico/historicoedicao.h"
 
+#include "authoring/comandos/comandomedido.h"
+
 #include "project/propriedades.h"
 #include "project/texto8.h"
 #include "scene/cameracena.h"
@@ -139,7 +141,9 @@ void HistoricoEdicao::Desfazer()
 {
     ++geracao;
     aberta.reset();
-    pilha->undo();
+    // An entry the history let go of (past its bound) undoes nothing.
+    if (PodeDesfazer(*pilha))
+        pilha->undo();
 }
 
 void HistoricoEdicao::Refazer()

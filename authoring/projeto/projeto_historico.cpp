@@ -5,6 +5,7 @@
 
 #include "authoring/comandos/comandolicao.h"
 #include "authoring/linhatempo/conjuntolinhatempo.h"
+#include "playback/objetoslicao.h"
 #include "playback/painelpopup.h"
 #include "project/marcadorespasso.h"
 #include "project/passo.h"
@@ -42,28 +43,78 @@ void WidgetProjeto::AbrirEdicao(const QString& texto)
     if (profundidadeEdicao++ > 0 || restaurando)
         return;
     textoEdicao = texto;
-    antesEdicao = Retratar();
+    antesEdicao = AtualizarRetratoGuardado() ? std::move(retratoGuardado) : Retratar();
+    temRetratoGuardado = false;
+    if (controlador)
+        chavePartidasAntes = controlador->ChavePartidas(ChaveEdicoes(), Exclusivos());
 }
 
 void WidgetProjeto::FecharEdicao()
 {
     if (profundidadeEdicao == 0 || --profundidadeEdicao > 0 || restaurando)
         return;
+    RetratoLicao depois = Retratar();
     DiferencaLicao d;
-    if (DiferencaLicao::Calcular(antesEdicao, Retratar(), d))
+    const bool mudou = DiferencaLicao::Calcular(antesEdicao, depois, d);
+    // Steps before the first one the edit changed start where they did.
+    const int desde = !mudou ? licao->NumeroPassos() : d.MudouObjetos() ? 0 : d.Inicio();
+    if (mudou)
         pilha->push(new ComandoLicao(this, std::move(d), textoEdicao));
+    if (controlador && controlador->Partidas().ValidaCom(chavePartidasAntes))
+        controlador->Partidas().Transportar(controlador->ChavePartidas(ChaveEdicoes(), Exclusivos()), desde);
     antesEdicao = RetratoLicao();
+    retratoGuardado = std::move(depois);
+    temRetratoGuardado = true;
+    seloRetrato = SeloAtual();
 }
 
-size_t WidgetProjeto::TamanhoHistorico() const
+WidgetProjeto::SeloRetrato WidgetProjeto::SeloAtual() const
 {
-    size_t n = 0;
-    for (int i = 0; i < pilha->count(); ++i)
-        if (const auto* c = dynamic_cast<const ComandoLicao*>(pilha->command(i)))
-            n += c->Diferenca().Tamanho();
-        else
-            n += 256;  // a scene entry: a few names and values
-    return n;
+    SeloRetrato s;
+    s.indice = pilha->index();
+    s.quantos = pilha->count();
+    s.geracao = geracaoEdicoes ? geracaoEdicoes() : 0;
+    s.execucoes = controlador ? controlador->Execucoes() : 0;
+    s.avisos = avisosLicao;
+    return s;
+}
+
+bool WidgetProjeto::AtualizarRetratoGuardado()
+{
+    if (!temRetratoGuardado || !controlador || !cena || !(SeloAtual() == seloRetrato))
+        return false;
+    // The same parts, named and placed under the same parents; their places and turns as
+    // the steps shown since left them.
+    RetratoLicao& r = retratoGuardado;
+    size_t k = 0;
+    for (const ObjetoCena* o : cena->Objetos()) {
+        if (!ObjetosLicao::DaLicao(o))
+            continue;
+        if (k >= r.objetos.size())
+            return false;
+        RetratoLicao::Objeto& guardado = r.objetos[k++];
+        const ObjetoCena* pai = o->Pai();
+        if (guardado.no != o->NomeNo() || guardado.d.nome != o->Nome() ||
+            guardado.d.pai != (pai ? pai->Nome() : std::string()))
+            return false;
+        guardado.d.posicao = o->No()->getPosition();
+        guardado.d.orientacao = o->No()->getOrientation();
+    }
+    if (k != r.objetos.size() || int(r.passos.size()) != licao->NumeroPassos())
+        return false;
+    if (const CameraCena* camera = cena->CameraPadrao())
+        r.corFundo = camera->CorFundo();
+    r.ceu = cena->CeuVisivel();
+    r.passoAtual = licao->IndicePassoAtual();
+    return true;
+}
+
+size_t WidgetProjeto::TamanhoHistorico() const { return ::TamanhoHistorico(*pilha); }
+
+void WidgetProjeto::DefinirLimiteBytesHistorico(size_t bytes)
+{
+    limiteBytesHistorico = std::max<size_t>(1, bytes);
+    LimitarHistorico(*pilha, limiteBytesHistorico);
 }
 
 bool WidgetProjeto::MudancasDesdeSalvo() const

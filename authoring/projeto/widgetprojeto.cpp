@@ -1,4 +1,6 @@
 #include "authoring/projeto/widgetprojeto.h"
+
+#include "authoring/comandos/comandomedido.h"
 #include "authoring/projeto/widgetprojeto_comum.h"
 
 #include "authoring/linhatempo/conjuntolinhatempo.h"
@@ -72,6 +74,14 @@ WidgetProjeto::WidgetProjeto(ControladorProjeto* controlador, Cena* cena, Painel
     pilha->setUndoLimit(100);
     // Undoing back to the saved lesson leaves nothing to save; scene edits alone change nothing saved.
     connect(pilha, &QUndoStack::indexChanged, this, [this] { licao->DefinirModificada(MudancasDesdeSalvo()); });
+    // What changes the lesson outside an edit makes the last edit's picture of it old.
+    if (licao)
+        idOuvinteLicao = licao->Ouvir([this](Licao::Mudanca m, int) {
+            if (m != Licao::Mudanca::Modificada)
+                ++avisosLicao;
+        });
+    // The history's bytes are bounded as well as its entries.
+    connect(pilha, &QUndoStack::indexChanged, this, [this] { LimitarHistorico(*pilha, limiteBytesHistorico); });
 
     listaPassos = new QListWidget(this);
     listaPassos->setObjectName(QStringLiteral("listWidgetPassos"));
@@ -199,6 +209,8 @@ WidgetProjeto::~WidgetProjeto()
     // The history is a child, destroyed after this object is no longer a panel: what it
     // says while clearing itself must reach no one (this panel, the window's menus).
     pilha->blockSignals(true);
+    if (licao)
+        licao->DeixarDeOuvir(idOuvinteLicao);
 }
 
 // ---- tables and lookups
@@ -390,8 +402,14 @@ void WidgetProjeto::AtualizarMiniatura()
 // Every step up to n in turn: the scene shows step n frozen at its start.
 void WidgetProjeto::AplicarAte(int n)
 {
-    for (int i = 0; i <= n; ++i)
-        controlador->IrParaPasso(i, true, true, Exclusivos());
+    controlador->AplicarAte(n, Exclusivos(), ChaveEdicoes());
+}
+
+std::uint64_t WidgetProjeto::ChaveEdicoes() const
+{
+    // Scene edits and undo move the history; every lesson edit marks the document.
+    const std::uint64_t geracao = geracaoEdicoes ? std::uint64_t(std::uint32_t(geracaoEdicoes())) : 0;
+    return (geracao << 32) ^ (std::uint64_t(std::uint32_t(pilha->index())) << 16) ^ std::uint64_t(pilha->count());
 }
 
 void WidgetProjeto::MarcarCenaAplicada()
@@ -423,8 +441,8 @@ void WidgetProjeto::AgendarMiniaturas()
         temporizadorMiniaturas->start();
 }
 
-// A few pictures at a time, so the window keeps answering between them: the steps are
-// applied in turn up to the last one drawn, then up to the current step again.
+// A few pictures at a time, so the window keeps answering between them: each step drawn
+// is shown as the scene would show it, then the current step again.
 void WidgetProjeto::DesenharMiniaturasPendentes()
 {
     constexpr int kLote = 4;
@@ -445,14 +463,10 @@ void WidgetProjeto::DesenharMiniaturasPendentes()
     if (lote.empty())
         return;
     const int atual = licao->IndicePassoAtual();
-    size_t k = 0;
-    for (int i = 0; i <= lote.back(); ++i) {
-        controlador->IrParaPasso(i, true, true, Exclusivos());
-        if (lote[k] == i) {
-            listaPassos->item(i)->setIcon(Miniatura());
-            miniaturasPendentes[size_t(i)] = false;
-            ++k;
-        }
+    for (const int i : lote) {
+        AplicarAte(i);
+        listaPassos->item(i)->setIcon(Miniatura());
+        miniaturasPendentes[size_t(i)] = false;
     }
     AplicarAte(atual);
     MarcarCenaAplicada();
@@ -566,7 +580,16 @@ void WidgetProjeto::RemoverPassoPainel(int indice, bool interativo)
         indice = licao->IndicePassoAtual();
     if (indice < 0 || indice >= licao->NumeroPassos())
         return;
-    RemoverPassoDasListas(indice);
+    {
+        // The list's current row moving meanwhile shows no step: the step to show is chosen below.
+        const QSignalBlocker bloqueio(listaPassos);
+        RemoverPassoDasListas(indice);
+    }
+    // The step that takes its place is the current one (shown as it is until a step is shown).
+    if (!licao->PassoAtual() && licao->NumeroPassos() > 0) {
+        licao->DefinirPassoAtual(std::min(indice, licao->NumeroPassos() - 1));
+        DefinirLinhaAtual(licao->IndicePassoAtual());
+    }
     if (interativo) {
         MostrarPasso(indice - 1);
         const int k = std::max(0, indice - 1);

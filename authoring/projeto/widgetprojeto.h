@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "authoring/comandos/retratolicao.h"
 #include "authoring/linhatempo/projetolinhatempo.h"
 #include "playback/controladorprojeto.h"
@@ -164,6 +166,11 @@ public:
     };
     // Memory the history's commands keep, in bytes (about).
     size_t TamanhoHistorico() const;
+    // At most this many bytes of history (32 MiB unless set): past it the oldest edits
+    // can no longer be undone.
+    void DefinirLimiteBytesHistorico(size_t bytes);
+    size_t LimiteBytesHistorico() const { return limiteBytesHistorico; }
+    static constexpr size_t kLimiteBytesHistorico = size_t(32) << 20;
 
     // LicaoEditavel
     RetratoLicao Retratar() const override;
@@ -238,6 +245,9 @@ private:
     void CriarTabela(int i);
     int PosicaoPagina(int i) const;
     void AplicarAte(int n);
+    // Changes with every edit of the scene or the lesson and every undo: kept step starts
+    // serve one value of it.
+    std::uint64_t ChaveEdicoes() const;
     void MarcarCenaAplicada();
     bool CenaComoAplicada() const;
     void AgendarMiniaturas();
@@ -261,6 +271,7 @@ private:
     const SessaoAluno* sessao = nullptr;
     std::function<void()> aoAtualizarAcoes;
     std::function<int()> geracaoEdicoes;
+    size_t limiteBytesHistorico = kLimiteBytesHistorico;
 
     bool linhaTempoEditada = false;
 
@@ -301,4 +312,21 @@ private:
     QString textoEdicao;
     RetratoLicao antesEdicao;
     bool restaurando = false;
+    // The lesson as the last edit left it, which starts the next edit while nothing else
+    // changed it (describing a large lesson is most of an edit's cost).
+    struct SeloRetrato {
+        int indice = -1, quantos = -1, geracao = -1, execucoes = -1;
+        std::uint64_t avisos = 0;
+        bool operator==(const SeloRetrato&) const = default;
+    };
+    SeloRetrato SeloAtual() const;
+    // The kept picture brought up to date with what may change between edits (places,
+    // the step on show, the background); false when it no longer is the lesson's.
+    bool AtualizarRetratoGuardado();
+    RetratoLicao retratoGuardado;
+    std::uint64_t chavePartidasAntes = 0;
+    bool temRetratoGuardado = false;
+    SeloRetrato seloRetrato;
+    std::uint64_t avisosLicao = 0;
+    int idOuvinteLicao = 0;
 };

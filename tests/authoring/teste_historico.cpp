@@ -141,6 +141,39 @@ TEST_F(Historico, LimiteDoHistorico)
     p->DefinirLimiteHistorico(HistoricoEdicao::kLimite);
 }
 
+// The history is bounded in bytes too: past the bound the oldest edits let go of what they
+// keep and can no longer be undone; the newest always can, and redo is untouched.
+TEST_F(Historico, LimiteEmBytes)
+{
+    Licao& licao = c->Documento();
+    for (int d = 11; d <= 14; ++d) {
+        const WidgetProjeto::Edicao e(p, QStringLiteral("duração"));
+        licao.ObterPasso(0)->DefinirDuracao(d);
+    }
+    const size_t quatro = p->TamanhoHistorico();
+    p->DefinirLimiteBytesHistorico(1);
+    EXPECT_LT(p->TamanhoHistorico(), quatro / 2) << "only the newest edit keeps what it undoes";
+    EXPECT_TRUE(AcaoJanela("actionDesfazer")->isEnabled());
+    Desfazer();
+    EXPECT_EQ(licao.ObterPasso(0)->Duracao(), 13);
+    Janela()->AtualizarDesfazer();
+    EXPECT_FALSE(AcaoJanela("actionDesfazer")->isEnabled());
+    h->Desfazer();
+    EXPECT_EQ(licao.ObterPasso(0)->Duracao(), 13) << "an edit let go of undoes nothing";
+    Refazer();
+    EXPECT_EQ(licao.ObterPasso(0)->Duracao(), 14);
+    // A new edit past the bound lets the one before it go.
+    {
+        const WidgetProjeto::Edicao e(p, QStringLiteral("duração"));
+        licao.ObterPasso(0)->DefinirDuracao(20);
+    }
+    Desfazer();
+    EXPECT_EQ(licao.ObterPasso(0)->Duracao(), 14);
+    Desfazer();
+    EXPECT_EQ(licao.ObterPasso(0)->Duracao(), 14);
+    p->DefinirLimiteBytesHistorico(WidgetProjeto::kLimiteBytesHistorico);
+}
+
 TEST_F(Historico, CliqueNoVazioGravadoComoSelecao)
 {
     ObjetoCena* a = Peca("A", Ogre::Vector3(-5, 0, 0));

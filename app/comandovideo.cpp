@@ -1,11 +1,9 @@
 #include "app/comandovideo.h"
 
 #include "app/barraaluno.h"
-#include "app/configuracao.h"
-#include "app/interfaceprincipal.h"
 #include "app/linhacomando.h"
+#include "app/reprodutorlicao.h"
 #include "audio/soundmanager.h"
-#include "authoring/projeto/widgetprojeto.h"
 #include "base/mensagens.h"
 #include "base/mesmoarquivo.h"
 #include "playback/controladorprojeto.h"
@@ -100,43 +98,39 @@ QString LerPedidoVideo(const QStringList& argumentos, PedidoVideo* pedido)
     return {};
 }
 
-bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCodificacao& opcoes, bool comCamera,
+bool GerarVideo(const PecasFilme& pecas, const QString& saida, const OpcoesCodificacao& opcoes, bool comCamera,
                 const GravadorLicao::Progresso& progresso, QString* erro, int* quadros, int limiteQuadros,
                 std::function<bool()> continuar, bool comPerguntas)
 {
-    ControladorProjeto* controlador = janela.Controlador();
-    WidgetProjeto* projeto = janela.Projeto();
-    PainelOgreQt* painel = janela.Painel();
+    ControladorProjeto* controlador = pecas.controlador;
+    PainelOgreQt* painel = pecas.painel;
     if (!controlador || controlador->Documento().NumeroPassos() == 0) {
         if (erro)
             *erro = tr("a lição não tem passos");
         return false;
     }
-    const double fpsAntes = janela.QuadrosPorSegundo();
-    const int bits = janela.TaxaBits();
-    SessaoAluno& sessao = *janela.Sessao();
+    SessaoAluno& sessao = *pecas.sessao;
     const ControladorProjeto::Modo modoAntes = sessao.ModoAtual();
     const double esperaAntes = controlador->EsperaPergunta();
     // The text window is sized for the film's view, whatever the window's (it may never show).
-    PainelPopup* popup = janela.Popup();
+    PainelPopup* popup = pecas.popup;
     if (popup)
         popup->DefinirAreaJanela([painel, &opcoes] {
             return QRect(painel->mapToGlobal(QPoint(0, 0)), QSize(opcoes.largura, opcoes.altura));
         });
     controlador->DefinirEsperaPergunta(comPerguntas ? ControladorProjeto::kEsperaPerguntaFilme : 0);
     const bool desenhava = painel->RenderizacaoAtiva();
-    // The window draws nothing meanwhile: every frame is the film's.
+    // The view draws nothing meanwhile: every frame is the film's.
     painel->DefinirRenderizacaoAtiva(false);
-    janela.DefinirVideo(opcoes.quadrosPorSegundo, bits);
     sessao.DefinirModo(ControladorProjeto::Automatico);
     controlador->DefinirPassoFinal(-1);
-    projeto->MostrarPasso(0);
+    pecas.mostrarPasso(0);
     controlador->IrParaPasso(0, true, comCamera, true);
-    janela.PassoFixo(true);
+    pecas.passoFixo(opcoes.quadrosPorSegundo, true);
     sessao.TocarPausar(comCamera);
 
-    GravadorLicao gravador(controlador, janela.CameraPadrao()->Camera(), janela.CameraPadrao()->CorFundo());
-    ComposicaoQuadro composicao(janela.Popup(), controlador);
+    GravadorLicao gravador(controlador, pecas.camera->Camera(), pecas.camera->CorFundo());
+    ComposicaoQuadro composicao(popup, controlador);
     if (comPerguntas)
         composicao.DefinirPergunta(BarraAluno::TextoPergunta());
     gravador.DefinirComposicao(&composicao);
@@ -150,12 +144,11 @@ bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCo
 
     if (controlador->EstadoReproducao() != ControladorProjeto::Parado)
         controlador->Parar(false);
-    janela.PassoFixo(false);
-    janela.DefinirVideo(fpsAntes, bits);
+    pecas.passoFixo(opcoes.quadrosPorSegundo, false);
     sessao.DefinirModo(modoAntes);
     controlador->DefinirEsperaPergunta(esperaAntes);
-    if (popup)
-        popup->DefinirAreaJanela([&janela] { return janela.AreaJanelaTexto(); });
+    if (popup && pecas.areaJanela)
+        popup->DefinirAreaJanela(pecas.areaJanela);
     painel->DefinirRenderizacaoAtiva(desenhava);
     return ok;
 }
@@ -184,27 +177,40 @@ int ExecutarComandoVideo(const QStringList& argumentos)
     try {
         // The sound is mixed frame by frame into the video's track, not played.
         SoundManager::DefinirSaidaEmMemoria(kTaxaSom);
-        const ConfiguracaoInicial config = LerConfiguracao();
-        InterfacePrincipal janela(config.modo);
-        janela.resize(1280, 800);
-        if (!janela.AbrirArquivoProjeto(pedido.licao)) {
+        // The lesson's own player: no window, no authoring panel.
+        ReprodutorLicao reprodutor(pedido.codificacao.largura, pedido.codificacao.altura);
+        QString erroAbrir;
+        if (!reprodutor.Abrir(pedido.licao, &erroAbrir)) {
+            if (erroAbrir.isEmpty() && !avisos.isEmpty())
+                erroAbrir = avisos.last();
             Escrever(stderr, tr("quorvane --video: a lição '%1' não pôde ser lida%2\n")
-                                 .arg(pedido.licao, avisos.isEmpty() ? QStringLiteral(".")
-                                                                     : QStringLiteral(": ") + avisos.last()));
+                                 .arg(pedido.licao, erroAbrir.isEmpty() ? QStringLiteral(".")
+                                                                        : QStringLiteral(": ") + erroAbrir));
             return 2;
         }
-        const int passos = janela.Controlador()->Documento().NumeroPassos();
+        ControladorProjeto& controlador = reprodutor.Controlador();
+        const int passos = controlador.Documento().NumeroPassos();
         Escrever(stdout, tr("Gravando '%1' em '%2': %3 passos, %4 s, %5x%6 a %7 quadros/s\n")
                              .arg(pedido.licao, pedido.saida)
                              .arg(passos)
-                             .arg(GravadorLicao::Duracao(*janela.Controlador()), 0, 'f', 2)
+                             .arg(GravadorLicao::Duracao(controlador), 0, 'f', 2)
                              .arg(pedido.codificacao.largura)
                              .arg(pedido.codificacao.altura)
                              .arg(pedido.codificacao.quadrosPorSegundo));
+        PecasFilme pecas;
+        pecas.controlador = &controlador;
+        pecas.sessao = &reprodutor.Sessao();
+        pecas.painel = reprodutor.Painel();
+        pecas.popup = reprodutor.Popup();
+        pecas.camera = reprodutor.Camera();
+        pecas.mostrarPasso = [&controlador, &reprodutor](int i) {
+            controlador.AplicarAte(i, reprodutor.Sessao().Exclusivos(), 0);
+        };
+        pecas.passoFixo = [&reprodutor](double fps, bool ligado) { reprodutor.PassoFixo(fps, ligado); };
         QString erro;
         int quadros = 0;
         const bool ok = GerarVideo(
-            janela, pedido.saida, pedido.codificacao, pedido.comCamera,
+            pecas, pedido.saida, pedido.codificacao, pedido.comCamera,
             [](int passo, int total, double fracao, double qps) {
                 Escrever(stdout, tr("Passo %1 de %2 · %3% · %4 quadros/s\n")
                                      .arg(passo)

@@ -5,6 +5,8 @@
 #include <Ogre.h>
 #include <OgreDefaultHardwareBufferManager.h>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
@@ -78,4 +80,62 @@ void PrepararRecursos(const QString& pasta)
     } catch (const Ogre::Exception& e) {
         std::fprintf(stderr, "%s\n", e.getDescription().c_str());
     }
+}
+
+std::string RegistrarPastaModelo(const QString& pasta)
+{
+    auto& grupos = Ogre::ResourceGroupManager::getSingleton();
+    const QString caminho = QDir(pasta).absolutePath();
+    const std::string grupo =
+        "Midia_" + QCryptographicHash::hash(caminho.toUtf8(), QCryptographicHash::Md5).toHex().left(12).toStdString();
+    const std::string local = QFile::encodeName(caminho).toStdString();
+    if (grupos.resourceGroupExists(grupo)) {
+        // The folder may hold files written since it was indexed (the same model imported
+        // again, in another unit): index it again.
+        grupos.removeResourceLocation(local, grupo);
+        grupos.addResourceLocation(local, "FileSystem", grupo);
+        return grupo;
+    }
+    grupos.createResourceGroup(grupo);
+    grupos.addResourceLocation(local, "FileSystem", grupo);
+    try {
+        grupos.initialiseResourceGroup(grupo);
+    } catch (const Ogre::Exception& e) {
+        Ogre::LogManager::getSingleton().logMessage("Midia: " + e.getDescription());
+    }
+    return grupo;
+}
+
+std::vector<std::string> RegistrarMidiaLicao(const QString& pastaMidia)
+{
+    std::vector<std::string> r;
+    const QDir midia(pastaMidia);
+    for (const QString& modelo : midia.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (!modelo.startsWith(QLatin1Char('.')))
+            r.push_back(RegistrarPastaModelo(midia.filePath(modelo)));
+    return r;
+}
+
+std::string RegistrarPacote(const QString& pasta, const QString& recursos)
+{
+    auto& grupos = Ogre::ResourceGroupManager::getSingleton();
+    const std::string grupo = "Pacote_" + QFileInfo(pasta).fileName().toStdString();
+    if (!grupos.resourceGroupExists(grupo)) {
+        grupos.createResourceGroup(grupo);
+        grupos.addResourceLocation(NomeRecurso::DeTexto(recursos), "FileSystem", grupo);
+        try {
+            grupos.initialiseResourceGroup(grupo);
+        } catch (const Ogre::Exception& e) {
+            // A script the program also has (the same material): the program's copy serves.
+            Ogre::LogManager::getSingleton().logMessage("Pacote: " + e.getDescription());
+        }
+    }
+    return grupo;
+}
+
+void LargarGrupo(const std::string& grupo)
+{
+    auto& grupos = Ogre::ResourceGroupManager::getSingleton();
+    if (!grupo.empty() && grupos.resourceGroupExists(grupo))
+        grupos.destroyResourceGroup(grupo);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <string>
+#include <vector>
 
 namespace Ogre {
 class DefaultHardwareBufferManager;
@@ -36,3 +38,13 @@ bool RegistrarPastaRecursos(const QString& pasta);
 // initialised. A script defined twice (a folder copied by hand) is reported on the error
 // output; the first stands.
 void PrepararRecursos(const QString& pasta);
+
+// A lesson's media for the engine, in one place for the window and the commands. Each
+// returns the resource group it registered (or found registered).
+// An imported model's folder as a group of its own (indexed again when it was already).
+std::string RegistrarPastaModelo(const QString& pasta);
+// Every model folder inside a lesson's media folder.
+std::vector<std::string> RegistrarMidiaLicao(const QString& pastaMidia);
+// An unpacked package's resources as a group named after its folder; and its end.
+std::string RegistrarPacote(const QString& pasta, const QString& recursos);
+void LargarGrupo(const std::string& grupo);

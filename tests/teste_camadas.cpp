@@ -134,8 +134,10 @@ TEST(Camadas, AlunoEComandosSemAutoria)
     QStringList vistos, erros;
     for (const char* nome : {"app/barraaluno.h", "app/barraaluno.cpp", "app/modoaula.h", "app/modoaula.cpp",
                              "app/comandoverificar.cpp", "app/comandopacote.cpp", "app/comandoimportar.cpp",
-                             "app/comandolermodelo.cpp", "playback/sessaoaluno.h", "playback/sessaoaluno.cpp",
-                             "project/licao.h", "project/licao.cpp"}) {
+                             "app/comandolermodelo.cpp", "app/comandovideo.h", "app/comandovideo.cpp",
+                             "app/reprodutorlicao.h", "app/reprodutorlicao.cpp", "playback/sessaoaluno.h",
+                             "playback/sessaoaluno.cpp", "playback/aberturalicao.cpp", "project/licao.h",
+                             "project/licao.cpp"}) {
         QFile f(raiz + QLatin1Char('/') + QLatin1String(nome));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
         vistos << QLatin1String(nome);
@@ -146,7 +148,7 @@ TEST(Camadas, AlunoEComandosSemAutoria)
                 erros << QStringLiteral("%1:%2").arg(QLatin1String(nome)).arg(linha);
         }
     }
-    EXPECT_EQ(vistos.size(), 12);
+    EXPECT_EQ(vistos.size(), 17);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
 }
 

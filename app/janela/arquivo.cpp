@@ -1,5 +1,6 @@
 // The main window's commands. Arquivo: new, open (lessons and packages), save, recent lessons, recovery, the lesson check and export, drops and closing.
 #include "app/interfaceprincipal.h"
+#include "scene/motorsemtela.h"
 #include "app/janela/barrastatus.h"
 
 #include "app/autosalvamento.h"
@@ -268,27 +269,10 @@ bool InterfacePrincipal::CarregarLicao(const QString& arquivo)
 
 QString InterfacePrincipal::RegistrarPacote(const QString& pasta, const QString& recursos)
 {
-    auto& grupos = Ogre::ResourceGroupManager::getSingleton();
-    const std::string grupo = "Pacote_" + QFileInfo(pasta).fileName().toStdString();
-    if (!grupos.resourceGroupExists(grupo)) {
-        grupos.createResourceGroup(grupo);
-        grupos.addResourceLocation(NomeRecurso::DeTexto(recursos), "FileSystem", grupo);
-        try {
-            grupos.initialiseResourceGroup(grupo);
-        } catch (const Ogre::Exception& e) {
-            // A script the program also has (the same material): the program's copy serves.
-            Ogre::LogManager::getSingleton().logMessage("Pacote: " + e.getDescription());
-        }
-    }
-    return QString::fromStdString(grupo);
+    return QString::fromStdString(::RegistrarPacote(pasta, recursos));
 }
 
-void InterfacePrincipal::LargarPacote(const QString& grupo)
-{
-    auto& grupos = Ogre::ResourceGroupManager::getSingleton();
-    if (!grupo.isEmpty() && grupos.resourceGroupExists(grupo.toStdString()))
-        grupos.destroyResourceGroup(grupo.toStdString());
-}
+void InterfacePrincipal::LargarPacote(const QString& grupo) { LargarGrupo(grupo.toStdString()); }
 
 bool InterfacePrincipal::AbrirArquivoProjeto(const QString& arquivo)
 {

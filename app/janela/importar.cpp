@@ -1,6 +1,7 @@
 // The main window's commands. Importing 3D models: the options, the progress, the
 // lesson's media folder, and models dropped on the window.
 #include "app/interfaceprincipal.h"
+#include "scene/motorsemtela.h"
 
 #include "authoring/projeto/widgetprojeto.h"
 #include "base/localinterface.h"
@@ -70,38 +71,11 @@ QString CopiarParaNovaPasta(const QDir& de, const QStringList& arquivos, const Q
 }
 } // namespace
 
-std::string InterfacePrincipal::RegistrarModelo(const QString& pasta)
-{
-    auto& grupos = Ogre::ResourceGroupManager::getSingleton();
-    const QString caminho = QDir(pasta).absolutePath();
-    const std::string grupo =
-        "Midia_" + QCryptographicHash::hash(caminho.toUtf8(), QCryptographicHash::Md5).toHex().left(12).toStdString();
-    const std::string local = QFile::encodeName(caminho).toStdString();
-    if (grupos.resourceGroupExists(grupo)) {
-        // The folder may hold files written since it was indexed (the same model imported
-        // again, in another unit): index it again.
-        grupos.removeResourceLocation(local, grupo);
-        grupos.addResourceLocation(local, "FileSystem", grupo);
-        return grupo;
-    }
-    grupos.createResourceGroup(grupo);
-    grupos.addResourceLocation(local, "FileSystem", grupo);
-    try {
-        grupos.initialiseResourceGroup(grupo);
-    } catch (const Ogre::Exception& e) {
-        Ogre::LogManager::getSingleton().logMessage("Midia: " + e.getDescription());
-    }
-    return grupo;
-}
+std::string InterfacePrincipal::RegistrarModelo(const QString& pasta) { return RegistrarPastaModelo(pasta); }
 
 std::vector<std::string> InterfacePrincipal::RegistrarMidiaDaLicao(const QString& licao)
 {
-    std::vector<std::string> r;
-    const QDir midia(ImportadorModelo::PastaMidia(licao));
-    for (const QString& modelo : midia.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (!modelo.startsWith(QLatin1Char('.')))
-            r.push_back(RegistrarModelo(midia.filePath(modelo)));
-    return r;
+    return RegistrarMidiaLicao(ImportadorModelo::PastaMidia(licao));
 }
 
 bool InterfacePrincipal::OpcoesImportacaoDialogo(OpcoesImportacao& opcoes)

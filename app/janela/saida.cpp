@@ -1,5 +1,7 @@
 // The main window's commands. Output: video recording, images, printing and the lesson's documents.
 #include "app/interfaceprincipal.h"
+
+#include "app/comandovideo.h"
 #include "app/janela/barrastatus.h"
 
 #include "app/formbuscarapppdf.h"
@@ -189,3 +191,30 @@ void InterfacePrincipal::on_actionManualUsuario_triggered()
 void InterfacePrincipal::on_actionSelecionarAplicativoAbrirPDF_triggered() { formBuscarAppPDF->Mostrar(); }
 
 // ---- project files
+
+bool GerarVideo(InterfacePrincipal& janela, const QString& saida, const OpcoesCodificacao& opcoes, bool comCamera,
+                const GravadorLicao::Progresso& progresso, QString* erro, int* quadros, int limiteQuadros,
+                std::function<bool()> continuar, bool comPerguntas)
+{
+    PecasFilme pecas;
+    pecas.controlador = janela.Controlador();
+    pecas.sessao = janela.Sessao();
+    pecas.painel = janela.Painel();
+    pecas.popup = janela.Popup();
+    pecas.camera = janela.CameraPadrao();
+    pecas.mostrarPasso = [&janela](int i) { janela.Projeto()->MostrarPasso(i); };
+    // The window's frame rate is the film's meanwhile.
+    const double fpsAntes = janela.QuadrosPorSegundo();
+    pecas.passoFixo = [&janela, fpsAntes](double fps, bool ligado) {
+        if (ligado) {
+            janela.DefinirVideo(fps, janela.TaxaBits());
+            janela.PassoFixo(true);
+        } else {
+            janela.PassoFixo(false);
+            janela.DefinirVideo(fpsAntes, janela.TaxaBits());
+        }
+    };
+    pecas.areaJanela = [&janela] { return janela.AreaJanelaTexto(); };
+    return GerarVideo(pecas, saida, opcoes, comCamera, progresso, erro, quadros, limiteQuadros, std::move(continuar),
+                      comPerguntas);
+}

@@ -19,6 +19,7 @@
 #include "authoring/marcadores/formtransparenciaobjeto.h"
 #include "authoring/projeto/formlistaobjetostransicao.h"
 #include "base/mensagens.h"
+#include "playback/aberturalicao.h"
 #include "playback/formrelatorio.h"
 #include "playback/painelpopup.h"
 #include "project/arquivoprojeto.h"
@@ -136,41 +137,27 @@ QString WidgetProjeto::AbrirProjeto(const QString& caminho)
         cena->RemoverObjetosDoTipo(tipo);
         AvancarBarra();
     }
-    licao->DefinirNome(d.nome);
-
     const std::set<std::string> ciclos = ArquivoProjeto::CiclosDePais(d.objetos);
-    auto criarObjetos = [&] {
-        if (CameraCena* camera = cena->CameraPadrao(); camera && d.temCorFundo)
-            camera->DefinirCorFundo(d.corFundo);
-        if (d.temCeu)
-            cena->MostrarCeu(d.ceu);
-        for (const DescricaoObjeto& o : d.objetos) {
-            Progresso(tr("Carregando ") + Latin1(o.marca), relogio, false);
-            CriarObjetoDeElemento(o, d.objetos, ciclos);
-            AvancarBarra();
-        }
-        cena->AtualizarPainelObjetos();
-    };
-    // A file without steps still brings its objects back, into a first step of its own.
-    if (d.passos.empty()) {
-        InserirPassoPainel(0, ListaPassos::RotuloNovo(1), 10, TransicaoNormal, false, QStringLiteral(":/nada.png"));
-        criarObjetos();
-        AtualizarMiniatura();
-    }
     std::vector<QListWidgetItem*> itens;
-    for (size_t i = 0; i < d.passos.size(); ++i) {
-        const DescricaoPasso& p = d.passos[i];
-        const int indice = int(i);
-        Progresso(tr("Carregando passo ") + Latin1(p.nome), relogio, false);
-        Passo* passo = InserirPassoCarregado(indice, p.nome, p.duracao, p.transicao, itens);
-        if (!passo)
-            continue;
-        if (i == 0)
-            criarObjetos();
-        ArquivoProjeto::CarregarPasso(p, *passo, *licao->ObterTransicao(indice));
-        controlador->IrParaPasso(indice, true, true, Exclusivos());
+    AberturaLicao::Ganchos ganchos;
+    ganchos.inserir = [&](int i, const DescricaoPasso& p) -> Passo* {
+        // A file without steps still brings its objects back, into a first step of its own.
+        if (d.passos.empty())
+            return InserirPassoPainel(0, p.nome, p.duracao, TransicaoNormal, false, QStringLiteral(":/nada.png"));
+        return InserirPassoCarregado(i, p.nome, p.duracao, p.transicao, itens);
+    };
+    ganchos.objeto = [&](const DescricaoObjeto& o) {
+        Progresso(tr("Carregando ") + Latin1(o.marca), relogio, false);
         AvancarBarra();
-    }
+    };
+    ganchos.objetosFeitos = [this] { cena->AtualizarPainelObjetos(); };
+    ganchos.passo = [&](const DescricaoPasso& p) {
+        Progresso(tr("Carregando passo ") + Latin1(p.nome), relogio, false);
+        AvancarBarra();
+    };
+    AberturaLicao::Carregar(d, ciclos, *licao, *cena, *controlador, Exclusivos(), ganchos);
+    if (d.passos.empty())
+        AtualizarMiniatura();
     for (QListWidgetItem* item : itens)
         listaPassos->addItem(item);
     if (!d.passos.empty())

@@ -247,24 +247,26 @@ TEST_F(Partidas, OQueDependeDeUmGrupoAindaNaoColocadoNaoSeGuarda)
 namespace {
 
 // Steps applied one after another with no frame between: a group placed alone right after
-// its parent was scaled or turned keeps its children where they are in the world.
+// its parent was scaled or turned keeps what hangs below it where it is in the world.
 TEST_F(LicaoTeste, GrupoColocadoSozinhoDepoisDeEscalarOuGirarOPai)
 {
-    ObjetoCena* g = cena->AdicionarGrupo("G", "", "", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, false);
-    ObjetoCena* g2 = cena->AdicionarGrupo("G2", "G", "", Ogre::Vector3(3, 0, 0), Ogre::Quaternion::IDENTITY, false);
-    Passo(1).AdicionarEstadoInicial("G", "ESCALA_OBJETO&&2 1 1", Escala);
-    Passo(1).AdicionarEstadoInicial("G", "POSICAO_OBJETO&&1 0 0", Posicao);
-    Passo(1).AdicionarEstadoInicial("G", "ORIENTACAO_OBJETO&&0.707107 0 0.707107 0", Rotacao);
-    Passo(1).AdicionarEstadoInicial("G2", "POSICAO_OBJETO&&5 0 0", Posicao);
-    c->IrParaPasso(0, true, true, true);
-    c->IrParaPasso(1, true, true, true);
-    EXPECT_TRUE(Pos(g2).positionEquals(Ogre::Vector3(6, 0, 0), 1e-4f)) << Pos(g2);
-    c->IrParaPasso(2, true, true, true);
-    c->IrParaPasso(3, true, true, true);
-    // Turned a quarter about Y around G at (1, 0, 0), the child at (5, 0, 0) in the world
-    // stays there when placed alone.
-    EXPECT_TRUE(Pos(g2).positionEquals(Ogre::Vector3(5, 0, 0), 1e-4f)) << Pos(g2);
-    EXPECT_TRUE(Pos(g).positionEquals(Ogre::Vector3(1, 0, 0), 1e-4f)) << Pos(g);
+    for (const char* estado : {"ESCALA_OBJETO&&2 1 1", "ORIENTACAO_OBJETO&&0.707107 0 0.707107 0"}) {
+        SCOPED_TRACE(estado);
+        cena->AdicionarGrupo("G", "", "", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, false);
+        cena->AdicionarGrupo("G2", "G", "", Ogre::Vector3(3, 0, 0), Ogre::Quaternion::IDENTITY, false);
+        ObjetoCena* peca = cena->AdicionarMesh("C", "CaixaGrupo.mesh", "G2", "", Ogre::Vector3(3, 0, 0));
+        const bool escala = estado[0] == 'E';
+        Passo(1).AdicionarEstadoInicial("G", estado, escala ? Escala : Rotacao);
+        Passo(1).AdicionarEstadoInicial("G2", "POSICAO_OBJETO&&5 5 5", Posicao);
+        c->IrParaPasso(0, true, true, true);
+        const Ogre::Vector3 antes = escala ? Ogre::Vector3(6, 0, 0) : Ogre::Vector3(0, 0, -3);
+        c->IrParaPasso(1, true, true, true);
+        EXPECT_TRUE(Pos(peca).positionEquals(antes, 1e-4f)) << Pos(peca);
+        c->Parar(false);
+        c->Documento().EsvaziarPassos();
+        for (int tipo : {2, 4})
+            cena->RemoverObjetosDoTipo(tipo);
+    }
 }
 
 } // namespace

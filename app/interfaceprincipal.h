@@ -101,9 +101,8 @@ public:
     // 3D models into the lesson: the options asked once, each file imported into the
     // lesson's media folder and its parts added; false when none was.
     bool ImportarModelos(const QStringList& arquivos);
-    // An imported model's folder, and every one of a lesson's, known to the engine.
-    // Each returns the resource groups it registered (or found registered).
-    static std::string RegistrarModelo(const QString& pasta);
+    // Every imported model's folder of a lesson known to the engine: the groups registered
+    // (or found registered).
     static std::vector<std::string> RegistrarMidiaDaLicao(const QString& licao);
     // A lesson opened from a package and saved as `novaLicao`: the package's resources are
     // copied into its media folder. False (the author told why) when they could not be.
@@ -255,8 +254,6 @@ private:
     bool CarregarLicao(const QString& arquivo);
     // A lesson chosen from a list (recent, start screen): the open one may be saved first.
     void AbrirRecente(const QString& arquivo);
-    // An unpacked package's resources as a resource group of their own (its name), and its end.
-    static QString RegistrarPacote(const QString& pasta, const QString& recursos);
     bool OpcoesImportacaoDialogo(OpcoesImportacao& opcoes);
     // The imported models the lesson uses go with it to the media folder beside `novaLicao`
     // (a Save As, or the first save of a lesson imported into before it had a file).
@@ -264,7 +261,6 @@ private:
     bool LevarModelos(const QString& novaLicao);
     // The model files a drag brings (all of them readable), or none.
     QStringList ModelosArrastados(const QMimeData* dados) const;
-    static void LargarPacote(const QString& grupo);
     // The lesson check of the lesson as it is now.
     std::vector<Problema> VerificarLicao() const;
     // After a save: no copy to keep, and the status bar says where it went.

@@ -9,6 +9,7 @@
 #include "bench/janela_bench.h"
 #include "importacao/importadormodelo.h"
 #include "scene/cena.h"
+#include "scene/motorsemtela.h"
 
 #include <OgreResourceGroupManager.h>
 #include <QDir>
@@ -125,7 +126,7 @@ void BM_ImportarModelo(benchmark::State& estado)
             estado.SkipWithError(erro.toUtf8().constData());
             return;
         }
-        InterfacePrincipal::RegistrarModelo(modelo.pasta);
+        RegistrarPastaModelo(modelo.pasta);
         janela->Projeto()->AdicionarModelo(modelo);
         pecas = modelo.pecas.size();
         estado.PauseTiming();

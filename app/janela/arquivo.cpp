@@ -1,6 +1,5 @@
 // The main window's commands. Arquivo: new, open (lessons and packages), save, recent lessons, recovery, the lesson check and export, drops and closing.
 #include "app/interfaceprincipal.h"
-#include "scene/motorsemtela.h"
 #include "app/janela/barrastatus.h"
 
 #include "app/autosalvamento.h"
@@ -25,6 +24,7 @@
 #include "scene/painelogreqt.h"
 #include "scene/pivomanipulacao.h"
 #include "scene/sistemaogre.h"
+#include "scene/motorsemtela.h"
 #include "verificacao/documentoslicao.h"
 #include "verificacao/recursosogre.h"
 
@@ -147,7 +147,7 @@ void InterfacePrincipal::on_actionNovoProjeto_triggered()
     somenteLeitura = false;
     projeto->LimparProjeto();
     DescartarImportacoes();
-    LargarPacote(grupoPacote);
+    LargarGrupo(grupoPacote.toStdString());
     grupoPacote.clear();
     recursosPacote.clear();
     GruposLicao::DefinirGrupos({});
@@ -226,7 +226,7 @@ bool InterfacePrincipal::CarregarLicao(const QString& arquivo)
                              T("O pacote \"%1\" não foi aberto: %2.\nO projeto aberto não foi alterado.").arg(arquivo, erro));
             return false;
         }
-        grupo = RegistrarPacote(a.pasta, a.recursos);
+        grupo = QString::fromStdString(RegistrarPacote(a.pasta, a.recursos));
         licao = a.licao;
         recursos = a.recursos;
     }
@@ -240,14 +240,14 @@ bool InterfacePrincipal::CarregarLicao(const QString& arquivo)
     if (aberto.isEmpty()) {
         GruposLicao::DefinirGrupos(gruposAntes);
         if (grupo != grupoPacote)
-            LargarPacote(grupo);
+            LargarGrupo(grupo.toStdString());
         return false;
     }
     // The lesson before is gone from the scene: so may its package's resources, and the
     // models imported into it and never saved.
     DescartarImportacoes();
     if (grupo != grupoPacote)
-        LargarPacote(grupoPacote);
+        LargarGrupo(grupoPacote.toStdString());
     grupoPacote = grupo;
     recursosPacote = recursos;
     // An opened package is saved as a lesson file where the author says.
@@ -266,13 +266,6 @@ bool InterfacePrincipal::CarregarLicao(const QString& arquivo)
     }
     return true;
 }
-
-QString InterfacePrincipal::RegistrarPacote(const QString& pasta, const QString& recursos)
-{
-    return QString::fromStdString(::RegistrarPacote(pasta, recursos));
-}
-
-void InterfacePrincipal::LargarPacote(const QString& grupo) { LargarGrupo(grupo.toStdString()); }
 
 bool InterfacePrincipal::AbrirArquivoProjeto(const QString& arquivo)
 {

@@ -1,7 +1,6 @@
 // The main window's commands. Importing 3D models: the options, the progress, the
 // lesson's media folder, and models dropped on the window.
 #include "app/interfaceprincipal.h"
-#include "scene/motorsemtela.h"
 
 #include "authoring/projeto/widgetprojeto.h"
 #include "base/localinterface.h"
@@ -11,6 +10,7 @@
 #include "project/gruposlicao.h"
 #include "scene/cena.h"
 #include "scene/objetocena.h"
+#include "scene/motorsemtela.h"
 
 #include <OgreException.h>
 #include <OgreLogManager.h>
@@ -70,8 +70,6 @@ QString CopiarParaNovaPasta(const QDir& de, const QStringList& arquivos, const Q
     return {};
 }
 } // namespace
-
-std::string InterfacePrincipal::RegistrarModelo(const QString& pasta) { return RegistrarPastaModelo(pasta); }
 
 std::vector<std::string> InterfacePrincipal::RegistrarMidiaDaLicao(const QString& licao)
 {
@@ -158,7 +156,7 @@ bool InterfacePrincipal::ImportarModelos(const QStringList& arquivos)
             Mensagens::Aviso(T("Importar modelo 3D"), T("O modelo não foi importado: %1.").arg(erro));
             continue;
         }
-        GruposLicao::AcrescentarGrupo(RegistrarModelo(modelo.pasta));
+        GruposLicao::AcrescentarGrupo(RegistrarPastaModelo(modelo.pasta));
         // Written now, kept only if a saved lesson comes to use it.
         if (!modelo.compartilhada && !importacoesNaoSalvas.contains(modelo.pasta))
             importacoesNaoSalvas << modelo.pasta;
@@ -209,7 +207,7 @@ bool InterfacePrincipal::LevarModelos(const QString& novaLicao)
                                               .arg(para.path(), erro));
             return false;
         }
-        RegistrarModelo(final);
+        RegistrarPastaModelo(final);
     }
     return true;
 }

@@ -413,6 +413,73 @@ double TempoFade(Leitor& l, size_t indice, const QString& nome)
     return valido ? v : 1.0;
 }
 
+// A whole number from min to max; anything else reads as the default and is flagged.
+int Inteiro(Leitor& l, size_t indice, const char* nome, int minimo, int maximo, int padrao)
+{
+    const QString t = l.Texto().trimmed();
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (ok && v >= minimo && v <= maximo)
+        return v;
+    if (!t.isEmpty())
+        l.Avisar(T("passo %1, AVALIACAO, %2: \u00ab%3\u00bb lido como %4")
+                     .arg(indice + 1)
+                     .arg(QLatin1StringView(nome), t)
+                     .arg(padrao));
+    return padrao;
+}
+
+Avaliacao LerAvaliacao(Leitor& l, size_t indice)
+{
+    Avaliacao a;
+    auto texto = [&](const char* nome) {
+        return l.Bytes8(l.Texto(), [&] { return T("passo %1, AVALIACAO, %2").arg(indice + 1).arg(QLatin1StringView(nome)); });
+    };
+    auto palavra = [&](const char* nome, auto ler, auto& campo) {
+        const std::string p = Propriedades::Aparar(texto(nome));
+        bool conhecida = false;
+        campo = ler(p, &conhecida);
+        if (!conhecida && !p.empty())
+            l.Avisar(T("passo %1, AVALIACAO, %2: \u00ab%3\u00bb desconhecido")
+                         .arg(indice + 1)
+                         .arg(QLatin1StringView(nome), QString::fromLatin1(p)));
+    };
+    while (l.Filho()) {
+        const QStringView nome = l.Nome();
+        if (nome == u"AO_ERRAR") {
+            palavra("AO_ERRAR", &Avaliacao::LerAoErrar, a.aoErrar);
+        } else if (nome == u"PASSO_DESTINO") {
+            a.destino = Inteiro(l, indice, "PASSO_DESTINO", -1, 1 << 24, -1);
+        } else if (nome == u"TENTATIVAS") {
+            a.tentativas = Inteiro(l, indice, "TENTATIVAS", 0, 1000000, 0);
+        } else if (nome == u"AO_ESGOTAR") {
+            palavra("AO_ESGOTAR", &Avaliacao::LerAoEsgotar, a.aoEsgotar);
+        } else if (nome == u"DICA") {
+            a.dica = texto("DICA");
+        } else if (nome == u"PONTOS") {
+            a.pontos = Inteiro(l, indice, "PONTOS", 0, 1000000, 1);
+        } else if (nome == u"PERGUNTA") {
+            a.pergunta = texto("PERGUNTA");
+        } else if (nome == u"RESPOSTA") {
+            RespostaPergunta r;
+            while (l.Filho()) {
+                if (l.Nome() == u"TEXTO")
+                    r.texto = texto("RESPOSTA, TEXTO");
+                else if (l.Nome() == u"CERTA")
+                    r.certa = Propriedades::LerBool(Bytes(l.Texto()));
+                else if (l.Nome() == u"RETORNO")
+                    r.retorno = texto("RESPOSTA, RETORNO");
+                else
+                    l.Pular();
+            }
+            a.respostas.push_back(std::move(r));
+        } else {
+            l.Pular();
+        }
+    }
+    return a;
+}
+
 DescricaoPasso LerPasso(Leitor& l, size_t indice)
 {
     DescricaoPasso d;
@@ -446,7 +513,8 @@ DescricaoPasso LerPasso(Leitor& l, size_t indice)
             const QString t = l.Texto().trimmed();
             bool ok = false;
             const int tipo = t.toInt(&ok);
-            const bool conhecido = ok && (tipo == TransicaoNormal || tipo == TransicaoFade || tipo == TransicaoCondicional);
+            const bool conhecido = ok && (tipo == TransicaoNormal || tipo == TransicaoFade ||
+                                          tipo == TransicaoCondicional || tipo == TransicaoPergunta);
             d.transicao = conhecido ? tipo : TransicaoNormal;
             if (!conhecido && !t.isEmpty())
                 l.Avisar(T("passo %1, TRANSICAO: \u00ab%2\u00bb não é uma transição; lida como %3")
@@ -461,6 +529,8 @@ DescricaoPasso LerPasso(Leitor& l, size_t indice)
         } else if (nome == u"FADE_OUT" && primeiro(5)) {
             d.fadeOut = TempoFade(l, indice, QStringLiteral("FADE_OUT"));
             temSaida = true;
+        } else if (nome == u"AVALIACAO" && primeiro(6)) {
+            d.avaliacao = LerAvaliacao(l, indice);
         } else {
             bool lido = false;
             for (int t = 1; t <= kNumeroTiposMarcador && !lido; ++t) {
@@ -512,6 +582,14 @@ Resultado LerProjetoUmaVez(const QByteArray& bytes, DescricaoProjeto& p, QString
                         } else if (l.Nome() == u"CEU" && !vCeu) {
                             vCeu = p.temCeu = true;
                             p.ceu = Propriedades::LerBool(Bytes(l.Texto()));
+                        } else if (l.Nome() == u"NOTA_MINIMA" && p.notaMinima < 0) {
+                            const QString t = l.Texto().trimmed();
+                            bool ok = false;
+                            const double v = t.toDouble(&ok);
+                            if (ok && std::isfinite(v) && v >= 0 && v <= 100)
+                                p.notaMinima = v;
+                            else
+                                p.avisos.push_back(T("CONFIGURACAO, NOTA_MINIMA: \u00ab%1\u00bb não é uma porcentagem; ignorada").arg(t));
                         } else {
                             l.Pular();
                         }
@@ -714,6 +792,8 @@ QDomDocument Construir(const DescricaoProjeto& projeto)
     Filho(doc, conf, QStringLiteral("NOME"), Latin1(projeto.nome));
     Filho(doc, conf, QStringLiteral("CORFUNDO"), Latin1(Propriedades::TextoCor(projeto.corFundo)));
     Filho(doc, conf, QStringLiteral("CEU"), projeto.ceu ? QStringLiteral("true") : QStringLiteral("false"));
+    if (projeto.notaMinima >= 0)
+        Filho(doc, conf, QStringLiteral("NOTA_MINIMA"), Numero(projeto.notaMinima));
 
     QDomElement objetos = doc.createElement(QStringLiteral("OBJETOS"));
     proj.appendChild(objetos);
@@ -748,6 +828,25 @@ QDomDocument Construir(const DescricaoProjeto& projeto)
             Filho(doc, e, QLatin1String(NomeListaInicial(t)), Latin1(p.iniciais[t]));
         for (TipoMarcador t : kOrdemAnimacoesSalvar)
             Filho(doc, e, QLatin1String(NomeListaAnimacao(t)), Latin1(p.animacoes[t]));
+        if (!p.avaliacao.Padrao()) {
+            const Avaliacao& a = p.avaliacao;
+            QDomElement av = doc.createElement(QStringLiteral("AVALIACAO"));
+            e.appendChild(av);
+            Filho(doc, av, QStringLiteral("AO_ERRAR"), QLatin1String(Avaliacao::PalavraAoErrar(a.aoErrar)));
+            Filho(doc, av, QStringLiteral("PASSO_DESTINO"), QString::number(a.destino));
+            Filho(doc, av, QStringLiteral("TENTATIVAS"), QString::number(a.tentativas));
+            Filho(doc, av, QStringLiteral("AO_ESGOTAR"), QLatin1String(Avaliacao::PalavraAoEsgotar(a.aoEsgotar)));
+            Filho(doc, av, QStringLiteral("DICA"), Latin1(a.dica));
+            Filho(doc, av, QStringLiteral("PONTOS"), QString::number(a.pontos));
+            Filho(doc, av, QStringLiteral("PERGUNTA"), Latin1(a.pergunta));
+            for (const RespostaPergunta& r : a.respostas) {
+                QDomElement re = doc.createElement(QStringLiteral("RESPOSTA"));
+                av.appendChild(re);
+                Filho(doc, re, QStringLiteral("TEXTO"), Latin1(r.texto));
+                Filho(doc, re, QStringLiteral("CERTA"), r.certa ? QStringLiteral("true") : QStringLiteral("false"));
+                Filho(doc, re, QStringLiteral("RETORNO"), Latin1(r.retorno));
+            }
+        }
     }
     return doc;
 }
@@ -862,6 +961,8 @@ QByteArray Escrever(const DescricaoProjeto& projeto)
     e.Folha("NOME", projeto.nome, 3);
     e.Folha("CORFUNDO", Propriedades::TextoCor(projeto.corFundo), 3);
     e.Folha("CEU", projeto.ceu ? "true" : "false", 3);
+    if (projeto.notaMinima >= 0)
+        e.Folha("NOTA_MINIMA", Numero(projeto.notaMinima).toStdString(), 3);
     e.Fechar("CONFIGURACAO", 2);
 
     if (projeto.objetos.empty()) {
@@ -904,6 +1005,25 @@ QByteArray Escrever(const DescricaoProjeto& projeto)
                 e.Folha(NomeListaInicial(t), p.iniciais[t], 4);
             for (TipoMarcador t : kOrdemAnimacoesSalvar)
                 e.Folha(NomeListaAnimacao(t), p.animacoes[t], 4);
+            if (!p.avaliacao.Padrao()) {
+                const Avaliacao& a = p.avaliacao;
+                e.Abrir("AVALIACAO", 4);
+                e.Folha("AO_ERRAR", Avaliacao::PalavraAoErrar(a.aoErrar), 5);
+                e.Folha("PASSO_DESTINO", std::to_string(a.destino), 5);
+                e.Folha("TENTATIVAS", std::to_string(a.tentativas), 5);
+                e.Folha("AO_ESGOTAR", Avaliacao::PalavraAoEsgotar(a.aoEsgotar), 5);
+                e.Folha("DICA", a.dica, 5);
+                e.Folha("PONTOS", std::to_string(a.pontos), 5);
+                e.Folha("PERGUNTA", a.pergunta, 5);
+                for (const RespostaPergunta& r : a.respostas) {
+                    e.Abrir("RESPOSTA", 5);
+                    e.Folha("TEXTO", r.texto, 6);
+                    e.Folha("CERTA", r.certa ? "true" : "false", 6);
+                    e.Folha("RETORNO", r.retorno, 6);
+                    e.Fechar("RESPOSTA", 5);
+                }
+                e.Fechar("AVALIACAO", 4);
+            }
             e.Fechar(marca, 3);
         }
         e.Fechar("PASSOS", 2);
@@ -1117,6 +1237,7 @@ DescricaoPasso DescreverPasso(const Passo& passo, const Transicao& t, const std:
     d.temFades = true;
     d.fadeIn = t.FadeIn();
     d.fadeOut = t.FadeOut();
+    d.avaliacao = t.Avaliar();
     const MarcadoresPasso& m = passo.Marcadores();
     for (TipoMarcador tipo : kOrdemIniciaisSalvar)
         d.iniciais[tipo] = m.ListaParaTexto(MarcadoresPasso::Iniciais, tipo);
@@ -1133,6 +1254,7 @@ void CarregarPasso(const DescricaoPasso& d, Passo& passo, Transicao& t, bool exa
         t.DefinirFades(d.fadeIn, d.fadeOut);
     t.LimparObjetos();
     t.TextoParaObjetos(d.objetosTransicao);
+    t.Avaliar() = d.avaliacao;
     MarcadoresPasso& m = passo.Marcadores();
     m.EsvaziarIniciais();
     m.EsvaziarAnimacoes();

@@ -3,6 +3,7 @@
 // The .kzt project file and object-list files: a plain description of a project
 // written to and read from the XML element tree of the format.
 
+#include "project/avaliacao.h"
 #include "project/tipomarcador.h"
 #include "project/transicao.h"
 
@@ -44,6 +45,8 @@ struct DescricaoPasso {
     // List texts by marker kind code (index 0 unused).
     std::array<std::string, kNumeroTiposMarcador + 1> iniciais;
     std::array<std::string, kNumeroTiposMarcador + 1> animacoes;
+    // "AVALIACAO", written only when it is not the default.
+    Avaliacao avaliacao;
 };
 
 struct DescricaoProjeto {
@@ -52,6 +55,8 @@ struct DescricaoProjeto {
     Ogre::ColourValue corFundo = Ogre::ColourValue(0.3f, 0.3f, 0.3f, 1.0f);
     bool temCeu = false;       // reading: CEU was present
     bool ceu = false;
+    // The pass mark in percent; below 0: none ("NOTA_MINIMA" absent).
+    double notaMinima = -1;
     std::vector<DescricaoObjeto> objetos;
     std::vector<DescricaoPasso> passos;
     // Reading: object names that were not valid XML names and what they became.

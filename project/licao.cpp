@@ -97,6 +97,7 @@ DescricaoProjeto Licao::Descrever() const
     d.nome = nome;
     d.corFundo = corFundo;
     d.ceu = ceu;
+    d.notaMinima = notaMinima;
     d.objetos = objetos;
     ArquivoProjeto::DescreverPassos(*this, rotulos, d);
     ArquivoProjeto::TransformacoesDoPrimeiroPasso(*this, d);
@@ -112,6 +113,7 @@ void Licao::Carregar(const DescricaoProjeto& d)
         corFundo = d.corFundo;
     if (d.temCeu)
         ceu = d.ceu;
+    notaMinima = d.notaMinima;
     ArquivoProjeto::CarregarPassos(d, *this);
     for (size_t i = 0; i < d.passos.size() && i < rotulos.size(); ++i)
         rotulos[i] = d.passos[i].nome;
@@ -130,4 +132,14 @@ ArquivoProjeto::Resultado Licao::Abrir(const QString& caminho, QString* erro, De
     if (lido)
         *lido = std::move(d);
     return r;
+}
+
+bool Licao::TemAvaliacao() const
+{
+    if (notaMinima >= 0)
+        return true;
+    for (int i = 0; i < NumeroPassos(); ++i)
+        if (const Transicao* t = ObterTransicao(i); t->Pergunta() && (t->Tipo() == TransicaoPergunta || !t->Avaliar().Padrao()))
+            return true;
+    return false;
 }

@@ -6,6 +6,7 @@
 #include <OgreColourValue.h>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -52,6 +53,13 @@ public:
     bool Ceu() const { return ceu; }
     void DefinirFundo(const Ogre::ColourValue& cor, bool ceuVisivel);
 
+    // The pass mark in percent; below 0: none.
+    double NotaMinima() const { return notaMinima; }
+    void DefinirNotaMinima(double nota) { notaMinima = nota < 0 ? -1 : std::min(nota, 100.0); }
+    // Some step asks something with settings of its own, or the lesson has a pass mark:
+    // the report and the end screen show the score.
+    bool TemAvaliacao() const;
+
     bool Modificada() const { return modificada; }
     // Every edit marks the lesson modified, even when it already was.
     void DefinirModificada(bool m);
@@ -84,6 +92,7 @@ private:
     std::vector<DescricaoObjeto> objetos;
     Ogre::ColourValue corFundo = Ogre::ColourValue(0.3f, 0.3f, 0.3f, 1.0f);
     bool ceu = false;
+    double notaMinima = -1;
     std::string nome;
     bool modificada = false;
     std::uint64_t revisao = 0;

@@ -45,6 +45,8 @@ Passo* ListaPassos::InserirPasso(int i, double duracao, int tipoTransicao)
     auto passo = std::make_unique<Passo>(cena, nome, duracao);
     Passo* p = passo.get();
     passos.insert(passos.begin() + i, std::move(passo));
+    for (auto& t : transicoes)
+        t->Avaliar().PassoInserido(i, int(transicoes.size()));
     transicoes.insert(transicoes.begin() + i, std::make_unique<Transicao>(nome, tipoTransicao));
     if (!passoAtual) {
         passoAtual = p;
@@ -69,6 +71,9 @@ void ListaPassos::RemoverPasso(int i)
     }
     passos.erase(passos.begin() + i);
     transicoes.erase(transicoes.begin() + i);
+    // Steps that sent a wrong answer elsewhere follow their target.
+    for (auto& t : transicoes)
+        t->Avaliar().PassoRemovido(i);
     PassoRemovido(i);
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "project/avaliacao.h"
+
 #include <string>
 #include <vector>
 
-enum TipoTransicao { TransicaoNormal = 3, TransicaoFade = 5, TransicaoCondicional = 6 };
+enum TipoTransicao { TransicaoNormal = 3, TransicaoFade = 5, TransicaoCondicional = 6, TransicaoPergunta = 7 };
 
 // The passage from a step to the next: its kind, fade times, the objects the
-// learner must pick (conditional kind) and the answer counters.
+// learner must pick (conditional kind), what is asked and what answers do (conditional
+// and question kinds) and the answer counters.
 class Transicao {
 public:
     Transicao(std::string nomeInterno, int tipo) : nomeInterno(std::move(nomeInterno)), tipo(tipo) {}
@@ -32,6 +35,11 @@ public:
     void RenomearObjeto(const std::string& antigo, const std::string& novo);
     void LimparObjetos() { objetos.clear(); }
 
+    // The step waits for an answer: a part picked or a question answered.
+    bool Pergunta() const { return tipo == TransicaoCondicional || tipo == TransicaoPergunta; }
+    Avaliacao& Avaliar() { return avaliacao; }
+    const Avaliacao& Avaliar() const { return avaliacao; }
+
     int tentativas = 0;
     int erros = 0;
     int acertos = 0;
@@ -42,4 +50,5 @@ private:
     double fadeIn = 1.0;
     double fadeOut = 1.0;
     std::vector<std::string> objetos;
+    Avaliacao avaliacao;
 };

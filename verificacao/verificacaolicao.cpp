@@ -113,6 +113,7 @@ public:
         Recursos();
         for (int i = 0; i < int(d.passos.size()); ++i)
             Passo(i);
+        Caminhos();
         QString erro;
         if (ArquivoProjeto::EscreverParaSalvar(d, &erro).isEmpty())
             Anotar(Problema::Erro, -1, {}, 0, tr("o arquivo não guarda este texto: %1").arg(erro));
@@ -202,8 +203,116 @@ private:
         return it->second;
     }
 
+    // Where a wrong answer leads, and what a question needs.
+    void Avaliacao(int i)
+    {
+        const DescricaoPasso& p = d.passos[size_t(i)];
+        const ::Avaliacao& a = p.avaliacao;
+        const int n = int(d.passos.size());
+        if (p.transicao == TransicaoPergunta) {
+            int respostas = 0, certas = 0;
+            for (const RespostaPergunta& r : a.respostas)
+                if (!Propriedades::Aparar(r.texto).empty()) {
+                    ++respostas;
+                    certas += r.certa;
+                }
+            if (respostas < ::Avaliacao::kMinimoRespostas)
+                Anotar(Problema::Erro, i, {}, 0, tr("a pergunta tem menos de duas respostas"));
+            if (respostas > ::Avaliacao::kMaximoRespostas)
+                Anotar(Problema::Erro, i, {}, 0, tr("a pergunta tem mais de seis respostas"));
+            if (certas == 0)
+                Anotar(Problema::Erro, i, {}, 0, tr("a pergunta não tem nenhuma resposta certa"));
+            if (Propriedades::Aparar(a.pergunta).empty())
+                Anotar(Problema::Aviso, i, {}, 0, tr("a pergunta não tem texto"));
+        }
+        if (!p.avaliacao.Padrao() && p.transicao != TransicaoCondicional && p.transicao != TransicaoPergunta)
+            Anotar(Problema::Aviso, i, {}, 0, tr("o passo não pergunta nada: sua avaliação não é usada"));
+        else if (a.Desvia() && (a.destino < 0 || a.destino >= n))
+            Anotar(Problema::Erro, i, {}, 0,
+                   tr("uma resposta errada leva ao passo %1, que não existe").arg(a.destino < 0 ? QStringLiteral("?")
+                                                                                         : QString::number(a.destino + 1)));
+    }
+
+    // The ways a learner can go from step to step: on (an answer can be right, or the
+    // attempts run out and the lesson goes on), and where a wrong answer leads. A step no
+    // way reaches, or one from which no way leads to the end, is an error.
+    void Caminhos()
+    {
+        const int n = int(d.passos.size());
+        if (n == 0)
+            return;
+        std::vector<std::vector<int>> saidas(static_cast<size_t>(n));  // n stands for the end
+        for (int i = 0; i < n; ++i) {
+            const DescricaoPasso& p = d.passos[size_t(i)];
+            const ::Avaliacao& a = p.avaliacao;
+            bool segue = true;
+            if (p.transicao == TransicaoCondicional || p.transicao == TransicaoPergunta) {
+                bool podeAcertar = false;
+                if (p.transicao == TransicaoCondicional) {
+                    for (const std::string& nome : Lista(p.objetosTransicao))
+                        podeAcertar = podeAcertar || objetos.count(nome);
+                } else {
+                    for (const RespostaPergunta& r : a.respostas)
+                        podeAcertar = podeAcertar || (r.certa && !Propriedades::Aparar(r.texto).empty());
+                }
+                const bool esgota = a.tentativas > 0;
+                segue = podeAcertar || (esgota && a.aoEsgotar == ::Avaliacao::AoEsgotar::MostrarESeguir);
+                if (esgota && a.aoEsgotar == ::Avaliacao::AoEsgotar::Encerrar)
+                    saidas[size_t(i)].push_back(n);
+                if (a.Desvia() && a.destino >= 0 && a.destino < n) {
+                    saidas[size_t(i)].push_back(a.destino);
+                    // Seen again, the lesson comes back to the step that asked.
+                    if (a.aoErrar == ::Avaliacao::AoErrar::Rever && a.destino > i)
+                        saidas[size_t(a.destino)].push_back(i);
+                }
+            }
+            if (segue)
+                saidas[size_t(i)].push_back(i + 1);
+        }
+        std::vector<char> alcancado(size_t(n) + 1, 0);
+        std::vector<int> pilha{0};
+        alcancado[0] = 1;
+        while (!pilha.empty()) {
+            const int i = pilha.back();
+            pilha.pop_back();
+            if (i == n)
+                continue;
+            for (int j : saidas[size_t(i)])
+                if (!alcancado[size_t(j)]) {
+                    alcancado[size_t(j)] = 1;
+                    pilha.push_back(j);
+                }
+        }
+        // Going backwards from the end: the steps that lead to it.
+        std::vector<std::vector<int>> entradas(static_cast<size_t>(n) + 1);
+        for (int i = 0; i < n; ++i)
+            for (int j : saidas[size_t(i)])
+                entradas[size_t(j)].push_back(i);
+        std::vector<char> terminam(size_t(n) + 1, 0);
+        terminam[size_t(n)] = 1;
+        pilha = {n};
+        while (!pilha.empty()) {
+            const int j = pilha.back();
+            pilha.pop_back();
+            for (int i : entradas[size_t(j)])
+                if (!terminam[size_t(i)]) {
+                    terminam[size_t(i)] = 1;
+                    pilha.push_back(i);
+                }
+        }
+        // A trap starts at a step that asks (the others always go on): it is named there.
+        for (int i = 0; i < n; ++i) {
+            const int t = d.passos[size_t(i)].transicao;
+            if (!alcancado[size_t(i)])
+                Anotar(Problema::Erro, i, {}, 0, tr("nenhum caminho da lição chega a este passo"));
+            else if (!terminam[size_t(i)] && (t == TransicaoCondicional || t == TransicaoPergunta))
+                Anotar(Problema::Erro, i, {}, 0, tr("laço sem saída: deste passo a lição nunca chega ao fim"));
+        }
+    }
+
     void Passo(int i)
     {
+        Avaliacao(i);
         const DescricaoPasso& p = d.passos[size_t(i)];
         if (p.transicao == TransicaoCondicional) {
             const std::vector<std::string> respostas = Lista(p.objetosTransicao);

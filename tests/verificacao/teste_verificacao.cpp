@@ -270,3 +270,85 @@ TEST(ComandoVerificar, CodigosDeSaidaELinhasEJson)
 }
 
 } // namespace
+
+// Where wrong answers lead and what questions hold, on a lesson of four steps.
+TEST(Verificacao, DesviosEPerguntas)
+{
+    auto condicional = [](DescricaoProjeto& d, int i, const char* resposta) {
+        d.passos[size_t(i)].transicao = TransicaoCondicional;
+        d.passos[size_t(i)].objetosTransicao = resposta;
+    };
+    auto pergunta = [](DescricaoProjeto& d, int i, std::vector<RespostaPergunta> respostas) {
+        d.passos[size_t(i)].transicao = TransicaoPergunta;
+        d.passos[size_t(i)].avaliacao.pergunta = "Qual?";
+        d.passos[size_t(i)].avaliacao.respostas = std::move(respostas);
+    };
+    const Caso casos[] = {
+        {"destino que não existe",
+         [&](DescricaoProjeto& d) {
+             condicional(d, 1, "Motor");
+             d.passos[1].avaliacao.aoErrar = Avaliacao::AoErrar::Seguir;
+             d.passos[1].avaliacao.destino = 7;
+         },
+         {"erro: passo 2 \"Observar\": uma resposta errada leva ao passo 8, que não existe"}},
+        {"desvio sem destino",
+         [&](DescricaoProjeto& d) {
+             condicional(d, 1, "Motor");
+             d.passos[1].avaliacao.aoErrar = Avaliacao::AoErrar::Rever;
+         },
+         {"erro: passo 2 \"Observar\": uma resposta errada leva ao passo ?, que não existe"}},
+        {"pergunta de uma resposta, nenhuma certa",
+         [&](DescricaoProjeto& d) { pergunta(d, 1, {{"Sim", false, ""}, {"  ", true, ""}}); },
+         {"erro: passo 2 \"Observar\": a pergunta tem menos de duas respostas",
+          "erro: passo 2 \"Observar\": a pergunta não tem nenhuma resposta certa",
+          "erro: passo 2 \"Observar\": laço sem saída: deste passo a lição nunca chega ao fim",
+          "erro: passo 3 \"Medir\": nenhum caminho da lição chega a este passo",
+          "erro: passo 4 \"Fechar\": nenhum caminho da lição chega a este passo"}},
+        {"pergunta bem feita", [&](DescricaoProjeto& d) { pergunta(d, 1, {{"Sim", false, "Não"}, {"Não", true, ""}}); },
+         {}},
+        {"laço: errar volta para trás e nunca se acerta",
+         [&](DescricaoProjeto& d) {
+             condicional(d, 3, "Fantasma");
+             d.passos[3].avaliacao.aoErrar = Avaliacao::AoErrar::Seguir;
+             d.passos[3].avaliacao.destino = 1;
+         },
+         {"erro: passo 4 \"Fechar\": Fantasma: a resposta do passo condicional não está no projeto",
+          "erro: passo 4 \"Fechar\": laço sem saída: deste passo a lição nunca chega ao fim"}},
+        {"o mesmo laço, com tentativas que acabam e seguem",
+         [&](DescricaoProjeto& d) {
+             condicional(d, 3, "Fantasma");
+             d.passos[3].avaliacao.aoErrar = Avaliacao::AoErrar::Seguir;
+             d.passos[3].avaliacao.destino = 1;
+             d.passos[3].avaliacao.tentativas = 2;
+         },
+         {"erro: passo 4 \"Fechar\": Fantasma: a resposta do passo condicional não está no projeto"}},
+        {"sem resposta, tentativas que encerram a lição: os passos seguintes nunca são vistos",
+         [&](DescricaoProjeto& d) {
+             condicional(d, 1, "");
+             d.passos[1].avaliacao.tentativas = 1;
+             d.passos[1].avaliacao.aoEsgotar = Avaliacao::AoEsgotar::Encerrar;
+         },
+         {"erro: passo 2 \"Observar\": o passo é condicional e não tem nenhuma peça como resposta",
+          "erro: passo 3 \"Medir\": nenhum caminho da lição chega a este passo",
+          "erro: passo 4 \"Fechar\": nenhum caminho da lição chega a este passo"}},
+        {"rever um passo adiante e voltar",
+         [&](DescricaoProjeto& d) {
+             condicional(d, 1, "Motor");
+             d.passos[1].avaliacao.aoErrar = Avaliacao::AoErrar::Rever;
+             d.passos[1].avaliacao.destino = 3;
+         },
+         {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DescricaoProjeto d = Licao();
+        for (const char* nome : {"Medir", "Fechar"}) {
+            DescricaoPasso p;
+            p.nome = nome;
+            p.duracao = 5;
+            d.passos.push_back(p);
+        }
+        c.estragar(d);
+        EXPECT_EQ(Linhas(d), c.esperado);
+    }
+}

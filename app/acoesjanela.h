@@ -77,6 +77,7 @@ struct AcoesJanela {
     QAction* importarModelo = nullptr;
     QAction* autosalvamento = nullptr;
     QAction* idioma = nullptr;
+    QAction* notaMinima = nullptr;
 };
 
 using MembroAcao = QAction* AcoesJanela::*;

@@ -2,6 +2,7 @@
 
 #include "playback/controladorprojeto.h"
 #include "playback/sessaoaluno.h"
+#include "playback/textorelatorio.h"
 #include "project/texto8.h"
 #include "project/passo.h"
 #include "project/transicao.h"
@@ -106,10 +107,23 @@ void BarraAluno::Respondido(bool certo)
 {
     avisoRestante = kAvisoAtualizacoes;
     avisoDe = {controlador->Execucoes(), controlador->Documento().IndicePassoAtual()};
+    const Licao& licao = controlador->Documento();
+    const Transicao* t = licao.PassoAtual() ? licao.ObterTransicao(licao.IndicePassoAtual()) : nullptr;
+    QString texto;
     if (certo)
-        MostrarMensagem(tr("Certo!"), QString::fromLatin1(kCorAcerto));
+        texto = tr("Certo!");
+    else if (controlador->EncerramentoPendente())
+        texto = tr("Tentativas esgotadas: a lição termina aqui");
+    else if (controlador->MostrandoCertas())
+        texto = tr("Tentativas esgotadas: veja a resposta certa");
+    else if (const int alvo = controlador->DesvioPendente(); alvo >= 0)
+        texto = controlador->DesvioRevisao() ? tr("Resposta errada: veja de novo a partir do passo %1").arg(alvo + 1)
+                                             : tr("Resposta errada: a lição continua do passo %1").arg(alvo + 1);
+    else if (t && t->Tipo() == TransicaoPergunta)
+        texto = tr("Resposta errada: tente novamente");
     else
-        MostrarMensagem(tr("Tente novamente: clique na peça correta"), QString::fromLatin1(kCorErro));
+        texto = tr("Tente novamente: clique na peça correta");
+    MostrarMensagem(texto, QString::fromLatin1(certo ? kCorAcerto : kCorErro));
     Atualizar();
 }
 
@@ -150,8 +164,14 @@ void BarraAluno::Atualizar()
         --avisoRestante;
     } else if (concluida) {
         avisoRestante = 0;
-        QString texto = tr("Lição concluída");
-        if (sessao->ModoAtual() == ControladorProjeto::Livre) {
+        const bool encerrada = controlador->Percurso().encerrada;
+        QString texto = encerrada ? tr("Lição encerrada: tentativas esgotadas") : tr("Lição concluída");
+        if (sessao->ModoAtual() == ControladorProjeto::Livre && sessao->Documento().TemAvaliacao()) {
+            const NotaAluno n = sessao->NotaAtual();
+            texto += tr(" — %1 de %2 pontos (%3%)").arg(n.obtidos).arg(n.possiveis).arg(int(std::lround(n.porcentagem)));
+            if (n.minima >= 0)
+                texto += n.aprovado ? tr(" — Aprovado") : tr(" — Reprovado (mínimo %1%)").arg(n.minima);
+        } else if (sessao->ModoAtual() == ControladorProjeto::Livre) {
             int tentativas = 0, acertos = 0;
             for (int k = 0; k < total; ++k)
                 if (const Transicao* t = controlador->Documento().ObterTransicao(k); t && t->Tipo() == TransicaoCondicional) {
@@ -164,9 +184,18 @@ void BarraAluno::Atualizar()
                              .arg(tentativas)
                              .arg(int(std::lround(acertos * 100.0 / tentativas)));
         }
-        MostrarMensagem(texto, QString::fromLatin1(kCorAcerto));
+        MostrarMensagem(texto, QString::fromLatin1(encerrada ? kCorErro : kCorAcerto));
+    } else if (const QString dica = sessao->Dica(); !dica.isEmpty() && (aguardando || controlador->AceitaRespostaPergunta())) {
+        MostrarMensagem(tr("Dica: %1").arg(dica), QString::fromLatin1(kCorPergunta));
+    } else if (controlador->EmRevisao()) {
+        MostrarMensagem(tr("Revendo: depois a lição volta ao passo %1").arg(controlador->PassoRetorno() + 1),
+                        QString::fromLatin1(kCorPergunta));
     } else if (aguardando || controlador->MostrandoPergunta()) {
         MostrarMensagem(TextoPergunta(), QString::fromLatin1(kCorPergunta));
+    } else if (controlador->AceitaRespostaPergunta()) {
+        MostrarMensagem(tr("Escolha a resposta (teclas 1 a %1) e tecle Enter").arg(
+                            int(controlador->Documento().ObterTransicao(i)->Avaliar().respostas.size())),
+                        QString::fromLatin1(kCorPergunta));
     } else if (controlador->EstadoReproducao() == ControladorProjeto::Pausado) {
         MostrarMensagem(tr("Pausado"), QStringLiteral("#c9d1de"));
     } else {

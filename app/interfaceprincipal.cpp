@@ -5,6 +5,7 @@
 
 #include "app/autosalvamento.h"
 #include "app/barraaluno.h"
+#include "app/painelpergunta.h"
 #include "app/formbuscarapppdf.h"
 #include "app/formconfigsomambiente.h"
 #include "app/formconfigvelocidadecamera.h"
@@ -214,6 +215,8 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     });
     // The learner's strip over the view and the player layout.
     barraAluno = new BarraAluno(sessao.get(), painel);
+    painelPergunta = new PainelPergunta(controlador, painel, this);
+    painelPergunta->DefinirReservaInferior([this] { return barraAluno->isVisible() ? barraAluno->height() : 0; });
     sessao->DefinirAoResponder([this](const std::string&, bool certo) { barraAluno->Respondido(certo); });
     sessao->DefinirAoConcluir([this] { barraAluno->Atualizar(); });
     connect(barraAluno, &BarraAluno::Repetir, this, [this] { acoes.playPause->trigger(); });
@@ -553,6 +556,7 @@ void InterfacePrincipal::ConstruirInterface()
     preencher(menuConfiguracoes, {&AcoesJanela::selecionarAplicativoAbrirPDF, nullptr});
     novaAcao(menuConfiguracoes, &AcoesJanela::autosalvamento, "actionAutosalvamento", M("Salvamento automático..."));
     novaAcao(menuConfiguracoes, &AcoesJanela::idioma, "actionIdioma", M("Idioma..."));
+    novaAcao(menuConfiguracoes, &AcoesJanela::notaMinima, "actionNotaMinima", M("Nota mínima..."));
     QMenu* menuAjuda = novoMenu(barra, "menuAjuda", M("Ajuda"));
     preencher(menuAjuda, {&AcoesJanela::roteiro, &AcoesJanela::referencialTeorico, &AcoesJanela::manualUsuario});
     for (QMenu* m : {menuArquivo, menuEditar, menuNavegacao, menuFerramentas, menuExibir, menuConfiguracoes, menuAjuda})

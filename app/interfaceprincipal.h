@@ -50,6 +50,7 @@ struct DocumentoLicao;
 class TelaInicial;
 class FormVerificacao;
 class BarraAluno;
+class PainelPergunta;
 class ModoAula;
 struct Problema;
 
@@ -76,6 +77,7 @@ public:
     const AcoesJanela& Acoes() const { return acoes; }
     // The learner's strip over the view and the player layout.
     BarraAluno* Aluno() const { return barraAluno; }
+    PainelPergunta* Pergunta() const { return painelPergunta; }
     ModoAula* Aula() const { return modoAula; }
     // At start: the viewing mode chosen last time, and the player layout when asked for
     // (`--aula`, a package) or left on last time.
@@ -231,6 +233,7 @@ public slots:
     void on_actionVerificarLicao_triggered();
     void on_actionExportarPacote_triggered();
     void on_actionIdioma_triggered();
+    void on_actionNotaMinima_triggered();
     // Playback and modes.
     void on_actionPlayPause_triggered();
     void on_actionPlayPauseSemCamera_triggered();
@@ -350,6 +353,7 @@ private:
     TelaInicial* telaInicial = nullptr;
     FormVerificacao* formVerificacao = nullptr;
     BarraAluno* barraAluno = nullptr;
+    PainelPergunta* painelPergunta = nullptr;
     ModoAula* modoAula = nullptr;
     // The resource group of the package the open lesson came from, if any.
     QString grupoPacote;

@@ -5,7 +5,9 @@
 #include "base/preferencias.h"
 #include "playback/controladorprojeto.h"
 #include "playback/sessaoaluno.h"
+#include "project/licao.h"
 #include "project/texto8.h"
+#include "project/transicao.h"
 #include "scene/cena.h"
 #include "scene/guiascena.h"
 #include "scene/pivomanipulacao.h"
@@ -84,7 +86,8 @@ ModoAula::ModoAula(InterfacePrincipal* janela, BarraAluno* barra) : QObject(jane
     });
     connect(janela->Acoes().telaCheia, &QAction::triggered, this, &ModoAula::TelaCheia);
     connect(janela->Acoes().passoAnterior, &QAction::triggered, this, [this] {
-        IrPara(this->janela->Controlador()->Documento().IndicePassoAtual() - 1);
+        // Back along the steps the learner saw (a wrong answer's detours included).
+        IrPara(this->janela->Sessao()->PassoAnterior());
     });
     connect(janela->Acoes().passoSeguinte, &QAction::triggered, this, [this] {
         IrPara(this->janela->Controlador()->Documento().IndicePassoAtual() + 1);
@@ -199,15 +202,23 @@ void ModoAula::IrPara(int i)
 
 void ModoAula::AtualizarLista()
 {
-    const QStringList rotulos = janela->Documento()->RotulosTexto();
+    const Licao& licao = *janela->Documento();
+    const QStringList rotulos = licao.RotulosTexto();
+    // The steps a wrong answer can lead to are marked.
+    std::vector<char> alvos(size_t(rotulos.size()), 0);
+    for (int i = 0; i < licao.NumeroPassos(); ++i)
+        if (const Transicao* t = licao.ObterTransicao(i); t->Pergunta() && t->Avaliar().Desvia())
+            if (const int d = t->Avaliar().destino; d >= 0 && d < int(alvos.size()))
+                alvos[size_t(d)] = 1;
     if (lista->count() != rotulos.size())
         lista->clear();
     for (int i = 0; i < rotulos.size(); ++i) {
-        const QString texto = QStringLiteral("%1. %2").arg(i + 1).arg(rotulos[i]);
+        const QString texto = QStringLiteral("%1. %2%3").arg(i + 1).arg(rotulos[i]).arg(alvos[size_t(i)] ? QStringLiteral("  \u21ba") : QString());
         if (i >= lista->count())
             lista->addItem(texto);
         else if (lista->item(i)->text() != texto)
             lista->item(i)->setText(texto);
+        lista->item(i)->setToolTip(alvos[size_t(i)] ? tr("Uma resposta errada pode levar a este passo") : QString());
     }
     const QSignalBlocker bloqueio(lista);
     lista->setCurrentRow(janela->Controlador()->Documento().IndicePassoAtual());

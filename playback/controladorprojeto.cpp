@@ -57,30 +57,50 @@ bool FrameListenerKZProjeto::frameStarted(const Ogre::FrameEvent& evento)
     const double dt = passoFixo ? tempoQuadro : evento.timeSinceLastFrame;
     if (!executando)
         return true;
+    ControladorProjeto& c = *controlador;
+    if (VisitaPasso* v = c.percurso.Atual(); v && v->passo == c.Documento().IndicePassoAtual())
+        v->tempo += dt;
+    if (c.pendente != ControladorProjeto::Pendente::Nada) {
+        // A wrong answer's consequence, once its feedback has shown.
+        c.pendenteRestante -= dt;
+        if (c.pendenteRestante <= kFolgaRelogio) {
+            c.ExecutarPendente();
+            return true;
+        }
+    }
     if (restante > kFolgaRelogio) {
         restante -= dt;
-        if (controlador->Painel() && controlador->Documento().PassoAtual())
-            controlador->Painel()->DefinirTempoAtual(controlador->Documento().PassoAtual()->Duracao() - restante);
+        if (c.Painel() && c.Documento().PassoAtual())
+            c.Painel()->DefinirTempoAtual(c.Documento().PassoAtual()->Duracao() - restante);
     } else if (perguntaRestante > 0) {
-        // The question of a film: shown for its time, then the lesson goes on.
+        // An answer shown for its time, then the lesson goes on.
         perguntaRestante -= dt;
         if (perguntaRestante <= kFolgaRelogio) {
             perguntaRestante = 0;
-            controlador->Avancar();
+            c.Avancar();
         }
     } else {
         tempoEsgotado = true;
         if (fimArmado) {
             fimArmado = false;
-            const Transicao* t = controlador->Documento().ObterTransicao(controlador->Documento().IndicePassoAtual());
-            const int tipo = t ? t->Tipo() : TransicaoNormal;
-            // A conditional step waits for the learner, unless the mode goes on by itself.
-            if (tipo == TransicaoCondicional && avancoAutomatico && controlador->EsperaPergunta() > 0)
-                controlador->MostrarResposta(*t);
-            else if (tipo != TransicaoCondicional || avancoAutomatico)
-                controlador->Avancar();
-            else
-                controlador->LiberarNavegacao();
+            const Transicao* t = c.Documento().ObterTransicao(c.Documento().IndicePassoAtual());
+            if (!t || !t->Pergunta()) {
+                c.Avancar();
+            } else if (avancoAutomatico || c.EmRevisao()) {
+                // Watching, or seeing steps again: the answer shows, and the lesson goes on.
+                const bool mostrar = t->Tipo() == TransicaoPergunta || c.EmRevisao();
+                const double espera =
+                    mostrar ? std::max(c.EsperaPergunta(), ControladorProjeto::kEsperaResposta) : c.EsperaPergunta();
+                if (espera > 0)
+                    c.MostrarResposta(*t, espera);
+                else
+                    c.Avancar();
+            } else if (t->Tipo() == TransicaoPergunta && c.respondidaCerta) {
+                c.Avancar();
+            } else {
+                // Waits for the learner.
+                c.LiberarNavegacao();
+            }
         }
     }
     if (fadeSaida) {
@@ -144,6 +164,19 @@ void ControladorProjeto::IrParaPasso(int i, bool pausado, bool comCameraNovo, bo
     }
     licao.DefinirPassoAtual(i);
     concluida = false;
+    respostaEscolhida = -1;
+    respondidaCerta = mostrandoCertas = false;
+    if (!aplicandoDesvio) {
+        // The learner went elsewhere: a wrong answer's way back is over.
+        pendente = Pendente::Nada;
+        if (pausado)
+            retornoRevisao = -1;
+    }
+    if (!pausado) {
+        if (i == retornoRevisao)
+            retornoRevisao = -1;
+        Visitar();
+    }
     Passo* passo = licao.PassoAtual();
     aplicacao.AplicarPasso(*passo, comCameraNovo, exclusivosNovo);
     if (pausado) {
@@ -195,6 +228,7 @@ void ControladorProjeto::AplicarAte(int n, bool exclusivosNovo, std::uint64_t ch
         IrParaPasso(n, true, true, exclusivosNovo);  // says the index is wrong
         return;
     }
+    ultimaChave = chave;
     partidas->Validar(ChavePartidas(chave, exclusivosNovo), licao.NumeroPassos());
     // The step on show stops first, whichever way the scene is then made: what it leaves
     // is what the steps read.
@@ -222,13 +256,29 @@ void ControladorProjeto::Avancar()
     if (licao.PassoAtual())
         aplicacao.PararAnimacoes(*licao.PassoAtual());
     ouvinte->fimArmado = false;
-    const bool paradaProgramada = passoFinal >= 0 && licao.IndicePassoAtual() == passoFinal;
-    if (licao.IndicePassoAtual() < licao.NumeroPassos() - 1 && !paradaProgramada) {
-        IrParaPasso(licao.IndicePassoAtual() + 1, false, comCamera, exclusivos);
+    mostrandoCertas = false;
+    const int aqui = licao.IndicePassoAtual();
+    // A step seen again that lies past the one that asked: back to that one.
+    if (retornoRevisao >= 0 && aqui > retornoRevisao) {
+        const int volta = retornoRevisao;
+        retornoRevisao = -1;
+        TocarDesde(volta);
         if (painel)
             painel->MostrarPassoAtual();
         return;
     }
+    const bool paradaProgramada = passoFinal >= 0 && aqui == passoFinal;
+    if (aqui < licao.NumeroPassos() - 1 && !paradaProgramada) {
+        IrParaPasso(aqui + 1, false, comCamera, exclusivos);
+        if (painel)
+            painel->MostrarPassoAtual();
+        return;
+    }
+    Terminar(paradaProgramada);
+}
+
+void ControladorProjeto::Terminar(bool paradaProgramada)
+{
     ouvinte->executando = false;
     if (licao.PassoAtual())
         aplicacao.HabilitarPasso(*licao.PassoAtual(), false, true);
@@ -238,6 +288,7 @@ void ControladorProjeto::Avancar()
     if (popup)
         popup->EsconderPopupQt();
     concluida = !paradaProgramada;
+    retornoRevisao = -1;
     if (painel)
         painel->FimDoUltimoPasso();
     passoFinal = -1;
@@ -245,11 +296,65 @@ void ControladorProjeto::Avancar()
         pivo->ManterOculto(false);
 }
 
+void ControladorProjeto::TocarDesde(int i)
+{
+    // The scene as the steps before it leave it, whatever was shown since.
+    aplicandoDesvio = true;
+    if (i > 0)
+        AplicarAte(i - 1, exclusivos, ultimaChave);
+    IrParaPasso(i, false, comCamera, exclusivos);
+    aplicandoDesvio = false;
+}
+
+void ControladorProjeto::ExecutarPendente()
+{
+    const Pendente p = pendente;
+    pendente = Pendente::Nada;
+    pendenteRestante = 0;
+    if (p == Pendente::Encerrar) {
+        percurso.encerrada = true;
+        if (licao.PassoAtual())
+            aplicacao.PararAnimacoes(*licao.PassoAtual());
+        Terminar(false);
+    } else if (p == Pendente::Desviar) {
+        const int alvo = desvioPendente;
+        const int aqui = licao.IndicePassoAtual();
+        desvioPendente = -1;
+        if (alvo < 0 || alvo >= licao.NumeroPassos())
+            return;
+        // Seeing again comes back here; going on from the target does not.
+        retornoRevisao = desvioRever && alvo != aqui ? aqui : -1;
+        TocarDesde(alvo);
+        if (painel)
+            painel->MostrarPassoAtual();
+    }
+}
+
+void ControladorProjeto::Visitar()
+{
+    const int i = licao.IndicePassoAtual();
+    percurso.Visitar(i, EmRevisao());
+    if (caminho.empty() || caminho.back() != i)
+        caminho.push_back(i);
+}
+
+int ControladorProjeto::VoltarNoPercurso()
+{
+    const int aqui = licao.IndicePassoAtual();
+    if (!caminho.empty() && caminho.back() == aqui)
+        caminho.pop_back();
+    return caminho.empty() ? aqui - 1 : caminho.back();
+}
+
 void ControladorProjeto::AlternarPlayPause(bool comCameraNovo, bool exclusivosNovo, bool avancoAutomatico)
 {
     estado = estado == Tocando ? Pausado : Tocando;
     const bool tocando = estado == Tocando;
     execucoes += tocando;
+    // Playing a step the run has not seen yet (the first, or one gone to) is a visit.
+    if (tocando && licao.PassoAtual() &&
+        (percurso.Vazio() || percurso.Visitas().back().passo != licao.IndicePassoAtual()))
+        Visitar();
     // Manipulation only while not playing; the arrows hide while it plays.
     cena->DefinirAtualizacaoManipulacao(!tocando);
     if (PivoManipulacao* pivo = cena->Pivo())
@@ -280,32 +385,91 @@ void ControladorProjeto::ResponderObjeto(const std::string& nomeObjeto)
     if (!licao.PassoAtual())
         return;
     Transicao* t = licao.ObterTransicao(licao.IndicePassoAtual());
-    // Only a conditional step that has reached its end counts answers.
+    // Only a conditional step that has reached its end counts answers, and not while an
+    // answer shows, a wrong one's consequence waits or steps are seen again.
     if (!ouvinte->tempoEsgotado || !t || t->Tipo() != TransicaoCondicional)
         return;
+    if (ouvinte->perguntaRestante > 0 || pendente != Pendente::Nada || EmRevisao())
+        return;
     const bool certo = t->ContemObjeto(nomeObjeto);
-    if (contarRespostas) {
-        ++t->tentativas;
-        ++(certo ? t->acertos : t->erros);
-    }
     // The part itself says right or wrong; the flash outlives the step it answers.
     if (ObjetoCena* o = cena->ObjetoPorNome(nomeObjeto))
         if (NoFrameListener* n = o->Controlador())
             n->Piscar(certo ? 1 : 2, Ogre::Real(kTempoPiscar));
-    if (painel)
-        painel->Respondido(nomeObjeto, certo);
-    if (certo)
-        Avancar();
+    Responder(*t, certo, nomeObjeto);
 }
 
-void ControladorProjeto::MostrarResposta(const Transicao& t)
+bool ControladorProjeto::AceitaRespostaPergunta() const
 {
-    ouvinte->perguntaRestante = esperaPergunta;
-    // The answer shows for the whole hold: a film teaches what the learner is asked.
+    const Transicao* t = licao.PassoAtual() ? licao.ObterTransicao(licao.IndicePassoAtual()) : nullptr;
+    return t && t->Tipo() == TransicaoPergunta && estado == Tocando && !ouvinte->avancoAutomatico && !EmRevisao() &&
+           !respondidaCerta && !mostrandoCertas && pendente == Pendente::Nada;
+}
+
+bool ControladorProjeto::ResponderPergunta(int k)
+{
+    if (!AceitaRespostaPergunta())
+        return false;
+    Transicao* t = licao.ObterTransicao(licao.IndicePassoAtual());
+    const Avaliacao& a = t->Avaliar();
+    if (k < 0 || k >= int(a.respostas.size()))
+        return false;
+    respostaEscolhida = k;
+    Responder(*t, a.Certa(k), a.respostas[size_t(k)].texto);
+    return true;
+}
+
+void ControladorProjeto::Responder(Transicao& t, bool certo, const std::string& resposta)
+{
+    const int i = licao.IndicePassoAtual();
+    if (contarRespostas) {
+        ++t.tentativas;
+        ++(certo ? t.acertos : t.erros);
+    }
+    if (percurso.Vazio() || percurso.Visitas().back().passo != i)
+        Visitar();
+    const Avaliacao& a = t.Avaliar();
+    percurso.Responder(resposta, certo, a.pontos);
+    if (certo) {
+        respondidaCerta = true;
+        if (painel)
+            painel->Respondido(resposta, true);
+        // A question answered while its scene still plays goes on when the scene ends.
+        if (t.Tipo() == TransicaoCondicional || ouvinte->tempoEsgotado)
+            Avancar();
+        return;
+    }
+    if (a.tentativas > 0 && percurso.TentativasNoPasso(i) >= a.tentativas) {
+        // The last attempt: the lesson shows the answer and goes on, or ends.
+        if (VisitaPasso* v = percurso.Atual())
+            v->esgotada = true;
+        if (a.aoEsgotar == Avaliacao::AoEsgotar::Encerrar) {
+            pendente = Pendente::Encerrar;
+            pendenteRestante = kTempoPiscar;
+        } else {
+            MostrarResposta(t, kEsperaResposta);
+        }
+    } else if (a.Desvia() && a.destino >= 0 && a.destino < licao.NumeroPassos()) {
+        pendente = Pendente::Desviar;
+        desvioPendente = a.destino;
+        desvioRever = a.aoErrar == Avaliacao::AoErrar::Rever;
+        pendenteRestante = kTempoPiscar;
+    }
+    if (painel)
+        painel->Respondido(resposta, false);
+}
+
+void ControladorProjeto::MostrarResposta(const Transicao& t) { MostrarResposta(t, esperaPergunta); }
+
+void ControladorProjeto::MostrarResposta(const Transicao& t, double segundos)
+{
+    ouvinte->perguntaRestante = segundos;
+    mostrandoCertas = true;
+    // The answer shows for the whole hold: the learner sees what was asked.
     for (const std::string& nomeObjeto : t.Objetos())
         if (ObjetoCena* o = cena->ObjetoPorNome(nomeObjeto))
             if (NoFrameListener* n = o->Controlador())
-                n->Piscar(1, Ogre::Real(esperaPergunta));
+                n->Piscar(1, Ogre::Real(segundos));
 }
 
 bool ControladorProjeto::MostrandoPergunta() const
@@ -332,4 +496,9 @@ void ControladorProjeto::ZerarRespostas()
     for (int i = 0; i < licao.NumeroPassos(); ++i)
         if (Transicao* t = licao.ObterTransicao(i))
             t->tentativas = t->acertos = t->erros = 0;
+    percurso.Iniciar(licao.NumeroPassos());
+    caminho.clear();
+    retornoRevisao = -1;
+    pendente = Pendente::Nada;
+    desvioPendente = -1;
 }

@@ -2,6 +2,7 @@
 
 #include "playback/aplicacaopasso.h"
 #include "playback/partidaspasso.h"
+#include "playback/percursoaluno.h"
 #include "project/licao.h"
 #include "scene/overlaypreto.h"
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Cena;
 class ControladorProjeto;
@@ -63,7 +65,7 @@ public:
     double atrasoFadeSaida = 1.5, alfaSaida = 1.0, alfaEntrada = 1.0, tempoFade = 1.5;
     bool tempoEsgotado = false;
     bool avancoAutomatico = false;
-    // What is left of a question shown before the automatic mode goes on (films).
+    // What is left of an answer shown before the lesson goes on.
     double perguntaRestante = 0;
 
 private:
@@ -112,8 +114,33 @@ public:
     void AlternarPlayPause(bool comCamera, bool exclusivos, bool avancoAutomatico);
     void Parar(bool emExecucao);
     void ResponderObjeto(const std::string& nome);
+    // The learner chose answer k (from 0) of the question step on show. False when the
+    // step takes no answer now.
+    bool ResponderPergunta(int k);
     // True while a conditional step has reached its end and waits for a pick.
     bool AguardandoResposta() const;
+    // True while the question step on show takes answers.
+    bool AceitaRespostaPergunta() const;
+    // The answer of the question on show the learner chose last (-1: none yet), and
+    // whether the question shows its right answers (the automatic mode, a review, the
+    // attempts ran out).
+    int RespostaEscolhida() const { return respostaEscolhida; }
+    bool MostrandoCertas() const { return mostrandoCertas; }
+    // The run: the steps seen, answers, times and points.
+    const PercursoAluno& Percurso() const { return percurso; }
+    // Showing steps again after a wrong answer, on the way back to the one that asked.
+    bool EmRevisao() const { return retornoRevisao >= 0 && licao.IndicePassoAtual() != retornoRevisao; }
+    // The step seen before the one on show, along the run (the one before it when no run
+    // went through it); it becomes the last seen.
+    int VoltarNoPercurso();
+    // Where the wrong answer is leading, while its feedback shows (-1: nowhere).
+    int DesvioPendente() const { return desvioPendente; }
+    // That target is seen and the lesson comes back (true), or goes on from it.
+    bool DesvioRevisao() const { return desvioRever; }
+    // The step a review comes back to (-1: none).
+    int PassoRetorno() const { return retornoRevisao; }
+    // The attempts ran out and the lesson is about to end.
+    bool EncerramentoPendente() const { return pendente == Pendente::Encerrar; }
     // The step has ended and waits: its camera path is over, so the learner may walk
     // and look around to find the part.
     void LiberarNavegacao();
@@ -134,6 +161,9 @@ public:
     // While that hold runs.
     bool MostrandoPergunta() const;
     static constexpr double kEsperaPerguntaFilme = 3.0;
+    // How long a question, or the right part of a step seen again or whose attempts ran
+    // out, shows its answer before the lesson goes on.
+    static constexpr double kEsperaResposta = 4.0;
 
     // Programmed play: the run ends with this step as if it were the last (-1: none).
     void DefinirPassoFinal(int i) { passoFinal = i; }
@@ -149,7 +179,17 @@ public:
     void DefinirExclusivos(bool e) { exclusivos = e; }
 
 private:
+    friend class FrameListenerKZProjeto;
     void PararPassoAtual();
+    // The learner answered at the step on show.
+    void Responder(Transicao& t, bool certo, const std::string& resposta);
+    // The lesson plays step i from its start, the scene as the steps before it leave it.
+    void TocarDesde(int i);
+    void Visitar();
+    // The pending consequence of a wrong answer, once its feedback has shown.
+    void ExecutarPendente();
+    void Terminar(bool paradaProgramada);
+    void MostrarResposta(const Transicao& t, double segundos);
 
     Licao& licao;
     int idOuvinte = 0;
@@ -168,4 +208,19 @@ private:
     bool contarRespostas = true;
     bool concluida = false;
     double esperaPergunta = 0;
+    std::uint64_t ultimaChave = 0;
+    PercursoAluno percurso;
+    // The steps seen, for going back along them.
+    std::vector<int> caminho;
+    int retornoRevisao = -1;
+    bool aplicandoDesvio = false;
+    int respostaEscolhida = -1;
+    bool respondidaCerta = false;
+    bool mostrandoCertas = false;
+    // A wrong answer's consequence waits until its feedback has shown.
+    enum class Pendente { Nada, Desviar, Encerrar };
+    Pendente pendente = Pendente::Nada;
+    int desvioPendente = -1;
+    bool desvioRever = false;
+    double pendenteRestante = 0;
 };

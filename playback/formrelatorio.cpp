@@ -71,7 +71,8 @@ void FormRelatorio::AtualizarTexto()
     textEditTexto->setPlainText(passos ? TextoRelatorio(*passos, rotulos ? rotulos() : QStringList(), nome, data,
                                                         titulo ? titulo() : QString(), checkBoxSumario->isChecked(),
                                                         checkBoxTentativas->isChecked(),
-                                                        checkBoxPassosTentados->isChecked())
+                                                        checkBoxPassosTentados->isChecked()) +
+                                             (textoPercurso ? textoPercurso() : QString())
                                        : QString());
 }
 

@@ -26,6 +26,9 @@ public:
     // The folder of the lesson's own file (empty when it has none): reports are saved beside it.
     void DefinirPastaLicao(std::function<QString()> f) { pastaLicao = std::move(f); }
 
+    // The run's path and score, added after the attempts (empty: nothing added).
+    void DefinirTextoPercurso(std::function<QString()> f) { textoPercurso = std::move(f); }
+
     void AtualizarTexto();
     QString Texto() const;
 
@@ -44,6 +47,7 @@ private:
     std::function<QString()> pastaLicao;
     std::function<QStringList()> rotulos;
     std::function<QString()> titulo;
+    std::function<QString()> textoPercurso;
     QTextEdit* textEditTexto;
     QCheckBox* checkBoxSumario;
     QCheckBox* checkBoxTentativas;

@@ -136,6 +136,20 @@ FormRelatorio* SessaoAluno::Relatorio()
         relatorio = new FormRelatorio(
             licao, [licao] { return licao->RotulosTexto(); },
             [this] { return tituloRelatorio ? tituloRelatorio() : Latin1(Documento().Nome()); }, pai);
+        relatorio->DefinirTextoPercurso(
+            [this] { return TextoPercurso(Documento(), Documento().RotulosTexto(), controlador.Percurso()); });
     }
     return relatorio;
 }
+
+QString SessaoAluno::Dica() const
+{
+    const Licao& licao = Documento();
+    const Transicao* t = licao.PassoAtual() ? licao.ObterTransicao(licao.IndicePassoAtual()) : nullptr;
+    if (modo != ControladorProjeto::Guiado || !t || !t->Pergunta() || t->Avaliar().dica.empty() ||
+        !controlador.Percurso().ErrouNoPasso(licao.IndicePassoAtual()))
+        return {};
+    return Latin1(t->Avaliar().dica);
+}
+
+NotaAluno SessaoAluno::NotaAtual() const { return Nota(Documento(), controlador.Percurso()); }

@@ -2,6 +2,7 @@
 
 #include "playback/controladorprojeto.h"
 #include "playback/formrelatorio.h"
+#include "playback/textorelatorio.h"
 
 #include <QPointer>
 #include <functional>
@@ -65,9 +66,20 @@ public:
     FormRelatorio* Relatorio();
     void DefinirTituloRelatorio(std::function<QString()> f) { tituloRelatorio = std::move(f); }
 
+    // The hint of the step on show, in the guided mode once the learner answered it wrong.
+    QString Dica() const;
+    // The run's score (the free mode's end screen and report).
+    NotaAluno NotaAtual() const;
+    // "Passo anterior": the step seen before this one in the run.
+    int PassoAnterior() { return controlador.VoltarNoPercurso(); }
+
     // PainelReproducao
     void MostrarPassoAtual() override;
-    void FimDoUltimoPasso() override { FimDoUltimoPasso(Documento().IndicePassoAtual()); }
+    // A run that ended early (its attempts ran out) ends as the last step would.
+    void FimDoUltimoPasso() override
+    {
+        FimDoUltimoPasso(controlador.Concluida() ? Documento().NumeroPassos() - 1 : Documento().IndicePassoAtual());
+    }
     void DefinirTempoAtual(double t) override;
     void Respondido(const std::string& nome, bool certo) override;
 

@@ -6,6 +6,8 @@
 #include "app/formconfigvelocidadecamera.h"
 #include "app/formconfigvideo.h"
 #include "app/idioma.h"
+
+#include <cmath>
 #include "authoring/projeto/widgetprojeto.h"
 #include "base/mensagens.h"
 #include "base/preferencias.h"
@@ -105,6 +107,28 @@ void InterfacePrincipal::on_actionIdioma_triggered()
     Idioma::Definir(nova);
     if (muda)
         Mensagens::Informacao(T("Idioma"), T("O idioma escolhido vale a partir da próxima vez que o programa for aberto."));
+}
+
+void InterfacePrincipal::on_actionNotaMinima_triggered()
+{
+    const double atual = controlador->Documento().NotaMinima();
+    bool ok = false;
+    const QString texto =
+        Mensagens::Texto(this, T("Nota mínima"), T("Porcentagem dos pontos para ser aprovado (vazio: sem nota mínima):"),
+                         atual < 0 ? QString() : QString::number(atual), &ok)
+            .trimmed();
+    if (!ok)
+        return;
+    double nota = -1;
+    if (!texto.isEmpty()) {
+        bool numero = false;
+        nota = QString(texto).remove(QLatin1Char('%')).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&numero);
+        if (!numero || !std::isfinite(nota) || nota < 0 || nota > 100) {
+            Mensagens::Aviso(T("Nota mínima"), T("A nota mínima é uma porcentagem de 0 a 100."));
+            return;
+        }
+    }
+    projeto->MudarNotaMinima(nota);
 }
 
 void InterfacePrincipal::on_actionMudarCorFundo_triggered()

@@ -10,7 +10,8 @@ bool operator==(const DescricaoPasso& a, const DescricaoPasso& b)
 {
     return a.nome == b.nome && a.duracao == b.duracao && a.transicao == b.transicao &&
            a.objetosTransicao == b.objetosTransicao && a.temFades == b.temFades && a.fadeIn == b.fadeIn &&
-           a.fadeOut == b.fadeOut && a.iniciais == b.iniciais && a.animacoes == b.animacoes;
+           a.fadeOut == b.fadeOut && a.iniciais == b.iniciais && a.animacoes == b.animacoes &&
+           a.avaliacao == b.avaliacao;
 }
 
 namespace {
@@ -26,6 +27,9 @@ size_t TamanhoPasso(const DescricaoPasso& p)
         n += s.size();
     for (const std::string& s : p.animacoes)
         n += s.size();
+    n += p.avaliacao.dica.size() + p.avaliacao.pergunta.size();
+    for (const RespostaPergunta& r : p.avaliacao.respostas)
+        n += sizeof r + r.texto.size() + r.retorno.size();
     return n;
 }
 
@@ -120,9 +124,12 @@ bool DiferencaLicao::Calcular(const RetratoLicao& antes, const RetratoLicao& dep
     d.corDepois = depois.corFundo;
     d.ceuAntes = antes.ceu;
     d.ceuDepois = depois.ceu;
+    d.notaMudou = antes.notaMinima != depois.notaMinima;
+    d.notaAntes = antes.notaMinima;
+    d.notaDepois = depois.notaMinima;
     d.passoAntes = antes.passoAtual;
     d.passoDepois = depois.passoAtual;
-    return !d.passosAntes.empty() || !d.passosDepois.empty() || d.MudouObjetos() || d.fundoMudou;
+    return !d.passosAntes.empty() || !d.passosDepois.empty() || d.MudouObjetos() || d.fundoMudou || d.notaMudou;
 }
 
 void DiferencaLicao::Aplicar(LicaoEditavel& licao, bool antes) const
@@ -141,6 +148,8 @@ void DiferencaLicao::Aplicar(LicaoEditavel& licao, bool antes) const
         licao.MudarObjeto(l.d.nome, l.d);
     if (fundoMudou)
         licao.DefinirFundo(antes ? corAntes : corDepois, antes ? ceuAntes : ceuDepois);
+    if (notaMudou)
+        licao.DefinirNotaMinima(antes ? notaAntes : notaDepois);
     licao.TrocarPassos(inicio, int(antes ? passosDepois.size() : passosAntes.size()),
                        antes ? passosAntes : passosDepois);
     licao.Restaurado(antes ? passoAntes : passoDepois, MudouObjetos(), estadosMudaram);

@@ -19,6 +19,7 @@ struct RetratoLicao {
     std::vector<DescricaoPasso> passos;
     Ogre::ColourValue corFundo = Ogre::ColourValue::Black;
     bool ceu = false;
+    double notaMinima = -1;
     int passoAtual = -1;
 };
 
@@ -37,6 +38,7 @@ public:
     // Name, parent and description of an object that stays.
     virtual void MudarObjeto(const std::string& nomeAtual, const DescricaoObjeto& d) = 0;
     virtual void DefinirFundo(const Ogre::ColourValue& cor, bool ceu) = 0;
+    virtual void DefinirNotaMinima(double nota) = 0;
     // Everything is back: show the step (applied again when `aplicar`: its start or an
     // earlier one changed), refresh what depends on the objects.
     virtual void Restaurado(int passo, bool objetosMudaram, bool aplicar) = 0;
@@ -72,6 +74,8 @@ private:
     bool estadosMudaram = false;
     Ogre::ColourValue corAntes, corDepois;
     bool ceuAntes = false, ceuDepois = false;
+    bool notaMudou = false;
+    double notaAntes = -1, notaDepois = -1;
     int passoAntes = -1, passoDepois = -1;
 };
 

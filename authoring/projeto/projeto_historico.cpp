@@ -105,6 +105,7 @@ bool WidgetProjeto::AtualizarRetratoGuardado()
     if (const CameraCena* camera = cena->CameraPadrao())
         r.corFundo = camera->CorFundo();
     r.ceu = cena->CeuVisivel();
+    r.notaMinima = licao->NotaMinima();
     r.passoAtual = licao->IndicePassoAtual();
     return true;
 }
@@ -143,9 +144,12 @@ RetratoLicao WidgetProjeto::Retratar() const
     if (const CameraCena* camera = cena->CameraPadrao())
         r.corFundo = camera->CorFundo();
     r.ceu = cena->CeuVisivel();
+    r.notaMinima = licao->NotaMinima();
     r.passoAtual = licao->IndicePassoAtual();
     return r;
 }
+
+void WidgetProjeto::DefinirNotaMinima(double nota) { licao->DefinirNotaMinima(nota); }
 
 void WidgetProjeto::DescartarTabela(int i)
 {

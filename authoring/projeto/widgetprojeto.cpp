@@ -18,6 +18,8 @@
 #include "authoring/marcadores/formtranslacaocamera.h"
 #include "authoring/marcadores/formtranslacaoobjeto.h"
 #include "authoring/marcadores/formtransparenciaobjeto.h"
+#include "authoring/projeto/formavaliacaopasso.h"
+#include <QPushButton>
 #include "authoring/projeto/formlistaobjetostransicao.h"
 #include "base/mensagens.h"
 #include "playback/formrelatorio.h"
@@ -117,10 +119,24 @@ WidgetProjeto::WidgetProjeto(ControladorProjeto* controlador, Cena* cena, Painel
     radioCondicional->setObjectName(QStringLiteral("radioButtonCondicional"));
     radioFade = new QRadioButton(tr("Fade"), grupoTransicao);
     radioFade->setObjectName(QStringLiteral("radioButtonFade"));
+    radioPergunta = new QRadioButton(tr("Pergunta"), grupoTransicao);
+    radioPergunta->setObjectName(QStringLiteral("radioButtonPergunta"));
+    botaoAvaliacao = new QPushButton(tr("Avaliação..."), grupoTransicao);
+    botaoAvaliacao->setObjectName(QStringLiteral("pushButtonAvaliacao"));
+    botaoAvaliacao->setToolTip(tr("O que uma resposta errada faz, tentativas, dica e pontos"));
+    botaoAvaliacao->setEnabled(false);
     layoutGrupo->addWidget(radioNormal);
     layoutGrupo->addWidget(radioCondicional);
     layoutGrupo->addWidget(radioFade);
+    layoutGrupo->addWidget(radioPergunta);
+    layoutGrupo->addWidget(botaoAvaliacao);
     layoutGrupo->addStretch();
+    // Only a step that asks has answers to weigh.
+    for (QRadioButton* r : {radioCondicional, radioPergunta})
+        connect(r, &QRadioButton::toggled, this,
+                [this] { botaoAvaliacao->setEnabled(radioCondicional->isChecked() || radioPergunta->isChecked()); });
+    connect(botaoAvaliacao, &QPushButton::clicked, this, &WidgetProjeto::EditarAvaliacao);
+    connect(radioPergunta, &QRadioButton::clicked, this, &WidgetProjeto::RBtTransicaoPergunta_clicked);
     radioNormal->setChecked(true);
     connect(radioNormal, &QRadioButton::clicked, this, &WidgetProjeto::RBtTransicaoNormal_clicked);
     connect(radioCondicional, &QRadioButton::clicked, this, &WidgetProjeto::RBtTransicaoMesh_clicked);
@@ -189,6 +205,7 @@ WidgetProjeto::WidgetProjeto(ControladorProjeto* controlador, Cena* cena, Painel
     carregamento->resize(732, 393);
 
     formTransicao = new FormListaObjetosTransicao(this);
+    formAvaliacao = new FormAvaliacaoPasso(this);
     // One dialog per marker kind, by timeline code, kept for the panel's whole life.
     dialogos = {
         {TipoLinhaTempo(Posicao), new FormTranslacaoObjeto(this)},
@@ -301,6 +318,8 @@ void WidgetProjeto::MarcarTransicao(int tipo)
         radioFade->setChecked(true);
     else if (tipo == TransicaoNormal)
         radioNormal->setChecked(true);
+    else if (tipo == TransicaoPergunta)
+        radioPergunta->setChecked(true);
 }
 
 int WidgetProjeto::TransicaoMarcada() const
@@ -311,6 +330,8 @@ int WidgetProjeto::TransicaoMarcada() const
         return TransicaoFade;
     if (radioCondicional->isChecked())
         return TransicaoCondicional;
+    if (radioPergunta->isChecked())
+        return TransicaoPergunta;
     return 0;
 }
 
@@ -736,4 +757,50 @@ void WidgetProjeto::RBtTransicaoMesh_clicked()
     // The chosen parts replace the answer (they start from it): added, each came twice.
     t->LimparObjetos();
     t->TextoParaObjetos(texto);
+}
+
+void WidgetProjeto::RBtTransicaoPergunta_clicked()
+{
+    const Edicao edicao(this, tr("mudar transição"));
+    if (!controlador || !licao->PassoAtual())
+        return;
+    Transicao* t = licao->ObterTransicao(licao->IndicePassoAtual());
+    if (t->Tipo() == TransicaoPergunta)
+        return;
+    t->DefinirTipo(TransicaoPergunta);
+    licao->DefinirModificada(true);
+    // A question needs its words: the dialog asks for them at once.
+    EditarAvaliacao();
+}
+
+void WidgetProjeto::EditarAvaliacao()
+{
+    if (!controlador || !licao->PassoAtual())
+        return;
+    const int i = licao->IndicePassoAtual();
+    const Transicao* t = licao->ObterTransicao(i);
+    if (!t->Pergunta())
+        return;
+    formAvaliacao->Carregar(t->Avaliar(), t->Tipo() == TransicaoPergunta, licao->RotulosTexto(), i);
+    if (formAvaliacao->exec() == QDialog::Accepted)
+        MudarAvaliacao(i, formAvaliacao->Resultado());
+}
+
+void WidgetProjeto::MudarAvaliacao(int i, const Avaliacao& a)
+{
+    const Edicao edicao(this, tr("mudar avaliação"));
+    Transicao* t = licao && i >= 0 && i < licao->NumeroPassos() ? licao->ObterTransicao(i) : nullptr;
+    if (!t || t->Avaliar() == a)
+        return;
+    t->Avaliar() = a;
+    licao->DefinirModificada(true);
+}
+
+void WidgetProjeto::MudarNotaMinima(double nota)
+{
+    const Edicao edicao(this, tr("mudar nota mínima"));
+    if (!licao || (nota < 0 && licao->NotaMinima() < 0) || nota == licao->NotaMinima())
+        return;
+    licao->DefinirNotaMinima(nota);
+    licao->DefinirModificada(true);
 }

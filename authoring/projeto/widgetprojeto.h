@@ -23,6 +23,9 @@ class AxisAlignedBox;
 class Cena;
 class ConjuntoLinhaTempo;
 class FormListaObjetosTransicao;
+class FormAvaliacaoPasso;
+class QPushButton;
+struct Avaliacao;
 class FormMarcador;
 class Marcador;
 class MarcadoresPasso;
@@ -75,6 +78,13 @@ public:
     QLabel* StatusCarregamento() const { return statusCarregamento; }
     QProgressBar* BarraCarregamento() const { return barraCarregamento; }
     FormListaObjetosTransicao* DialogoTransicao() const { return formTransicao; }
+    FormAvaliacaoPasso* DialogoAvaliacao() const { return formAvaliacao; }
+    // What step i does with the answers: one edit.
+    void MudarAvaliacao(int i, const Avaliacao& a);
+    // The lesson's pass mark (below 0: none): one edit.
+    void MudarNotaMinima(double nota);
+    // The assessment dialog for the step on show (a conditional or question step).
+    void EditarAvaliacao();
     ControladorProjeto* Controlador() const { return controlador; }
     Licao* Documento() const { return licao; }
 
@@ -179,6 +189,7 @@ public:
     void PorObjeto(const DescricaoObjeto& d, size_t indice) override;
     void MudarObjeto(const std::string& nomeAtual, const DescricaoObjeto& d) override;
     void DefinirFundo(const Ogre::ColourValue& cor, bool ceu) override;
+    void DefinirNotaMinima(double nota) override;
     void Restaurado(int passo, bool objetosMudaram, bool aplicar) override;
     bool LinhaTempoEditada() const { return linhaTempoEditada; }
 
@@ -227,6 +238,7 @@ public slots:
     void RBtTransicaoNormal_clicked();
     void RBtTransicaoFade_clicked();
     void RBtTransicaoMesh_clicked();
+    void RBtTransicaoPergunta_clicked();
     // The conditional step's dialog is closed: a click in the view ticks a part in it.
     void EscolherNaCena();
 
@@ -292,6 +304,8 @@ private:
     QRadioButton* radioNormal;
     QRadioButton* radioCondicional;
     QRadioButton* radioFade;
+    QRadioButton* radioPergunta;
+    QPushButton* botaoAvaliacao;
     QLabel* rotuloDuracao;
     QDoubleSpinBox* spinDuracao;
     double duracaoMostrada = 10;  // what the field showed when the program last set it
@@ -305,6 +319,7 @@ private:
     QLabel* segundosCarregamento;
 
     FormListaObjetosTransicao* formTransicao;
+    FormAvaliacaoPasso* formAvaliacao;
     std::map<int, FormMarcador*> dialogos;
 
     QUndoStack* pilha;

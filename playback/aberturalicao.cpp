@@ -13,6 +13,7 @@ void Carregar(const DescricaoProjeto& d, const std::set<std::string>& ciclos, Li
               ControladorProjeto& controlador, bool exclusivos, const Ganchos& ganchos)
 {
     licao.DefinirNome(d.nome);
+    licao.DefinirNotaMinima(d.notaMinima);
     auto criarObjetos = [&] {
         if (CameraCena* camera = cena.CameraPadrao(); camera && d.temCorFundo)
             camera->DefinirCorFundo(d.corFundo);

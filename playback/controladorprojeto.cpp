@@ -137,6 +137,9 @@ ControladorProjeto::ControladorProjeto(Cena* cena, PainelPopup* popup, Licao& li
     idOuvinte = licao.Ouvir([this](Licao::Mudanca m, int) {
         if (m == Licao::Mudanca::PassoAtualSaindo)
             PararPassoAtual();
+        // Other steps: the way back through the old ones means nothing any more.
+        if (m == Licao::Mudanca::Carregada || m == Licao::Mudanca::PassoInserido || m == Licao::Mudanca::PassoRemovido)
+            caminho.clear();
     });
 }
 
@@ -176,6 +179,8 @@ void ControladorProjeto::IrParaPasso(int i, bool pausado, bool comCameraNovo, bo
         if (i == retornoRevisao)
             retornoRevisao = -1;
         Visitar();
+    } else if (!dentroAplicarAte) {
+        Ver(i);
     }
     Passo* passo = licao.PassoAtual();
     aplicacao.AplicarPasso(*passo, comCameraNovo, exclusivosNovo);
@@ -244,11 +249,16 @@ void ControladorProjeto::AplicarAte(int n, bool exclusivosNovo, std::uint64_t ch
     } else {
         partidas->IniciarCadeia();
     }
+    dentroAplicarAte = true;
     for (int i = de; i <= n; ++i) {
         partidas->Antes(*licao.ObterPasso(i), i, true);
         IrParaPasso(i, true, true, exclusivosNovo);
         partidas->Depois(*licao.ObterPasso(i), i);
     }
+    dentroAplicarAte = false;
+    // Only the step shown was seen.
+    if (!aplicandoDesvio)
+        Ver(n);
 }
 
 void ControladorProjeto::Avancar()
@@ -334,6 +344,11 @@ void ControladorProjeto::Visitar()
 {
     const int i = licao.IndicePassoAtual();
     percurso.Visitar(i, EmRevisao());
+    Ver(i);
+}
+
+void ControladorProjeto::Ver(int i)
+{
     if (caminho.empty() || caminho.back() != i)
         caminho.push_back(i);
 }

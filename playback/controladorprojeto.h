@@ -186,6 +186,8 @@ private:
     // The lesson plays step i from its start, the scene as the steps before it leave it.
     void TocarDesde(int i);
     void Visitar();
+    // Step i was shown to the learner.
+    void Ver(int i);
     // The pending consequence of a wrong answer, once its feedback has shown.
     void ExecutarPendente();
     void Terminar(bool paradaProgramada);
@@ -214,6 +216,7 @@ private:
     std::vector<int> caminho;
     int retornoRevisao = -1;
     bool aplicandoDesvio = false;
+    bool dentroAplicarAte = false;
     int respostaEscolhida = -1;
     bool respondidaCerta = false;
     bool mostrandoCertas = false;

@@ -239,7 +239,12 @@ private:
     void Caminhos()
     {
         const int n = int(d.passos.size());
-        if (n == 0)
+        // Without assessment settings a step that asks can only be answered right or
+        // wait: what the checks of the step say already.
+        const bool avalia = std::any_of(d.passos.begin(), d.passos.end(), [](const DescricaoPasso& p) {
+            return p.transicao == TransicaoPergunta || !p.avaliacao.Padrao();
+        });
+        if (n == 0 || !avalia)
             return;
         std::vector<std::vector<int>> saidas(static_cast<size_t>(n));  // n stands for the end
         for (int i = 0; i < n; ++i) {

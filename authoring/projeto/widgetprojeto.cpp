@@ -551,6 +551,7 @@ void WidgetProjeto::LimparProjeto()
     // The text panel and window belong to the project: storing an initial state reads them.
     if (popup)
         popup->Reiniciar();
+    licao->DefinirNotaMinima(-1);
     licao->DefinirModificada(false);
 }
 

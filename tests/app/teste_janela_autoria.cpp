@@ -80,6 +80,7 @@ const LinhaAcao kTabela[] = {
      "Importar modelo 3D (glTF, OBJ, FBX, STL, COLLADA...)"},
     {"actionAutosalvamento", "Salvamento automático...", "", "", "", "menuConfiguracoes", ""},
     {"actionIdioma", "Idioma...", "", "", "", "menuConfiguracoes", ""},
+    {"actionNotaMinima", "Nota mínima...", "", "", "", "menuConfiguracoes", ""},
     // The learner's side; "estilo": the toolkit's own icon.
     {"actionModoAula", "Modo aula", "F5", "estilo", "c", "menuExibir",
      "Modo aula: a lição para o aluno, sem as ferramentas de autoria (F5)"},
@@ -224,7 +225,7 @@ TEST(Menus, OrdemEConteudo)
                         "menuExibirToolBar", "menuExibirJanelas"}},
         {"menuConfiguracoes", {"actionMudarCorFundo", "actionExibirCeu", "actionSomAmbiente",
                                "actionConfigVelocidadeCamera", "actionConfigVideo", "menuModoVisualizacao",
-                               "actionSelecionarAplicativoAbrirPDF", "-", "actionAutosalvamento", "actionIdioma"}},
+                               "actionSelecionarAplicativoAbrirPDF", "-", "actionAutosalvamento", "actionIdioma", "actionNotaMinima"}},
         {"menuModoVisualizacao", {"actionGuiado", "actionAutomatico", "actionLivre"}},
         {"menuAjuda", {"actionRoteiro", "actionReferencialTeorico", "actionManualUsuario"}},
     };

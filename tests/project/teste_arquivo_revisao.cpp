@@ -262,7 +262,7 @@ TEST(ArquivoRevisao, DuracaoETransicaoForaDoFormatoViramOPadraoAvisado)
         {"5", "5", 5, 5, false},      {"2.5", "6", 2.5, 6, false}, {"0", "3", 0, 3, false},
         {"-3", "3", 0, 3, true},      {"nan", "3", 0, 3, true},    {"inf", "3", 0, 3, true},
         {"1e400", "3", 0, 3, true},   {"abc", "3", 0, 3, true},    {"4", "4", 4, 3, true},
-        {"4", "7", 4, 3, true},       {"4", "-5", 4, 3, true},     {"4", "x", 4, 3, true},
+        {"4", "7", 4, 7, false},      {"4", "8", 4, 3, true},      {"4", "-5", 4, 3, true},     {"4", "x", 4, 3, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.duracao.toStdString() + " / " + c.transicao.toStdString());

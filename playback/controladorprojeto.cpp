@@ -137,9 +137,12 @@ ControladorProjeto::ControladorProjeto(Cena* cena, PainelPopup* popup, Licao& li
     idOuvinte = licao.Ouvir([this](Licao::Mudanca m, int) {
         if (m == Licao::Mudanca::PassoAtualSaindo)
             PararPassoAtual();
-        // Other steps: the way back through the old ones means nothing any more.
-        if (m == Licao::Mudanca::Carregada || m == Licao::Mudanca::PassoInserido || m == Licao::Mudanca::PassoRemovido)
+        // Other steps: the run through the old ones, and the way back, mean nothing any more.
+        if (m == Licao::Mudanca::Carregada || m == Licao::Mudanca::PassoInserido || m == Licao::Mudanca::PassoRemovido) {
             caminho.clear();
+            percurso.Iniciar(0);
+            retornoRevisao = -1;
+        }
     });
 }
 

@@ -47,6 +47,18 @@
         <translation>step %1, %2: «%3» is not a time; read as 1</translation>
     </message>
     <message>
+        <source>passo %1, AVALIACAO, %2: «%3» lido como %4</source>
+        <translation>step %1, AVALIACAO, %2: «%3» read as %4</translation>
+    </message>
+    <message>
+        <source>passo %1, AVALIACAO, %2</source>
+        <translation>step %1, AVALIACAO, %2</translation>
+    </message>
+    <message>
+        <source>passo %1, AVALIACAO, %2: «%3» desconhecido</source>
+        <translation>step %1, AVALIACAO, %2: «%3» unknown</translation>
+    </message>
+    <message>
         <source>passo %1, %2</source>
         <translation>step %1, %2</translation>
     </message>
@@ -57,6 +69,10 @@
     <message>
         <source>passo %1, TRANSICAO: «%2» não é uma transição; lida como %3</source>
         <translation>step %1, TRANSICAO: «%2» is not a transition; read as %3</translation>
+    </message>
+    <message>
+        <source>CONFIGURACAO, NOTA_MINIMA: «%1» não é uma porcentagem; ignorada</source>
+        <translation>CONFIGURACAO, NOTA_MINIMA: «%1» is not a percentage; ignored</translation>
     </message>
     <message>
         <source>O arquivo não contém um projeto.</source>
@@ -109,6 +125,26 @@
         <translation>Right!</translation>
     </message>
     <message>
+        <source>Tentativas esgotadas: a lição termina aqui</source>
+        <translation>No attempts left: the lesson ends here</translation>
+    </message>
+    <message>
+        <source>Tentativas esgotadas: veja a resposta certa</source>
+        <translation>No attempts left: see the right answer</translation>
+    </message>
+    <message>
+        <source>Resposta errada: veja de novo a partir do passo %1</source>
+        <translation>Wrong answer: watch again from step %1</translation>
+    </message>
+    <message>
+        <source>Resposta errada: a lição continua do passo %1</source>
+        <translation>Wrong answer: the lesson goes on from step %1</translation>
+    </message>
+    <message>
+        <source>Resposta errada: tente novamente</source>
+        <translation>Wrong answer: try again</translation>
+    </message>
+    <message>
         <source>Tente novamente: clique na peça correta</source>
         <translation>Try again: click the right part</translation>
     </message>
@@ -117,12 +153,40 @@
         <translation>Step %1 of %2 — %3</translation>
     </message>
     <message>
+        <source>Lição encerrada: tentativas esgotadas</source>
+        <translation>Lesson ended: no attempts left</translation>
+    </message>
+    <message>
         <source>Lição concluída</source>
         <translation>Lesson complete</translation>
     </message>
     <message>
+        <source> — %1 de %2 pontos (%3%)</source>
+        <translation> — %1 of %2 points (%3%)</translation>
+    </message>
+    <message>
+        <source> — Aprovado</source>
+        <translation> — Passed</translation>
+    </message>
+    <message>
+        <source> — Reprovado (mínimo %1%)</source>
+        <translation> — Failed (pass mark %1%)</translation>
+    </message>
+    <message>
         <source> — %1 acerto(s) em %2 tentativa(s) (%3%)</source>
         <translation> — %1 right in %2 attempt(s) (%3%)</translation>
+    </message>
+    <message>
+        <source>Dica: %1</source>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>Revendo: depois a lição volta ao passo %1</source>
+        <translation>Watching again: then the lesson returns to step %1</translation>
+    </message>
+    <message>
+        <source>Escolha a resposta (teclas 1 a %1) e tecle Enter</source>
+        <translation>Choose the answer (keys 1 to %1) and press Enter</translation>
     </message>
     <message>
         <source>Pausado</source>
@@ -510,6 +574,101 @@ Without a screen, run it on a virtual screen: xvfb-run -a quorvane --video ...
     <message>
         <source>Nível de otimização</source>
         <translation>Optimisation level</translation>
+    </message>
+</context>
+<context>
+    <name>FormAvaliacaoPasso</name>
+    <message>
+        <source>Avaliação do passo</source>
+        <translation>Step assessment</translation>
+    </message>
+    <message>
+        <source>Tentar de novo</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Ver de novo um passo e voltar a este</source>
+        <translation>Watch a step again and come back to this one</translation>
+    </message>
+    <message>
+        <source>Ir para um passo e seguir dali</source>
+        <translation>Go to a step and go on from there</translation>
+    </message>
+    <message>
+        <source>Sem limite</source>
+        <translation>No limit</translation>
+    </message>
+    <message>
+        <source>Mostrar a resposta certa e seguir</source>
+        <translation>Show the right answer and go on</translation>
+    </message>
+    <message>
+        <source>Encerrar a lição</source>
+        <translation>End the lesson</translation>
+    </message>
+    <message>
+        <source>Mostrada no modo guiado depois da primeira resposta errada</source>
+        <translation>Shown in the guided mode after the first wrong answer</translation>
+    </message>
+    <message>
+        <source>Resposta errada:</source>
+        <translation>Wrong answer:</translation>
+    </message>
+    <message>
+        <source>Passo:</source>
+        <translation>Step:</translation>
+    </message>
+    <message>
+        <source>Tentativas que contam:</source>
+        <translation>Attempts that count:</translation>
+    </message>
+    <message>
+        <source>Depois da última:</source>
+        <translation>After the last one:</translation>
+    </message>
+    <message>
+        <source>Dica:</source>
+        <translation>Hint:</translation>
+    </message>
+    <message>
+        <source>Pontos:</source>
+        <translation>Points:</translation>
+    </message>
+    <message>
+        <source>Pergunta</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Respostas (de 2 a 6)</source>
+        <translation>Answers (2 to 6)</translation>
+    </message>
+    <message>
+        <source>Certa</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>O que ela diz ao aluno</source>
+        <translation>What it tells the learner</translation>
+    </message>
+    <message>
+        <source>Texto da pergunta:</source>
+        <translation>Question text:</translation>
+    </message>
+    <message>
+        <source>Há caracteres que o projeto não guarda.</source>
+        <translation>Some characters cannot be kept in the lesson.</translation>
+    </message>
+    <message>
+        <source>Escreva a pergunta.</source>
+        <translation>Write the question.</translation>
+    </message>
+    <message>
+        <source>A pergunta precisa de pelo menos duas respostas.</source>
+        <translation>The question needs at least two answers.</translation>
+    </message>
+    <message>
+        <source>Marque pelo menos uma resposta certa.</source>
+        <translation>Tick at least one right answer.</translation>
     </message>
 </context>
 <context>
@@ -1502,6 +1661,10 @@ settings boxes</translation>
         <translation>Language...</translation>
     </message>
     <message>
+        <source>Nota mínima...</source>
+        <translation>Pass mark...</translation>
+    </message>
+    <message>
         <source>Ajuda</source>
         <translation>Help</translation>
     </message>
@@ -1770,6 +1933,18 @@ Do you want to restore it?</translation>
     <message>
         <source>O idioma escolhido vale a partir da próxima vez que o programa for aberto.</source>
         <translation>The chosen language applies from the next time the program is opened.</translation>
+    </message>
+    <message>
+        <source>Nota mínima</source>
+        <translation>Pass mark</translation>
+    </message>
+    <message>
+        <source>Porcentagem dos pontos para ser aprovado (vazio: sem nota mínima):</source>
+        <translation>Percentage of the points needed to pass (empty: no pass mark):</translation>
+    </message>
+    <message>
+        <source>A nota mínima é uma porcentagem de 0 a 100.</source>
+        <translation>The pass mark is a percentage from 0 to 100.</translation>
     </message>
     <message>
         <source>Cor de fundo</source>
@@ -2310,6 +2485,10 @@ Do you want to remove the selected objects all the same?</translation>
         <source>Passos</source>
         <translation>Steps</translation>
     </message>
+    <message>
+        <source>Uma resposta errada pode levar a este passo</source>
+        <translation>A wrong answer can lead to this step</translation>
+    </message>
 </context>
 <context>
     <name>NoFrameListener</name>
@@ -2479,6 +2658,25 @@ Do you want to remove the selected objects all the same?</translation>
     </message>
 </context>
 <context>
+    <name>PainelPergunta</name>
+    <message>
+        <source>Responder (Enter)</source>
+        <translation>Answer (Enter)</translation>
+    </message>
+    <message>
+        <source>Certo!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Resposta errada.</source>
+        <translation>Wrong answer.</translation>
+    </message>
+    <message>
+        <source>A resposta certa está em verde.</source>
+        <translation>The right answer is in green.</translation>
+    </message>
+</context>
+<context>
     <name>Processos</name>
     <message>
         <source>programa não encontrado</source>
@@ -2612,6 +2810,58 @@ Do you want to remove the selected objects all the same?</translation>
         <source>Taxa de acerto: </source>
         <translation>Success rate: </translation>
     </message>
+    <message>
+        <source>Percurso:</source>
+        <translation>Path:</translation>
+    </message>
+    <message>
+        <source> (revisão)</source>
+        <translation> (review)</translation>
+    </message>
+    <message>
+        <source> (certa)</source>
+        <translation> (right)</translation>
+    </message>
+    <message>
+        <source> (errada)</source>
+        <translation> (wrong)</translation>
+    </message>
+    <message>
+        <source>Respostas: </source>
+        <translation>Answers: </translation>
+    </message>
+    <message>
+        <source>Tentativas esgotadas</source>
+        <translation>No attempts left</translation>
+    </message>
+    <message>
+        <source>Pontos: %1 de %2</source>
+        <translation>Points: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Lição encerrada: tentativas esgotadas</source>
+        <translation>Lesson ended: no attempts left</translation>
+    </message>
+    <message>
+        <source>Pontos: %1 de %2 (%3%)</source>
+        <translation>Points: %1 of %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Nota mínima: %1%</source>
+        <translation>Pass mark: %1%</translation>
+    </message>
+    <message>
+        <source>Resultado: </source>
+        <translation>Result: </translation>
+    </message>
+    <message>
+        <source>aprovado</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>reprovado</source>
+        <translation>failed</translation>
+    </message>
 </context>
 <context>
     <name>VerificacaoLicao</name>
@@ -2698,6 +2948,38 @@ Do you want to remove the selected objects all the same?</translation>
     <message>
         <source>o documento &quot;%1&quot; não está na pasta de recursos</source>
         <translation>the document &quot;%1&quot; is not in the resource folder</translation>
+    </message>
+    <message>
+        <source>a pergunta tem menos de duas respostas</source>
+        <translation>the question has fewer than two answers</translation>
+    </message>
+    <message>
+        <source>a pergunta tem mais de seis respostas</source>
+        <translation>the question has more than six answers</translation>
+    </message>
+    <message>
+        <source>a pergunta não tem nenhuma resposta certa</source>
+        <translation>the question has no right answer</translation>
+    </message>
+    <message>
+        <source>a pergunta não tem texto</source>
+        <translation>the question has no text</translation>
+    </message>
+    <message>
+        <source>o passo não pergunta nada: sua avaliação não é usada</source>
+        <translation>the step asks nothing: its assessment is not used</translation>
+    </message>
+    <message>
+        <source>uma resposta errada leva ao passo %1, que não existe</source>
+        <translation>a wrong answer leads to step %1, which does not exist</translation>
+    </message>
+    <message>
+        <source>nenhum caminho da lição chega a este passo</source>
+        <translation>no path through the lesson reaches this step</translation>
+    </message>
+    <message>
+        <source>laço sem saída: deste passo a lição nunca chega ao fim</source>
+        <translation>loop with no way out: from this step the lesson never reaches its end</translation>
     </message>
     <message>
         <source>o passo é condicional e não tem nenhuma peça como resposta</source>
@@ -2927,6 +3209,18 @@ The open project was not changed.</translation>
         <translation>Fade</translation>
     </message>
     <message>
+        <source>Pergunta</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Avaliação...</source>
+        <translation>Assessment...</translation>
+    </message>
+    <message>
+        <source>O que uma resposta errada faz, tentativas, dica e pontos</source>
+        <translation>What a wrong answer does, attempts, hint and points</translation>
+    </message>
+    <message>
         <source>Duração do passo</source>
         <translation>Step duration</translation>
     </message>
@@ -2987,6 +3281,14 @@ The open project was not changed.</translation>
     <message>
         <source>Clique na peça que o aluno deve escolher (Ctrl+clique: várias; Esc ou Enter: voltar).</source>
         <translation>Click the part the learner must pick (Ctrl+click: several; Esc or Enter: back).</translation>
+    </message>
+    <message>
+        <source>mudar avaliação</source>
+        <translation>change assessment</translation>
+    </message>
+    <message>
+        <source>mudar nota mínima</source>
+        <translation>change pass mark</translation>
     </message>
 </context>
 </TS>

@@ -223,7 +223,7 @@ InterfacePrincipal::InterfacePrincipal(ModoAplicacao modo, QWidget* pai) : QMain
     connect(barraAluno, &BarraAluno::AbrirRelatorio, this, [this] { sessao->Relatorio()->exec(); });
     // The text window stays over the view, clear of the strip, and follows them.
     popup->DefinirAreaJanela([this] { return AreaJanelaTexto(); });
-    for (QObject* o : std::initializer_list<QObject*>{this, painel, barraAluno})
+    for (QObject* o : std::initializer_list<QObject*>{this, painel, barraAluno, painelPergunta})
         o->installEventFilter(this);
     sessao->Relatorio()->DefinirPastaLicao(
         [this] { return arquivoProjeto.isEmpty() ? QString() : QFileInfo(arquivoProjeto).absolutePath(); });
@@ -835,6 +835,9 @@ QRect InterfacePrincipal::AreaJanelaTexto() const
     QRect area(painel->mapToGlobal(QPoint(0, 0)), painel->size());
     if (barraAluno && barraAluno->isVisible())
         area.setBottom(std::min(area.bottom(), barraAluno->mapToGlobal(QPoint(0, 0)).y() - 1));
+    // A question over the view keeps its answers in sight: the text window goes above it.
+    if (painelPergunta && painelPergunta->isVisible())
+        area.setBottom(std::min(area.bottom(), painelPergunta->mapToGlobal(QPoint(0, 0)).y() - 1));
     return area;
 }
 
@@ -856,7 +859,7 @@ bool InterfacePrincipal::eventFilter(QObject* objeto, QEvent* evento)
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
-        if (popup && (objeto == this || objeto == painel || objeto == barraAluno))
+        if (popup && (objeto == this || objeto == painel || objeto == barraAluno || objeto == painelPergunta))
             popup->Reposicionar();
         break;
     default:

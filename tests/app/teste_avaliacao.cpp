@@ -14,6 +14,7 @@
 #include "project/transicao.h"
 #include "scene/cameracena.h"
 #include "scene/objetocena.h"
+#include "video/composicaoquadro.h"
 #include "tests/app/dialogos_teste.h"
 #include "tests/authoring/projeto_teste.h"
 
@@ -292,13 +293,25 @@ TEST_F(Avaliar, PerguntaErradaDepoisCertaPeloTeclado)
     EXPECT_EQ(v.respostas[0], std::make_pair(std::string("Para a \xe1gua n\xe3o voltar"), false));
     EXPECT_EQ(v.respostas[1].second, true);
 
-    // Watching, the question shows its right answer and goes on.
+    // Watching, the question shows its right answer and goes on; a film shows both in its band.
     AcaoJanela("actionAutomatico")->trigger();
     Janela()->Aula()->IrPara(2);  // it was playing: it plays on
     ASSERT_EQ(c->EstadoReproducao(), ControladorProjeto::Tocando);
     ASSERT_TRUE(QuadrosAte([&] { return c->MostrandoCertas(); }));
     EXPECT_EQ(pergunta->TextoRetorno(), QString::fromUtf8("A resposta certa está em verde."));
     EXPECT_FALSE(c->AceitaRespostaPergunta());
+    ComposicaoQuadro filme(nullptr, c);
+    filme.DefinirPergunta(QStringLiteral("Clique na peça correta"));
+    auto faixa = [&] {
+        QImage quadro(640, 360, QImage::Format_RGB888);
+        quadro.fill(Qt::black);
+        filme.Desenhar(quadro);
+        return quadro.copy(0, 360 - ComposicaoQuadro::AlturaFaixa(360), 640, ComposicaoQuadro::AlturaFaixa(360));
+    };
+    const QImage comCerta = faixa();
+    L().ObterTransicao(2)->Avaliar().respostas[1].texto = "Outra";
+    EXPECT_NE(faixa(), comCerta) << "the band holds the right answer's words";
+    L().ObterTransicao(2)->Avaliar().respostas[1].texto = "Para o motor partir com a menor carga";
     EXPECT_TRUE(QuadrosAte([&] { return Atual() == 3; }, 60));
 }
 

@@ -2,8 +2,11 @@
 
 #include "playback/controladorprojeto.h"
 #include "playback/painelpopup.h"
+#include "project/texto8.h"
+#include "project/transicao.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -49,7 +52,23 @@ void ComposicaoQuadro::Desenhar(QImage& imagem) const
         fonte.setPixelSize(std::max(12, faixa * 9 / 20));
         pintor.setFont(fonte);
         pintor.setPen(kPergunta);
-        pintor.drawText(r.adjusted(faixa / 3, 0, -faixa / 3, 0), Qt::AlignCenter | Qt::TextSingleLine, pergunta);
+        // A question step: its question and the right answers, as the learner is shown them;
+        // when the line is short the question gives way, not the answer.
+        const QRect linha = r.adjusted(faixa / 3, 0, -faixa / 3, 0);
+        const QFontMetrics medida = pintor.fontMetrics();
+        QString texto = pergunta;
+        const Licao& licao = controlador->Documento();
+        if (const Transicao* t = licao.PassoAtual() ? licao.ObterTransicao(licao.IndicePassoAtual()) : nullptr;
+            t && t->Tipo() == TransicaoPergunta) {
+            QStringList certas;
+            for (const RespostaPergunta& resposta : t->Avaliar().respostas)
+                if (resposta.certa)
+                    certas << Latin1(resposta.texto);
+            const QString fim = QStringLiteral(" \u2014 ") + certas.join(QStringLiteral(" / "));
+            const int espaco = std::max(linha.width() / 4, linha.width() - medida.horizontalAdvance(fim));
+            texto = medida.elidedText(Latin1(t->Avaliar().pergunta), Qt::ElideRight, espaco) + fim;
+        }
+        pintor.drawText(linha, Qt::AlignCenter | Qt::TextSingleLine, medida.elidedText(texto, Qt::ElideRight, linha.width()));
         pe = std::max(pe, faixa);
     }
     area.setBottom(area.bottom() - pe);

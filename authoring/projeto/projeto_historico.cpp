@@ -262,6 +262,7 @@ void WidgetProjeto::DefinirFundo(const Ogre::ColourValue& cor, bool ceu)
 
 void WidgetProjeto::Restaurado(int passo, bool objetosMudaram, bool aplicar)
 {
+    MarcarAlvosDesvio();
     if (objetosMudaram) {
         // Rows may name objects that went or came back: every table is made again.
         for (int i = 0; i < int(tabelas.size()); ++i)

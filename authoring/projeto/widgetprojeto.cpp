@@ -337,10 +337,27 @@ int WidgetProjeto::TransicaoMarcada() const
 
 // ---- steps
 
+void WidgetProjeto::MarcarAlvosDesvio()
+{
+    std::vector<char> alvos(size_t(listaPassos->count()), 0);
+    for (int i = 0; i < licao->NumeroPassos(); ++i)
+        if (const Transicao* t = licao->ObterTransicao(i); t->Pergunta() && t->Avaliar().Desvia())
+            if (const int d = t->Avaliar().destino; d >= 0 && d < int(alvos.size()))
+                alvos[size_t(d)] = 1;
+    for (int i = 0; i < listaPassos->count(); ++i) {
+        QListWidgetItem* item = listaPassos->item(i);
+        const QString rotulo = Latin1(RotuloPasso(i));
+        item->setToolTip(alvos[size_t(i)] ? rotulo + QLatin1Char('\n') + tr("Uma resposta errada pode levar a este passo")
+                                          : rotulo);
+        item->setForeground(alvos[size_t(i)] ? QBrush(QColor(0xb3, 0x5c, 0x00)) : QBrush());
+    }
+}
+
 void WidgetProjeto::MostrarPasso(int n)
 {
     if (!controlador || licao->NumeroPassos() == 0)
         return;
+    MarcarAlvosDesvio();
     if (n < 0 || n >= licao->NumeroPassos())
         n = licao->IndicePassoAtual();
     AplicarAte(n);
@@ -795,6 +812,7 @@ void WidgetProjeto::MudarAvaliacao(int i, const Avaliacao& a)
         return;
     t->Avaliar() = a;
     licao->DefinirModificada(true);
+    MarcarAlvosDesvio();
 }
 
 void WidgetProjeto::MudarNotaMinima(double nota)

@@ -119,6 +119,8 @@ public:
     std::vector<int> PassosRespondidosPor(const std::vector<std::string>& nomes) const;
     QStringList Rotulos() const;
     void MostrarPasso(int n);
+    // The steps a wrong answer can lead to stand out in the step list.
+    void MarcarAlvosDesvio();
     void RemoverMarcadores(bool somenteSelecionados);
     void AtualizarMiniatura();
 

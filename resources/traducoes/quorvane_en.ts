@@ -3229,6 +3229,10 @@ The open project was not changed.</translation>
         <translation>Keep values</translation>
     </message>
     <message>
+        <source>Uma resposta errada pode levar a este passo</source>
+        <translation>A wrong answer can lead to this step</translation>
+    </message>
+    <message>
         <source>inserir passo</source>
         <translation>insert step</translation>
     </message>

@@ -182,6 +182,13 @@ TEST_F(Avaliar, ErrarVoltaDoisPassosEVoltaAPergunta)
     QTest::qWait(250);
     EXPECT_TRUE(lista->item(4)->text().endsWith(QString::fromUtf8("\u21ba"))) << lista->item(4)->text().toStdString();
     EXPECT_FALSE(lista->item(3)->text().endsWith(QString::fromUtf8("\u21ba")));
+    // The author's step list too.
+    QListWidget* listaAutor = p->ListaPassos();
+    EXPECT_TRUE(listaAutor->item(4)->toolTip().endsWith("Uma resposta errada pode levar a este passo"));
+    EXPECT_EQ(listaAutor->item(3)->toolTip(), QString::fromUtf8("Retirar o bujão de escorva"));
+    p->Pilha()->undo();
+    EXPECT_EQ(listaAutor->item(4)->toolTip(), "Escorvar a bomba");
+    p->Pilha()->redo();
 
     TocarLivre();
     ASSERT_TRUE(QuadrosAte([&] { return Atual() == 4; }));

@@ -19,6 +19,7 @@
 #include "authoring/marcadores/formtranslacaoobjeto.h"
 #include "authoring/marcadores/formtransparenciaobjeto.h"
 #include "authoring/projeto/formavaliacaopasso.h"
+#include <QHBoxLayout>
 #include <QPushButton>
 #include "authoring/projeto/formlistaobjetostransicao.h"
 #include "base/mensagens.h"
@@ -128,8 +129,12 @@ WidgetProjeto::WidgetProjeto(ControladorProjeto* controlador, Cena* cena, Painel
     layoutGrupo->addWidget(radioNormal);
     layoutGrupo->addWidget(radioCondicional);
     layoutGrupo->addWidget(radioFade);
-    layoutGrupo->addWidget(radioPergunta);
-    layoutGrupo->addWidget(botaoAvaliacao);
+    // The dock is short: the settings button shares the last choice's row.
+    auto* linhaPergunta = new QHBoxLayout;
+    linhaPergunta->setContentsMargins(0, 0, 0, 0);
+    linhaPergunta->addWidget(radioPergunta);
+    linhaPergunta->addWidget(botaoAvaliacao, 1);
+    layoutGrupo->addLayout(linhaPergunta);
     layoutGrupo->addStretch();
     // Only a step that asks has answers to weigh.
     for (QRadioButton* r : {radioCondicional, radioPergunta})

@@ -7,7 +7,6 @@
 #include "playback/sessaoaluno.h"
 #include "project/licao.h"
 #include "project/texto8.h"
-#include "project/transicao.h"
 #include "scene/cena.h"
 #include "scene/guiascena.h"
 #include "scene/pivomanipulacao.h"
@@ -205,11 +204,8 @@ void ModoAula::AtualizarLista()
     const Licao& licao = *janela->Documento();
     const QStringList rotulos = licao.RotulosTexto();
     // The steps a wrong answer can lead to are marked.
-    std::vector<char> alvos(size_t(rotulos.size()), 0);
-    for (int i = 0; i < licao.NumeroPassos(); ++i)
-        if (const Transicao* t = licao.ObterTransicao(i); t->Pergunta() && t->Avaliar().Desvia())
-            if (const int d = t->Avaliar().destino; d >= 0 && d < int(alvos.size()))
-                alvos[size_t(d)] = 1;
+    std::vector<char> alvos = licao.AlvosDesvio();
+    alvos.resize(size_t(rotulos.size()), 0);
     if (lista->count() != rotulos.size())
         lista->clear();
     for (int i = 0; i < rotulos.size(); ++i) {

@@ -145,21 +145,26 @@ void PainelPergunta::Pintar()
             fundo = QLatin1String(kCertaFundo);
         if (k == escolhida && controlador->AceitaRespostaPergunta())
             borda = QLatin1String(kEscolhidaBorda);
-        botoes[k]->setStyleSheet(QStringLiteral("QPushButton { color: #f2f4f8; background: %1; border: 2px solid %2;"
-                                                " border-radius: 4px; padding: 8px 12px; text-align: left; }")
-                                     .arg(fundo, borda));
+        const QString estilo = QStringLiteral("QPushButton { color: #f2f4f8; background: %1; border: 2px solid %2;"
+                                              " border-radius: 4px; padding: 8px 12px; text-align: left; }")
+                                   .arg(fundo, borda);
+        // Painted every tick: a style set again re-polishes the button for nothing.
+        if (botoes[k]->styleSheet() != estilo)
+            botoes[k]->setStyleSheet(estilo);
     }
-    QString texto;
+    QString texto, cor = QStringLiteral("#9cf29c");
     if (respondida >= 0 && respondida < int(a.respostas.size())) {
         const RespostaPergunta& r = a.respostas[size_t(respondida)];
         texto = r.certa ? tr("Certo!") : tr("Resposta errada.");
         if (!r.retorno.empty())
             texto += QLatin1Char(' ') + Latin1(r.retorno);
-        retorno->setStyleSheet(QStringLiteral("color: %1;").arg(r.certa ? QStringLiteral("#9cf29c") : QStringLiteral("#ff8a80")));
+        cor = r.certa ? QStringLiteral("#9cf29c") : QStringLiteral("#ff8a80");
     } else if (certas) {
         texto = tr("A resposta certa está em verde.");
-        retorno->setStyleSheet(QStringLiteral("color: #9cf29c;"));
+        cor = QStringLiteral("#9cf29c");
     }
+    if (const QString estilo = QStringLiteral("color: %1;").arg(cor); retorno->styleSheet() != estilo)
+        retorno->setStyleSheet(estilo);
     retorno->setText(texto);
     retorno->setVisible(!texto.isEmpty());
     responder->setEnabled(escolhida >= 0 && controlador->AceitaRespostaPergunta());

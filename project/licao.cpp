@@ -143,3 +143,13 @@ bool Licao::TemAvaliacao() const
             return true;
     return false;
 }
+
+std::vector<char> Licao::AlvosDesvio() const
+{
+    std::vector<char> alvos(size_t(NumeroPassos()), 0);
+    for (int i = 0; i < NumeroPassos(); ++i)
+        if (const Transicao* t = ObterTransicao(i); t->Pergunta() && t->Avaliar().Desvia())
+            if (const int d = t->Avaliar().destino; d >= 0 && d < int(alvos.size()))
+                alvos[size_t(d)] = 1;
+    return alvos;
+}

@@ -59,6 +59,8 @@ public:
     // Some step asks something with settings of its own, or the lesson has a pass mark:
     // the report and the end screen show the score.
     bool TemAvaliacao() const;
+    // Per step: a wrong answer of some step can lead to it.
+    std::vector<char> AlvosDesvio() const;
 
     bool Modificada() const { return modificada; }
     // Every edit marks the lesson modified, even when it already was.

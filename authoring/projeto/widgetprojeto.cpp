@@ -344,11 +344,8 @@ int WidgetProjeto::TransicaoMarcada() const
 
 void WidgetProjeto::MarcarAlvosDesvio()
 {
-    std::vector<char> alvos(size_t(listaPassos->count()), 0);
-    for (int i = 0; i < licao->NumeroPassos(); ++i)
-        if (const Transicao* t = licao->ObterTransicao(i); t->Pergunta() && t->Avaliar().Desvia())
-            if (const int d = t->Avaliar().destino; d >= 0 && d < int(alvos.size()))
-                alvos[size_t(d)] = 1;
+    std::vector<char> alvos = licao->AlvosDesvio();
+    alvos.resize(size_t(listaPassos->count()), 0);
     for (int i = 0; i < listaPassos->count(); ++i) {
         QListWidgetItem* item = listaPassos->item(i);
         const QString rotulo = Latin1(RotuloPasso(i));
